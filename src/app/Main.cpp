@@ -1,0 +1,5 @@
+#include <wx/app.h>
+
+#include "PoolApp.h"
+
+wxIMPLEMENT_APP(PoolApp);

@@ -1,0 +1,18 @@
+#include "PoolApp.h"
+
+#include <wx/image.h>
+
+#include <iostream>
+
+#include "Console.h"
+#include "StartupSequence.h"
+
+PoolApp::~PoolApp() = default;
+
+bool PoolApp::OnInit() {
+    openDebugConsole();
+    std::cout << "\nDebug Console\n\n" << std::flush;
+    wxInitAllImageHandlers();
+    runStartupSequence(*this, playerManager);
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Team.h"
+#include "WeekWeights.h"
+
+// One roster entry with its week-by-week data. Week indices are 0-based.
+// Figures asked for a week that was not loaded, or with too few weights, are 0.
+class Player {
+public:
+    void setName(const std::string& newName) { name = newName; }
+    void addCost(double cost) { costByWeek.push_back(cost); }
+    // Appends one week of season-to-date totals and derives that week's own figures.
+    void setStatsCumulative(double points, double games);
+
+    double pointsPerGame(int week) const;
+    double gamesThisWeek(int week) const;
+    double weightedPointsPerGame(int week, const WeekWeights& weights) const;
+    double weightedProjectedPoints(int week, const WeekWeights& weights) const;
+    double weightedRating(int week, const WeekWeights& weights) const;
+
+    // The team and cost of a week, or "---" and 0 for a week without player info.
+    const Team& teamInWeek(int week) const;
+    double costInWeek(int week) const;
+
+    std::string name;
+    std::vector<const Team*> teamByWeek;  // entries of the pool's teams, or &noTeam
+    std::vector<double> costByWeek;
+    std::vector<double> pointsByWeek;
+    std::vector<double> cumulativePoints;
+    std::vector<double> gamesByWeek;
+    std::vector<double> cumulativeGames;
+    unsigned weekCount = 0;
+};

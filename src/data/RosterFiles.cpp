@@ -1,0 +1,58 @@
+#include <fstream>
+#include <iostream>
+
+#include "PlayerManager.h"
+#include "PoolFiles.h"
+#include "SafeFile.h"
+#include "TextUtil.h"
+
+bool PlayerManager::savePositionPlayers(const std::vector<std::vector<std::string>>& rosters) {
+    std::string ignored;
+    return savePositionPlayers(rosters, ignored);
+}
+
+bool PlayerManager::savePositionPlayers(const std::vector<std::vector<std::string>>& rosters,
+                                        std::string& errorMessage) {
+    if (rosters.empty()) {
+        errorMessage = "There are no positions to save players for.";
+        return false;
+    }
+    if (rosters.size() > pluralNames.size()) {
+        errorMessage = "There are more player lists than the pool has positions.";
+        return false;
+    }
+    for (size_t i = 0; i < rosters.size(); ++i) {
+        if (rosters[i].empty()) {
+            errorMessage = "No players were listed for the " + pluralNames[i] + ".";
+            return false;
+        }
+    }
+    for (size_t i = 0; i < rosters.size(); ++i) {
+        std::string content;
+        for (const auto& name : rosters[i]) {
+            content += fileLine(name);
+        }
+        if (!writeFileReplacing(poolfiles::roster(dataDirectory, pluralNames[i]), content,
+                                errorMessage)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlayerManager::loadPlayers() {
+    for (unsigned i = 0; i < positionCount && i < positionPlayers.size(); ++i) {
+        const std::string path = poolfiles::roster(dataDirectory, getPluralName(i));
+        std::ifstream in(path);
+        if (!in) {
+            std::cout << "loadPlayers: Couldn't open file " << path << "\n";
+        }
+        std::string line;
+        while (readLine(in, line)) {
+            Player player;
+            player.name = trimWhitespace(line);
+            std::cout << player.name << "\n";
+            positionPlayers[i].push_back(std::move(player));
+        }
+    }
+}

@@ -1,0 +1,130 @@
+#include "TextUtil.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+
+bool readLine(std::istream& in, std::string& line) {
+    const bool ok = static_cast<bool>(std::getline(in, line));
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return ok;
+}
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+size_t skipBlanks(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::string trimWhitespace(const std::string& text) {
+    static const char kTrimmed[] = {' ', '\t', '\r', '\n'};
+    std::string result = text;
+    size_t before = 0;
+    do {
+        before = result.size();
+        for (char c : kTrimmed) {
+            while (!result.empty() && result.back() == c) {
+                result.pop_back();
+            }
+            size_t start = 0;
+            while (start < result.size() && result[start] == c) {
+                ++start;
+            }
+            result.erase(0, start);
+        }
+    } while (result.size() != before);
+
+    return result;
+}
+
+std::string toLowerCase(const std::string& text) {
+    std::string result = text;
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return result;
+}
+
+bool readUnsigned(const std::string& text, unsigned& value) {
+    size_t i = skipBlanks(text);
+    if (i >= text.size() || !isDigit(text[i])) {
+        return false;
+    }
+    unsigned long long result = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        result = result * 10 + static_cast<unsigned>(text[i] - '0');
+        if (result > UINT_MAX) {
+            result = UINT_MAX;  // saturate rather than wrap
+        }
+    }
+    value = static_cast<unsigned>(result);
+    return true;
+}
+
+bool readDouble(const std::string& text, double& value) {
+    const size_t start = skipBlanks(text);
+    size_t i = start;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t e = i + 1;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+            ++e;
+        }
+        if (e < text.size() && isDigit(text[e])) {
+            while (e < text.size() && isDigit(text[e])) {
+                ++e;
+            }
+            i = e;
+        }
+    }
+    // Only plain decimal text reaches strtod, so it cannot take hex, inf or nan.
+    const std::string number = text.substr(start, i - start);
+    value = std::strtod(number.c_str(), nullptr);
+    return true;
+}
+
+std::string formatDouble(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string fileLine(const std::string& text) {
+    return text + "\r\n";
+}

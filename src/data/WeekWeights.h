@@ -1,0 +1,6 @@
+#pragma once
+
+#include <vector>
+
+// One weight per week index; each weighted figure reads entries 0 to its week.
+using WeekWeights = std::vector<int>;

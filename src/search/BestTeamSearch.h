@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "Player.h"
+#include "SearchProblem.h"
+#include "SortOperations.h"
+#include "TeamCombination.h"
+#include "WeekWeights.h"
+
+// The candidates chosen at every position and the best teams of the last search.
+class BestTeamSearch : public SortOperations<BestTeamSearch> {
+public:
+    explicit BestTeamSearch(const std::vector<unsigned>& picks);
+
+    void addCandidate(unsigned position, const Player& player);
+    void removeCandidate(unsigned position, unsigned index);
+    unsigned candidateCount(unsigned position) const;
+    double countPossibleTeams();
+
+    // Runs the search and prints its lines on standard output; afterwards bestTeams holds the
+    // result. Needs as many candidates at each position as it has picks.
+    void computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights);
+    // The same through the plain odometer; the reference the fast engine is checked against.
+    void computeBestTeamsPlain(int searchWeek, double cap, int keep,
+                               const WeekWeights& searchWeights);
+
+    CandidateSelection firstSelection() const;
+    bool nextSelection(CandidateSelection& selection) const;
+    double selectionCost(const CandidateSelection& selection) const;
+    double selectionPoints(const CandidateSelection& selection) const;
+    TeamCombination buildTeam(const CandidateSelection& selection) const;
+
+    std::vector<std::vector<Player>>& sortableLists() { return candidates; }
+
+    unsigned positionCount = 0;
+    std::vector<unsigned> picksPerPosition;
+    std::vector<std::vector<Player>> candidates;
+    double salaryCap = 0;
+    int week = 0;
+    std::vector<std::vector<double>> candidateCosts;
+    std::vector<std::vector<double>> candidatePoints;
+    std::vector<TeamCombination> bestTeams;
+    int keepCount = 25;
+    double possibleTeams = 0;
+    WeekWeights weights;
+
+private:
+    SearchProblem problem() const;
+    void runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
+                   bool plain);
+};

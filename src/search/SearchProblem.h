@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+// For every position, the chosen candidate indices in strictly decreasing order.
+using CandidateSelection = std::vector<std::vector<unsigned>>;
+
+// The numbers a search works on: per position the picks and each candidate's cached cost and
+// weighted projected points, the cap and how many teams to keep.
+struct SearchProblem {
+    std::vector<unsigned> picks;
+    std::vector<std::vector<double>> costs;
+    std::vector<std::vector<double>> points;
+    double salaryCap = 0;
+    int keepCount = 25;
+};
+
+// A kept team: its selection and the totals a built team of it carries.
+struct KeptTeam {
+    CandidateSelection selection;
+    double totalCost = 0;
+    double totalPoints = 0;
+};
+
+struct SearchOutcome {
+    double tried = 0;
+    double valid = 0;
+    std::vector<KeptTeam> teams;  // in the order of the kept list
+};
+
+// The odometer step by step: the definition of the result.
+CandidateSelection firstSelection(const SearchProblem& problem);
+bool nextSelection(const SearchProblem& problem, CandidateSelection& selection);
+double selectionCost(const SearchProblem& problem, const CandidateSelection& selection);
+double selectionPoints(const SearchProblem& problem, const CandidateSelection& selection);
+// The totals buildTeam gives: costs added in selection order, a player refused (its points
+// not added) when the running cost goes above the cap.
+KeptTeam buildKeptTeam(const SearchProblem& problem, const CandidateSelection& selection);
+
+// Exact C(n, k) as 64-bit when it fits; the product over positions as a double.
+double countTeams(const SearchProblem& problem);
+
+// Both engines print the progress line "tried/possible" in scientific notation with
+// precision 2 at every multiple of 500000 teams tried, and leave that notation in force.
+SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out);
+SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out);
