@@ -1,0 +1,58 @@
+# Installation layout and the Debian package.
+#
+#   bin/rostrix                                   the program
+#   bin/rostrix-desktop                           the desktop menu's launcher (makes the data folder)
+#   share/applications/rostrix.desktop            menu entry, run in a terminal (the debug console)
+#   share/icons/hicolor/scalable/apps/rostrix.svg the icon
+#   share/doc/rostrix/readme.rtf                  the guide to a pool's data files
+#   share/rostrix/demo/data/...                   the demo pool, to be copied before use
+
+include(GNUInstallDirs)
+
+set(ROSTRIX_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
+
+if(TARGET rostrix)
+    install(TARGETS rostrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(PROGRAMS ${ROSTRIX_SOURCE_DIR}/packaging/rostrix-desktop
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${ROSTRIX_SOURCE_DIR}/packaging/rostrix.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ROSTRIX_SOURCE_DIR}/packaging/rostrix.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${ROSTRIX_SOURCE_DIR}/docs/readme.rtf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rostrix)
+install(DIRECTORY ${ROSTRIX_SOURCE_DIR}/examples/demo/data
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/rostrix/demo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME rostrix)
+set(CPACK_PACKAGE_VENDOR "The Rostrix developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Rostrix developers <rostrix@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "best-team finder for fantasy hockey pools with a salary cap")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY rostrix)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# CPack folds the continuation lines into the control file's extended description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+Rostrix keeps a fantasy hockey pool as plain-text files: positions and picks,
+a salary cap, and for every week each player's team, cost and season totals.
+It ranks the players by points, games, projected points and a cost-aware
+rating, and tries every team of the chosen candidates to list the 25 with
+the most projected points within the week's cap. A demo pool and a guide to
+the data files (readme.rtf) are included.")
+# The wx runtime is named outright; dpkg-shlibdeps adds the C and C++ runtimes it finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwxgtk3.2-1, libwxbase3.2-1")
+find_program(ROSTRIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(ROSTRIX_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+
+include(CPack)
