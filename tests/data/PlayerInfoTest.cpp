@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConsoleCapture.h"
+#include "PlayerManager.h"
+#include "PoolDirTest.h"
+#include "Team.h"
+#include "TestFiles.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Values = std::vector<double>;
+
+TEST(TeamTest, UnnamedTeamsAndTheSharedNoTeamCountNoGames) {
+    const Team unnamed;
+    EXPECT_EQ(unnamed.name, "---");
+    EXPECT_TRUE(unnamed.gamesByWeek.empty());
+    EXPECT_EQ(noTeam.name, "---");
+    EXPECT_EQ(noTeam.gamesInWeek(0), 0.0);
+
+    Team listedNoTeam;
+    listedNoTeam.gamesByWeek = {3, 4};
+    EXPECT_EQ(listedNoTeam.gamesInWeek(0), 0.0);
+    EXPECT_EQ(listedNoTeam.gamesInWeek(1), 0.0);
+}
+
+TEST(TeamTest, NamedTeamGamesByWeekAndNoneOutsideTheLoadedWeeks) {
+    Team team("Boston");
+    EXPECT_EQ(team.name, "Boston");
+    team.gamesByWeek = {3, 2.5};
+    EXPECT_EQ(team.gamesInWeek(0), 3.0);
+    EXPECT_EQ(team.gamesInWeek(1), 2.5);
+    EXPECT_EQ(team.gamesInWeek(2), 0.0);
+    EXPECT_EQ(team.gamesInWeek(1000), 0.0);
+    EXPECT_EQ(team.gamesInWeek(-1), 0.0);
+}
+
+class PlayerInfoTest : public PoolDirTest {
+protected:
+    void SetUp() override {
+        PoolDirTest::SetUp();
+        makePoolDirectory("P");
+        ConsoleCapture quiet;
+        manager = std::make_unique<PlayerManager>();
+    }
+
+    const Team* teamEntry(const std::string& name) const { return &manager->teams.at(name); }
+
+    std::unique_ptr<PlayerManager> manager;
+};
+
+TEST_F(PlayerInfoTest, LoadTeamsReadsTrimmedNamesAndGamesUntilTheFirstMissingWeek) {
+    writeTextFile("./data/P/games1.txt", "Bos\r\n3\r\n  Mtl \t\r\n 2.5 \r\n");
+    writeTextFile("./data/P/games2.txt", "Mtl\n4\nBos\n1");
+    writeTextFile("./data/P/games4.txt", "Bos\n9\n");
+    manager->dataDirectory = "./data/P";
+    ConsoleCapture console;
+    manager->loadTeams();
+    EXPECT_EQ(console.text(), "loadTeams: Couldn't open ./data/P/games3.txt\n");
+    ASSERT_EQ(manager->teams.size(), 2u);
+    EXPECT_EQ(manager->teams.at("Bos").name, "Bos");
+    EXPECT_EQ(manager->teams.at("Bos").gamesByWeek, (Values{3, 1}));
+    EXPECT_EQ(manager->teams.at("Mtl").name, "Mtl");
+    EXPECT_EQ(manager->teams.at("Mtl").gamesByWeek, (Values{2.5, 4}));
+}
+
+struct GamesCase {
+    const char* label;
+    std::string content;
+    std::vector<std::pair<std::string, Values>> teams;
+};
+
+class GamesReadTest : public PlayerInfoTest, public ::testing::WithParamInterface<GamesCase> {};
+
+TEST_P(GamesReadTest, ReadsPairsOfNameAndGames) {
+    const GamesCase& c = GetParam();
+    writeTextFile("./data/P/games1.txt", c.content);
+    manager->dataDirectory = "./data/P";
+    ConsoleCapture console;
+    manager->loadTeams();
+    EXPECT_EQ(console.text(), "loadTeams: Couldn't open ./data/P/games2.txt\n");
+    for (const auto& [name, games] : c.teams) {
+        ASSERT_EQ(manager->teams.count(name), 1u) << name;
+        EXPECT_EQ(manager->teams.at(name).gamesByWeek, games) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GamesReadTest,
+    ::testing::Values(
+        // A games line without a number repeats the previous one; none before is 0.
+        GamesCase{"linesWithoutNumbers",
+                  "A\nnone\nB\n3\nC\n\nD\nfour\n",
+                  {{"A", {0}}, {"B", {3}}, {"C", {3}}, {"D", {3}}}},
+        GamesCase{"teamListedTwiceGetsTwoEntries", "A\r\n1\r\nA\r\n2\r\n", {{"A", {1, 2}}}},
+        GamesCase{"textAfterNumber", "A\n3 games\n", {{"A", {3}}}},
+        // The last team lacks its games line; what it gets is open, but the others are read.
+        GamesCase{"truncatedPair", "A\n3\nB", {{"A", {3}}}}, GamesCase{"emptyFile", "", {}}),
+    [](const ::testing::TestParamInfo<GamesCase>& caseInfo) {
+        return std::string(caseInfo.param.label);
+    });
+
+TEST_F(PlayerInfoTest, NoGamesFilesLeaveNoTeams) {
+    manager->dataDirectory = "./data/P";
+    ConsoleCapture console;
+    manager->loadTeams();
+    EXPECT_EQ(console.text(), "loadTeams: Couldn't open ./data/P/games1.txt\n");
+    EXPECT_TRUE(manager->teams.empty());
+}
+
+TEST_F(PlayerInfoTest, PaddedTeamNamesInLaterWeeksAddToTheSameTeam) {
+    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
+    writeTextFile("./data/P/games2.txt", "\t Bos  \r\n2\r\n");
+    manager->dataDirectory = "./data/P";
+    ConsoleCapture console;
+    manager->loadTeams();
+    ASSERT_EQ(manager->teams.size(), 1u);
+    EXPECT_EQ(manager->teams.at("Bos").gamesByWeek, (Values{3, 2}));
+}
+
+TEST_F(PlayerInfoTest, PlayersKeepLastWeeksTeamAndCostOrStartWithNone) {
+    writeTextFile("./data/P/games1.txt", "Bos\n3\nMtl\n2\n");
+    writeTextFile("./data/P/games2.txt", "Bos\n4\nMtl\n1\n");
+    writeTextFile("./data/P/pl-info1.txt", "Ann\nBos\n10\nBo\r\nMtl\r\n20\r\n");
+    writeTextFile("./data/P/pl-info2.txt", "Bo\nBos\n25\nCy\nMtl\n30");
+    setPositions(*manager, "P", {"centres"});
+    addPlayers(*manager, 0, {"Ann", "Bo", "Cy", "Dee"});
+    ConsoleCapture console;
+    manager->loadTeams();
+    console.clear();
+    manager->loadAllPlayerInfo();
+    EXPECT_EQ(console.text(), "loadPlayerInfo: Couldn't open file ./data/P/pl-info3.txt\n");
+
+    const auto& roster = manager->positionPlayers[0];
+    EXPECT_EQ(roster[0].costByWeek, (Values{10, 10})) << "absent in week 2: keeps week 1";
+    EXPECT_EQ(roster[0].teamByWeek, (std::vector<const Team*>{teamEntry("Bos"), teamEntry("Bos")}));
+    EXPECT_EQ(roster[1].costByWeek, (Values{20, 25}));
+    EXPECT_EQ(roster[1].teamByWeek, (std::vector<const Team*>{teamEntry("Mtl"), teamEntry("Bos")}));
+    EXPECT_EQ(roster[2].costByWeek, (Values{0, 30})) << "absent in week 1: cost 0, no team";
+    EXPECT_EQ(roster[2].teamByWeek, (std::vector<const Team*>{&noTeam, teamEntry("Mtl")}));
+    EXPECT_EQ(roster[3].costByWeek, (Values{0, 0}));
+    EXPECT_EQ(roster[3].teamByWeek, (std::vector<const Team*>{&noTeam, &noTeam}));
+    EXPECT_EQ(manager->teams.size(), 2u);
+}
+
+TEST_F(PlayerInfoTest, TheFirstTripleOfANameServesEveryPlayerOfThatName) {
+    writeTextFile("./data/P/games1.txt", "Bos\n3\nMtl\n2\n");
+    writeTextFile("./data/P/pl-info1.txt", "Ann\nBos\n10\nAnn\nMtl\n99\nann\nMtl\n5\n");
+    setPositions(*manager, "P", {"centres", "wingers"});
+    addPlayers(*manager, 0, {"Ann", "Ann"});
+    addPlayers(*manager, 1, {"Ann", "ANN"});
+    ConsoleCapture console;
+    manager->loadTeams();
+    manager->loadAllPlayerInfo();
+    for (unsigned position = 0; position < 2; ++position) {
+        EXPECT_EQ(manager->positionPlayers[position][0].costByWeek, Values{10});
+        EXPECT_EQ(manager->positionPlayers[position][0].teamByWeek[0], teamEntry("Bos"));
+    }
+    EXPECT_EQ(manager->positionPlayers[0][1].costByWeek, Values{10});
+    EXPECT_EQ(manager->positionPlayers[0][1].teamByWeek[0], teamEntry("Bos"));
+    EXPECT_EQ(manager->positionPlayers[1][1].costByWeek, Values{0}) << "names are case-sensitive";
+    EXPECT_EQ(manager->positionPlayers[1][1].teamByWeek[0], &noTeam);
+}
+
+TEST_F(PlayerInfoTest, ATeamMissingFromTheGamesFilesBecomesANoGamesEntry) {
+    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
+    writeTextFile("./data/P/pl-info1.txt", "Ann\nNyr\n10\nBo\n  Bos \n7\n");
+    setPositions(*manager, "P", {"centres"});
+    addPlayers(*manager, 0, {"Ann", "Bo"});
+    ConsoleCapture console;
+    manager->loadTeams();
+    manager->loadPlayerInfo(0);
+    ASSERT_EQ(manager->teams.count("Nyr"), 1u);
+    EXPECT_EQ(manager->teams.at("Nyr").name, "---");
+    EXPECT_TRUE(manager->teams.at("Nyr").gamesByWeek.empty());
+    const Player& ann = manager->positionPlayers[0][0];
+    EXPECT_EQ(ann.teamByWeek, std::vector<const Team*>{teamEntry("Nyr")});
+    EXPECT_EQ(ann.gamesThisWeek(0), 0.0);
+    const Player& bo = manager->positionPlayers[0][1];
+    EXPECT_EQ(bo.teamByWeek, std::vector<const Team*>{teamEntry("Bos")});
+    EXPECT_EQ(bo.costByWeek, Values{7});
+}
+
+TEST_F(PlayerInfoTest, PlayerInfoBeforeTheGamesFilesGivesTeamsWithoutGames) {
+    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
+    writeTextFile("./data/P/pl-info1.txt", "Ann\nBos\n10\n");
+    setPositions(*manager, "P", {"centres"});
+    addPlayers(*manager, 0, {"Ann"});
+    ConsoleCapture console;
+    manager->loadAllPlayerInfo();
+    manager->loadTeams();
+    EXPECT_EQ(manager->teams.at("Bos").name, "---");
+    EXPECT_EQ(manager->positionPlayers[0][0].gamesThisWeek(0), 0.0);
+}
+
+struct InfoCase {
+    const char* label;
+    std::string content;
+    Values costs;  // of players A, B, C, in roster order
+};
+
+class PlayerInfoReadTest : public PlayerInfoTest, public ::testing::WithParamInterface<InfoCase> {};
+
+TEST_P(PlayerInfoReadTest, ReadsTriplesOfNameTeamAndCost) {
+    const InfoCase& c = GetParam();
+    writeTextFile("./data/P/pl-info1.txt", c.content);
+    setPositions(*manager, "P", {"centres"});
+    addPlayers(*manager, 0, {"A", "B", "C"});
+    ConsoleCapture console;
+    manager->loadPlayerInfo(0);
+    EXPECT_EQ(console.text(), "loadPlayerInfo: Couldn't open file ./data/P/pl-info2.txt\n");
+    const auto& roster = manager->positionPlayers[0];
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        ASSERT_EQ(roster[i].costByWeek.size(), 1u) << roster[i].name;
+        ASSERT_EQ(roster[i].teamByWeek.size(), 1u) << roster[i].name;
+        ASSERT_NE(roster[i].teamByWeek[0], nullptr) << roster[i].name;
+        if (i < c.costs.size()) {
+            EXPECT_EQ(roster[i].costByWeek[0], c.costs[i]) << roster[i].name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlayerInfoReadTest,
+    ::testing::Values(
+        InfoCase{"crlfAndPadding", " A \r\n\tBos\r\n 12.5 \r\nC\r\nMtl\r\n3e2\r\n", {12.5, 0, 300}},
+        InfoCase{"noFinalBreak", "B\nBos\n7", {0, 7, 0}},
+        // A cost line without a number repeats the previous one; none before is 0.
+        InfoCase{"costsWithoutNumbers", "A\nBos\nfree\nB\nBos\n8\nC\nBos\n\n", {0, 8, 8}},
+        // A last triple missing lines: what its player gets is open, but nothing breaks.
+        InfoCase{"truncatedAfterTeam", "A\nBos\n5\nB\nMtl", {5}},
+        InfoCase{"truncatedAfterName", "A\nBos\n5\nB", {5}}, InfoCase{"emptyFile", "", {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<InfoCase>& caseInfo) {
+        return std::string(caseInfo.param.label);
+    });
+
+TEST_F(PlayerInfoTest, EveryPositionReportsTheFirstMissingWeek) {
+    for (int week = 1; week <= 4; ++week) {
+        writeTextFile("./data/P/pl-info" + std::to_string(week) + ".txt", "A\nBos\n1\n");
+    }
+    setPositions(*manager, "P", {"centres", "wingers", "goalies"});
+    addPlayers(*manager, 1, {"A"});
+    ConsoleCapture console;
+    manager->loadAllPlayerInfo();
+    const std::string line = "loadPlayerInfo: Couldn't open file ./data/P/pl-info5.txt\n";
+    EXPECT_EQ(console.text(), line + line + line);
+    EXPECT_EQ(manager->positionPlayers[1][0].costByWeek.size(), 4u);
+}
+
+TEST_F(PlayerInfoTest, NoPlayerInfoFilesLeavePlayersWithoutCosts) {
+    setPositions(*manager, "P", {"centres", "wingers"});
+    addPlayers(*manager, 0, {"A"});
+    ConsoleCapture console;
+    manager->loadAllPlayerInfo();
+    const std::string line = "loadPlayerInfo: Couldn't open file ./data/P/pl-info1.txt\n";
+    EXPECT_EQ(console.text(), line + line);
+    EXPECT_TRUE(manager->positionPlayers[0][0].costByWeek.empty());
+    EXPECT_TRUE(manager->positionPlayers[0][0].teamByWeek.empty());
+}
+
+TEST_F(PlayerInfoTest, ACopiedManagerRefersToItsOwnTeams) {
+    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
+    writeTextFile("./data/P/pl-info1.txt", "A\nBos\n10\nB\nNyr\n5\n");
+    setPositions(*manager, "P", {"centres"});
+    addPlayers(*manager, 0, {"A", "B", "C"});
+    ConsoleCapture console;
+    manager->loadTeams();
+    manager->loadAllPlayerInfo();
+
+    auto copy = std::make_unique<PlayerManager>(*manager);
+    PlayerManager assigned;
+    assigned = *manager;
+    manager.reset();
+    for (const PlayerManager* m : {copy.get(), &assigned}) {
+        const auto& roster = m->positionPlayers.at(0);
+        ASSERT_EQ(roster.size(), 3u);
+        EXPECT_EQ(roster[0].teamByWeek[0], &m->teams.at("Bos"));
+        EXPECT_EQ(roster[0].gamesThisWeek(0), 3.0);
+        EXPECT_EQ(roster[1].teamByWeek[0], &m->teams.at("Nyr"));
+        EXPECT_EQ(roster[2].teamByWeek[0], &noTeam);
+        EXPECT_EQ(m->dataDirectory, "./data/P");
+        EXPECT_EQ(m->pluralNames, Names{"centres"});
+    }
+}
+
+}  // namespace

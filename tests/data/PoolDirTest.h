@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlayerManager.h"
+
+// Runs each test in a fresh empty working directory, since the store reads ./data/.
+class PoolDirTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    // Creates ./data/<pool>/ and returns "./data/<pool>".
+    static std::string makePoolDirectory(const std::string& pool);
+    // Points `manager` at ./data/<pool> with one empty roster per plural name, as a settings
+    // read leaves it, without going through the settings file.
+    static void setPositions(PlayerManager& manager, const std::string& pool,
+                             const std::vector<std::string>& plurals);
+    // Appends players with the given names to a position's roster.
+    static void addPlayers(PlayerManager& manager, unsigned position,
+                           const std::vector<std::string>& names);
+    // Names of a position's roster, in order.
+    static std::vector<std::string> rosterNames(const PlayerManager& manager, unsigned position);
+
+private:
+    std::string previousDirectory;
+    std::string workDirectory;
+};

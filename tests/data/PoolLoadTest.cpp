@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConsoleCapture.h"
+#include "PlayerManager.h"
+#include "PoolDirTest.h"
+#include "TestFiles.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+using PoolLoadTest = PoolDirTest;
+
+// The whole life of a pool: creation, rosters, the user's weekly files, then a later run's load.
+TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
+    {
+        ConsoleCapture quiet;
+        PlayerManager creator;
+        Names singular = {"centre", "winger"};
+        Names plural = {"centres", "wingers"};
+        std::string message;
+        ASSERT_TRUE(creator.createPool("Hockey", singular, plural, {1, 2}, 0, message)) << message;
+        creator.loadPoolSeasonInfo(0);
+        ASSERT_EQ(creator.positionCount, 2u);
+        ASSERT_TRUE(creator.savePositionPlayers({{"Ann", "Bo"}, {"Cy", "Dee", "Eve"}}, message))
+            << message;
+    }
+    const std::string dir = "./data/Hockey/";
+    writeTextFile(dir + "salarycap.txt", "100\r\n110\r\n");
+    writeTextFile(dir + "games1.txt", "Bos\r\n3\r\nMtl\r\n2\r\n");
+    writeTextFile(dir + "games2.txt", "Bos\r\n4\r\nMtl\r\n1\r\n");
+    writeTextFile(dir + "pl-info1.txt", "Eve\r\nBos\r\n2\r\nAnn\r\nMtl\r\n4\r\nBo\r\nBos\r\n8\r\n");
+    writeTextFile(dir + "pl-info2.txt", "Ann\r\nBos\r\n5\r\nCy\r\nMtl\r\n3\r\n");
+    writeTextFile(dir + "pl-stats1.txt", "Ann\r\n3\r\n1\r\nEve\r\n2\r\n2\r\n");
+    writeTextFile(dir + "pl-stats2.txt", "Eve\r\n6\r\n3\r\nAnn\r\n5\r\n2\r\nDee\r\n1\r\n1\r\n");
+
+    ConsoleCapture console;
+    PlayerManager manager;
+    ASSERT_EQ(manager.getPoolNames(), Names{"Hockey"});
+    manager.loadPoolSeasonInfo(0);
+    manager.loadSalaryCapInfo();
+    manager.loadTeams();
+    manager.loadPlayers();
+    manager.loadAllPlayerInfo();
+    manager.loadAllPlayerStats();
+
+    EXPECT_EQ(console.text(),
+              "loadTeams: Couldn't open ./data/Hockey/games3.txt\n"
+              "Ann\nBo\nCy\nDee\nEve\n"
+              "loadPlayerInfo: Couldn't open file ./data/Hockey/pl-info3.txt\n"
+              "loadPlayerInfo: Couldn't open file ./data/Hockey/pl-info3.txt\n"
+              "PlayerManager::loadPlayerStats: Couldn't open file ./data/Hockey/pl-stats3.txt\n"
+              "PlayerManager::loadPlayerStats: Couldn't open file ./data/Hockey/pl-stats3.txt\n");
+    EXPECT_EQ(manager.salaryCapType, SalaryCapType::Weekly);
+    EXPECT_EQ(manager.salaryCaps, (std::vector<double>{100, 110}));
+    EXPECT_EQ(manager.picksPerPosition, (std::vector<unsigned>{1, 2}));
+    EXPECT_EQ(manager.getWeekCount(), 2u);
+
+    const Player ann = manager.getPlayer(0, 0);
+    EXPECT_EQ(ann.name, "Ann");
+    EXPECT_EQ(ann.teamInWeek(0).name, "Mtl");
+    EXPECT_EQ(ann.teamInWeek(1).name, "Bos");
+    // Week 2: 2 points in 1 game, weighted 3:1 against week 1's 3 in 1; Bos plays 4.
+    EXPECT_DOUBLE_EQ(ann.weightedPointsPerGame(1, {1, 3}), (3.0 + 6.0) / 4.0);
+    EXPECT_DOUBLE_EQ(ann.weightedProjectedPoints(1, {1, 3}), 9.0);
+    const Player bo = manager.getPlayer(0, 1);
+    EXPECT_EQ(bo.costByWeek, (std::vector<double>{8, 8}));
+    EXPECT_EQ(bo.cumulativePoints, (std::vector<double>{0, 0}));
+    const Player eve = manager.getPlayer(1, 2);
+    EXPECT_EQ(eve.pointsByWeek, (std::vector<double>{2, 4}));
+    EXPECT_EQ(eve.gamesByWeek, (std::vector<double>{2, 1}));
+    EXPECT_DOUBLE_EQ(eve.gamesThisWeek(1), 4.0);
+
+    manager.sortByWeightedProjectedPoints(1, {1, 1});
+    EXPECT_EQ(manager.getPlayer(1, 0).name, "Eve");
+}
+
+}  // namespace
