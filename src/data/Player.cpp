@@ -63,7 +63,9 @@ double Player::weightedProjectedPoints(int week, const WeekWeights& weights) con
 
 double Player::weightedRating(int week, const WeekWeights& weights) const {
     const double cost = costInWeek(week);
-    if (cost == 0) {
+    // Without the week's statistics or weights there is no rating, even for a negative cost.
+    if (cost == 0 || !inRange(week, pointsByWeek.size()) || !inRange(week, gamesByWeek.size()) ||
+        !inRange(week, weights.size())) {
         return 0;
     }
     return weightedProjectedPoints(week, weights) / std::pow(cost, 0.35);
