@@ -39,10 +39,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# CPack folds the continuation lines into the control file's extended description.
+# The extended description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Rostrix keeps a fantasy hockey pool as plain-text files: positions and picks,
+    "Rostrix keeps a fantasy hockey pool as plain-text files: positions and picks,
 a salary cap, and for every week each player's team, cost and season totals.
 It ranks the players by points, games, projected points and a cost-aware
 rating, and tries every team of the chosen candidates to list the 25 with
