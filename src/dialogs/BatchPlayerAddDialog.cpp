@@ -1,0 +1,149 @@
+#include "BatchPlayerAddDialog.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "DialogResults.h"
+#include "DialogText.h"
+#include "NameExtraction.h"
+#include "NamePattern.h"
+
+namespace {
+
+constexpr int kBorder = 4;
+constexpr int kWidth = 540;
+constexpr int kHeight = 480;
+constexpr int kMaxPatternLength = 100;
+
+const char kInstructions[] =
+    "(This process will be simpler in the future, letting you read in stats directly and "
+    "intuitively from webpages)\n"
+    "Paste in text containing the names of the players.  Use the pattern length and position "
+    "numbers to get the bottom list box to contain just the player names.\n"
+    "Tabs will be converted into new lines.\n"
+    "TIPS: \n"
+    "Internet Explorer:  copy and paste a table of player info into MSWord.  Press CTRL+A to "
+    "select the table in MSWord.  Copy and paste into the textbox below.\n"
+    "Firefox/Mozilla: copy and paste directly from a webpage table into the textbox below.";
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(BatchPlayerAddDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(BatchPlayerAddDialog, wxDialog)
+    EVT_TEXT(BatchPlayerAddDialog::idPastedText, BatchPlayerAddDialog::onTextChanged)
+    EVT_SPINCTRL(BatchPlayerAddDialog::idNamePosition, BatchPlayerAddDialog::onNamePositionChanged)
+    EVT_SPINCTRL(BatchPlayerAddDialog::idPatternLength,
+                 BatchPlayerAddDialog::onPatternLengthChanged)
+    EVT_BUTTON(BatchPlayerAddDialog::idOK, BatchPlayerAddDialog::onOKClicked)
+    EVT_BUTTON(BatchPlayerAddDialog::idCancel, BatchPlayerAddDialog::onCancelClicked)
+    EVT_CLOSE(BatchPlayerAddDialog::onCloseWindow)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    BatchPlayerAddDialog::BatchPlayerAddDialog(wxWindow* parent, wxWindowID id,
+                                               const wxString& title, const wxPoint& pos,
+                                               const wxSize& size, long)
+    : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE) {
+    createControls();
+    setProperties();
+    doLayout();
+}
+
+void BatchPlayerAddDialog::createControls() {
+    gui_lblInstructions = new wxStaticText(this, wxID_ANY, _(kInstructions));
+    gui_txtPastedText = new wxTextCtrl(this, idPastedText, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize, wxTE_MULTILINE);
+    gui_lblNamePosition =
+        new wxStaticText(this, wxID_ANY, _("Position of player name in pattern:"));
+    gui_spnNamePosition = new wxSpinCtrl(this, idNamePosition, "1", wxDefaultPosition,
+                                         wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPatternLength, 1);
+    gui_lblPatternLength = new wxStaticText(this, wxID_ANY, _("Length of pattern:"));
+    gui_spnPatternLength = new wxSpinCtrl(this, idPatternLength, "1", wxDefaultPosition,
+                                          wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPatternLength, 1);
+    const wxString initialEntry[] = {wxEmptyString};
+    gui_lstNames = new wxListBox(this, idNames, wxDefaultPosition, wxDefaultSize, 1, initialEntry,
+                                 wxLB_SINGLE);
+    gui_btnOK = new wxButton(this, idOK, _("OK"));
+    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+}
+
+void BatchPlayerAddDialog::setProperties() {
+    SetTitle(_("Batch Player Add"));
+    SetSize(wxSize(kWidth, kHeight));
+    gui_lstNames->SetSelection(0);
+    // The instructions' long lines would be cut off at the dialog's width.
+    gui_lblInstructions->Wrap(GetClientSize().GetWidth() - 2 * kBorder);
+}
+
+void BatchPlayerAddDialog::doLayout() {
+    auto* spinGrid = new wxFlexGridSizer(2, 2, kBorder, kBorder);
+    spinGrid->Add(gui_lblNamePosition, 0, wxALIGN_CENTER_VERTICAL);
+    spinGrid->Add(gui_spnNamePosition);
+    spinGrid->Add(gui_lblPatternLength, 0, wxALIGN_CENTER_VERTICAL);
+    spinGrid->Add(gui_spnPatternLength);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(gui_btnOK, 0, wxRIGHT, kBorder);
+    buttons->Add(gui_btnCancel);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(gui_lblInstructions, 1, wxEXPAND | wxALL, kBorder);
+    column->Add(gui_txtPastedText, 1, wxEXPAND | wxALL, kBorder);
+    column->Add(spinGrid, 0, wxALL, kBorder);
+    column->Add(gui_lstNames, 1, wxEXPAND | wxALL, kBorder);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kBorder);
+    SetSizer(column);
+    Layout();
+    Centre(wxBOTH);
+}
+
+void BatchPlayerAddDialog::extractNames(const wxString& text, int namePosition, int patternLength) {
+    gui_lstNames->Clear();
+    names = ::extractNames(toStd(text), static_cast<unsigned>(namePosition),
+                           static_cast<unsigned>(patternLength));
+    for (const std::string& name : names) {
+        gui_lstNames->Append(toWx(name));
+    }
+}
+
+void BatchPlayerAddDialog::extractFromControls() {
+    extractNames(gui_txtPastedText->GetValue(), gui_spnNamePosition->GetValue(),
+                 gui_spnPatternLength->GetValue());
+}
+
+void BatchPlayerAddDialog::onTextChanged(wxCommandEvent&) {
+    extractFromControls();
+}
+
+void BatchPlayerAddDialog::onNamePositionChanged(wxSpinEvent&) {
+    const NamePattern pattern = afterNamePositionChanged(
+        {gui_spnNamePosition->GetValue(), gui_spnPatternLength->GetValue()});
+    gui_spnPatternLength->SetValue(pattern.patternLength);
+    extractFromControls();
+}
+
+void BatchPlayerAddDialog::onPatternLengthChanged(wxSpinEvent&) {
+    const NamePattern pattern = afterPatternLengthChanged(
+        {gui_spnNamePosition->GetValue(), gui_spnPatternLength->GetValue()});
+    gui_spnNamePosition->SetValue(pattern.namePosition);
+    extractFromControls();
+}
+
+void BatchPlayerAddDialog::onOKClicked(wxCommandEvent&) {
+    EndModal(dialogresult::kBatchAccepted);
+}
+
+void BatchPlayerAddDialog::onCancelClicked(wxCommandEvent&) {
+    EndModal(dialogresult::kBatchCancelled);
+}
+
+void BatchPlayerAddDialog::onCloseWindow(wxCloseEvent&) {
+    EndModal(dialogresult::kBatchCancelled);
+}

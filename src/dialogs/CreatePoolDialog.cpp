@@ -1,0 +1,275 @@
+#include "CreatePoolDialog.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogResults.h"
+#include "DialogText.h"
+#include "InvalidInputMessage.h"
+#include "PoolCreationSteps.h"
+#include "PoolDefinition.h"
+#include "PositionPlayersDialog.h"
+#include "ProcessExit.h"
+
+namespace {
+
+constexpr int kBorder = 4;
+constexpr int kMaxPicks = 100;
+constexpr int kPicksColumnWidth = 150;
+constexpr int kHelpWrapWidth = 420;
+constexpr int kListMinHeight = 120;
+
+enum Column { kSingularColumn = 0, kPluralColumn = 1, kPicksColumn = 2 };
+
+const char kClosingCaption[] = "See Readme.rtf for the next step";
+const char kClosingMessage[] =
+    "This is as far as pool creation works so far.\n"
+    "To input weekly player information and statistics, please see Readme.rtf.\n"
+    "Until you have created the proper files, you can not load the pool you just created "
+    "(well, you can, but it'll crash the program).\n"
+    "The program will end when you Click OK.  Make the information files and reload the "
+    "program!";
+
+wxStaticLine* horizontalLine(wxWindow* parent) {
+    return new wxStaticLine(parent, wxID_ANY);
+}
+
+wxStaticLine* verticalLine(wxWindow* parent) {
+    return new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
+}
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(CreatePoolDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CreatePoolDialog, wxDialog)
+    EVT_BUTTON(CreatePoolDialog::idCreate, CreatePoolDialog::onCreateClicked)
+    EVT_BUTTON(CreatePoolDialog::idCancel, CreatePoolDialog::onCancelClicked)
+    EVT_BUTTON(CreatePoolDialog::idAdd, CreatePoolDialog::onAddClicked)
+    EVT_BUTTON(CreatePoolDialog::idDelete, CreatePoolDialog::onUnusedButtonClicked)
+    EVT_BUTTON(CreatePoolDialog::idMoveUp, CreatePoolDialog::onUnusedButtonClicked)
+    EVT_BUTTON(CreatePoolDialog::idMoveDown, CreatePoolDialog::onUnusedButtonClicked)
+    EVT_CLOSE(CreatePoolDialog::onCloseWindow)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    CreatePoolDialog::CreatePoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
+                                       const wxString& title, const wxPoint& pos,
+                                       const wxSize& size, long)
+    : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE), playerManager(manager) {
+    createControls();
+    setProperties();
+    doLayout();
+}
+
+void CreatePoolDialog::createControls() {
+    gui_lblPoolName = new wxStaticText(this, wxID_ANY, _("Pool name:"));
+    gui_txtPoolName = new wxTextCtrl(this, idPoolName, _("new"));
+    gui_lblPoolNameRule =
+        new wxStaticText(this, wxID_ANY, _("(letters, numbers, and underscores only)"));
+    gui_lblPositions = new wxStaticText(this, wxID_ANY, _("Positions:"));
+    gui_lblPositionsHelp =
+        new wxStaticText(this, wxID_ANY,
+                         _("Add the names of the different player positions and the number of "
+                           "players you must pick at each position."));
+    gui_lblSingularName = new wxStaticText(this, wxID_ANY, _("Singular name:"));
+    gui_txtSingularName = new wxTextCtrl(this, idSingularName, _("centre"));
+    gui_lblSingularExample = new wxStaticText(this, wxID_ANY, _("(e.g., \"centre\")"));
+    gui_lblPluralName = new wxStaticText(this, wxID_ANY, _("Plural name:"));
+    gui_txtPluralName = new wxTextCtrl(this, idPluralName, _("centres"));
+    gui_lblPluralExample = new wxStaticText(this, wxID_ANY, _("(e.g., \"centres\")"));
+    gui_lblNumberToPick = new wxStaticText(this, wxID_ANY, _("Number to pick:"));
+    gui_spnNumberToPick = new wxSpinCtrl(this, idNumberToPick, "1", wxDefaultPosition,
+                                         wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPicks, 1);
+    gui_btnAdd = new wxButton(this, idAdd, _("Add"));
+    gui_lstPositions = new wxListCtrl(this, idPositions, wxDefaultPosition, wxDefaultSize,
+                                      wxLC_REPORT | wxSUNKEN_BORDER);
+    gui_btnDelete = new wxButton(this, idDelete, _("Delete"));
+    gui_btnMoveUp = new wxButton(this, idMoveUp, _("Move Up"));
+    gui_btnMoveDown = new wxButton(this, idMoveDown, _("Move Down"));
+    gui_lblSalaryCap = new wxStaticText(this, wxID_ANY, _("Salary cap:"));
+    const wxString capChoices[] = {_("Salary cap amount is always the same"),
+                                   _("Salary cap amount can change"), _("No salary cap")};
+    gui_rbxSalaryCapType =
+        new wxRadioBox(this, wxID_ANY, _("Salary cap type"), wxDefaultPosition, wxDefaultSize,
+                       WXSIZEOF(capChoices), capChoices, 1, wxRA_SPECIFY_COLS);
+    gui_btnCreate = new wxButton(this, idCreate, _("Create"));
+    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+}
+
+void CreatePoolDialog::setProperties() {
+    SetTitle(_("Create New Pool"));
+    gui_lstPositions->InsertColumn(kSingularColumn, _("Singular"), wxLIST_FORMAT_LEFT,
+                                   wxLIST_AUTOSIZE_USEHEADER);
+    gui_lstPositions->InsertColumn(kPluralColumn, _("Plural"), wxLIST_FORMAT_LEFT,
+                                   wxLIST_AUTOSIZE_USEHEADER);
+    gui_lstPositions->InsertColumn(kPicksColumn, _("Number of Players"), wxLIST_FORMAT_LEFT,
+                                   kPicksColumnWidth);
+    gui_lstPositions->SetMinSize(wxSize(-1, kListMinHeight));
+    gui_btnDelete->Disable();
+    gui_btnMoveUp->Disable();
+    gui_btnMoveDown->Disable();
+    gui_rbxSalaryCapType->SetSelection(0);
+    gui_btnAdd->SetDefault();
+    gui_lblPositionsHelp->Wrap(kHelpWrapWidth);
+}
+
+void CreatePoolDialog::doLayout() {
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    nameRow->Add(gui_txtPoolName, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kBorder);
+    nameRow->Add(gui_lblPoolNameRule, 0, wxALIGN_CENTER_VERTICAL);
+
+    auto* entryGrid = new wxFlexGridSizer(3, 3, kBorder, kBorder);
+    entryGrid->Add(gui_lblSingularName, 0, wxALIGN_CENTER_VERTICAL);
+    entryGrid->Add(gui_txtSingularName, 0, wxEXPAND);
+    entryGrid->Add(gui_lblSingularExample, 0, wxALIGN_CENTER_VERTICAL);
+    entryGrid->Add(gui_lblPluralName, 0, wxALIGN_CENTER_VERTICAL);
+    entryGrid->Add(gui_txtPluralName, 0, wxEXPAND);
+    entryGrid->Add(gui_lblPluralExample, 0, wxALIGN_CENTER_VERTICAL);
+    entryGrid->Add(gui_lblNumberToPick, 0, wxALIGN_CENTER_VERTICAL);
+    entryGrid->Add(gui_spnNumberToPick, 0, wxEXPAND);
+    entryGrid->AddSpacer(0);
+
+    auto* entryRow = new wxBoxSizer(wxHORIZONTAL);
+    entryRow->Add(entryGrid, 0, wxRIGHT, kBorder);
+    entryRow->Add(gui_btnAdd, 0, wxEXPAND);
+
+    auto* listButtons = new wxBoxSizer(wxVERTICAL);
+    listButtons->Add(gui_btnDelete, 0, wxEXPAND | wxBOTTOM, kBorder);
+    listButtons->Add(gui_btnMoveUp, 0, wxEXPAND | wxBOTTOM, kBorder);
+    listButtons->Add(gui_btnMoveDown, 0, wxEXPAND);
+
+    auto* listRow = new wxBoxSizer(wxHORIZONTAL);
+    listRow->Add(gui_lstPositions, 1, wxEXPAND | wxRIGHT, kBorder);
+    listRow->Add(listButtons, 0);
+
+    auto* positionsSection = new wxBoxSizer(wxVERTICAL);
+    positionsSection->Add(gui_lblPositionsHelp, 0, wxBOTTOM, kBorder);
+    positionsSection->Add(entryRow, 0, wxBOTTOM, kBorder);
+    positionsSection->Add(listRow, 1, wxEXPAND);
+
+    // Caption, separator, content; the sections are parted by rows of lines.
+    auto* sections = new wxFlexGridSizer(3, 0, 0);
+    const auto addSection = [&](wxWindow* caption, wxSizer* content, int contentFlags) {
+        sections->Add(caption, 0, wxALL, kBorder);
+        sections->Add(verticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, kBorder);
+        sections->Add(content, 1, contentFlags | wxALL, kBorder);
+    };
+    const auto addSeparatorRow = [&] {
+        for (int column = 0; column < 3; ++column) {
+            sections->Add(horizontalLine(this), 0, wxEXPAND);
+        }
+    };
+    auto* capSection = new wxBoxSizer(wxVERTICAL);
+    capSection->Add(gui_rbxSalaryCapType);
+    addSection(gui_lblPoolName, nameRow, 0);
+    addSeparatorRow();
+    addSection(gui_lblPositions, positionsSection, wxEXPAND);
+    addSeparatorRow();
+    addSection(gui_lblSalaryCap, capSection, 0);
+    sections->AddGrowableCol(2);
+    sections->AddGrowableRow(2);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(gui_btnCreate, 0, wxRIGHT, kBorder);
+    buttons->Add(gui_btnCancel);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(sections, 1, wxEXPAND | wxALL, kBorder);
+    column->Add(horizontalLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, kBorder);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kBorder);
+    SetSizerAndFit(column);
+    Centre(wxBOTH);
+}
+
+void CreatePoolDialog::onAddClicked(wxCommandEvent&) {
+    const wxString singular = gui_txtSingularName->GetValue();
+    const wxString plural = gui_txtPluralName->GetValue();
+    const int picks = gui_spnNumberToPick->GetValue();
+    if (!isValidPositionEntry(toStd(singular), toStd(plural), picks)) {
+        showInvalidInput(_("Invalid position information"));
+        return;
+    }
+    const long row = gui_lstPositions->InsertItem(gui_lstPositions->GetItemCount(), singular);
+    gui_lstPositions->SetItem(row, kPluralColumn, plural);
+    gui_lstPositions->SetItem(row, kPicksColumn, wxString::Format("%d", picks));
+}
+
+void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {
+    std::vector<PositionRow> rows;
+    for (int row = 0; row < gui_lstPositions->GetItemCount(); ++row) {
+        rows.push_back({toStd(gui_lstPositions->GetItemText(row, kSingularColumn)),
+                        toStd(gui_lstPositions->GetItemText(row, kPluralColumn)),
+                        toStd(gui_lstPositions->GetItemText(row, kPicksColumn))});
+    }
+    PoolDefinition pool = poolDefinition(toStd(gui_txtPoolName->GetValue()), rows,
+                                         gui_rbxSalaryCapType->GetSelection());
+    std::string message;
+    if (!playerManager.createPool(pool.name, pool.singularNames, pool.pluralNames, pool.picks,
+                                  static_cast<int>(pool.capType), message)) {
+        showInvalidInput(toWx(message));
+        return;
+    }
+    finishCreation();
+}
+
+// The pool is in the catalogue now (index 0); collect and write its rosters.
+void CreatePoolDialog::finishCreation() {
+    PlayerManager newPool = storeForNewPool(playerManager);
+    newPool.loadPoolSeasonInfo(0);
+
+    int editorResult = dialogresult::kEditorCancelled;
+    std::vector<std::vector<std::string>> rosters;
+    {
+        PositionPlayersDialog editor(newPool, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        editorResult = editor.ShowModal();
+        if (editorResult != dialogresult::kEditorCancelled) {
+            rosters = editor.getPositionPlayerNames();
+        }
+    }
+    bool saved = false;
+    std::string message;
+    if (editorResult != dialogresult::kEditorCancelled) {
+        saved = newPool.savePositionPlayers(rosters, message);
+    }
+
+    switch (creationOutcome(editorResult, rosters, saved)) {
+        case CreationOutcome::EditorCancelled:
+            newPool.loadPlayers();
+            EndModal(dialogresult::kCreateCancelled);
+            return;
+        case CreationOutcome::RostersNotWritten:
+            showInvalidInput(toWx(message));
+            return;
+        case CreationOutcome::Finished:
+            newPool.loadPlayers();
+            EndModal(dialogresult::kCreateFinished);
+            wxMessageBox(_(kClosingMessage), _(kClosingCaption), wxOK | wxICON_NONE | wxCENTRE,
+                         this);
+            exitProcess(0);
+            return;
+    }
+}
+
+void CreatePoolDialog::onCancelClicked(wxCommandEvent&) {
+    EndModal(dialogresult::kCreateCancelled);
+}
+
+void CreatePoolDialog::onUnusedButtonClicked(wxCommandEvent&) {}
+
+void CreatePoolDialog::onCloseWindow(wxCloseEvent&) {
+    EndModal(dialogresult::kCreateCancelled);
+}

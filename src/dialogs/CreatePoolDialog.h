@@ -1,0 +1,77 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+#include "PlayerManager.h"
+
+class wxButton;
+class wxListCtrl;
+class wxRadioBox;
+class wxSpinCtrl;
+class wxStaticText;
+class wxTextCtrl;
+
+// "Create New Pool": the user names the pool, lists its positions and picks the kind of salary
+// cap. Create writes the pool, runs the position players editor, writes the rosters, shows the
+// closing message and ends the process. Ends with 1 when closed without finishing.
+class CreatePoolDialog : public wxDialog {
+public:
+    enum ControlId {
+        idCreate = 0,
+        idCancel = 1,
+        idPoolName = 2,
+        idAdd = 3,
+        idDelete = 4,
+        idMoveUp = 5,
+        idMoveDown = 6,
+        idSingularName = 8,
+        idPluralName = 9,
+        idNumberToPick = 10,
+        idPositions = 11,
+    };
+
+    // The style is ignored: the dialog always has the default dialog style.
+    CreatePoolDialog(PlayerManager& playerManager, wxWindow* parent, wxWindowID id,
+                     const wxString& title, const wxPoint& pos = wxDefaultPosition,
+                     const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
+
+private:
+    void createControls();
+    void setProperties();
+    void doLayout();
+    void finishCreation();
+
+    void onAddClicked(wxCommandEvent& event);
+    void onCreateClicked(wxCommandEvent& event);
+    void onCancelClicked(wxCommandEvent& event);
+    void onUnusedButtonClicked(wxCommandEvent& event);
+    void onCloseWindow(wxCloseEvent& event);
+
+    PlayerManager& playerManager;
+
+    wxStaticText* gui_lblPoolName = nullptr;
+    wxTextCtrl* gui_txtPoolName = nullptr;
+    wxStaticText* gui_lblPoolNameRule = nullptr;
+    wxStaticText* gui_lblPositions = nullptr;
+    wxStaticText* gui_lblPositionsHelp = nullptr;
+    wxStaticText* gui_lblSingularName = nullptr;
+    wxTextCtrl* gui_txtSingularName = nullptr;
+    wxStaticText* gui_lblSingularExample = nullptr;
+    wxStaticText* gui_lblPluralName = nullptr;
+    wxTextCtrl* gui_txtPluralName = nullptr;
+    wxStaticText* gui_lblPluralExample = nullptr;
+    wxStaticText* gui_lblNumberToPick = nullptr;
+    wxSpinCtrl* gui_spnNumberToPick = nullptr;
+    wxButton* gui_btnAdd = nullptr;
+    wxListCtrl* gui_lstPositions = nullptr;
+    wxButton* gui_btnDelete = nullptr;
+    wxButton* gui_btnMoveUp = nullptr;
+    wxButton* gui_btnMoveDown = nullptr;
+    wxStaticText* gui_lblSalaryCap = nullptr;
+    wxRadioBox* gui_rbxSalaryCapType = nullptr;
+    wxButton* gui_btnCreate = nullptr;
+    wxButton* gui_btnCancel = nullptr;
+
+    wxDECLARE_CLASS(CreatePoolDialog);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,140 @@
+#include "LoadPoolDialog.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CreatePoolDialog.h"
+#include "DialogResults.h"
+#include "DialogText.h"
+#include "PoolChoice.h"
+
+namespace {
+
+constexpr int kBorder = 4;
+constexpr int kGap = 2;
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(LoadPoolDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(LoadPoolDialog, wxDialog)
+    EVT_COMBOBOX(LoadPoolDialog::idPool, LoadPoolDialog::onPoolChosen)
+    EVT_BUTTON(LoadPoolDialog::idLoad, LoadPoolDialog::onLoadClicked)
+    EVT_BUTTON(LoadPoolDialog::idDelete, LoadPoolDialog::onDeleteClicked)
+    EVT_BUTTON(LoadPoolDialog::idCancel, LoadPoolDialog::onCancelClicked)
+    EVT_CLOSE(LoadPoolDialog::onCloseWindow)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
+                                   const wxString& title, const wxPoint& pos, const wxSize& size,
+                                   long style)
+    : wxDialog(parent, id, title, pos, size, style), playerManager(manager) {
+    createControls();
+    setProperties();
+    doLayout();
+    fillPoolList();
+}
+
+void LoadPoolDialog::createControls() {
+    gui_lblSelectPool = new wxStaticText(this, wxID_ANY, _("Select a pool to load"));
+    const wxString creationEntry[] = {toWx(kCreateNewPoolEntry)};
+    gui_cboPool = new wxComboBox(this, idPool, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
+                                 creationEntry, wxCB_DROPDOWN | wxCB_READONLY);
+    gui_btnLoad = new wxButton(this, idLoad, _("Load"));
+    gui_btnDelete = new wxButton(this, idDelete, _("Delete"));
+    gui_lblHidden = new wxStaticText(this, wxID_ANY, _("hidden"));
+    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+}
+
+void LoadPoolDialog::setProperties() {
+    SetTitle(_("Load Pool"));
+    gui_cboPool->SetFocus();
+    gui_cboPool->SetSelection(wxNOT_FOUND);
+    gui_btnLoad->SetDefault();
+    gui_lblHidden->Hide();
+}
+
+void LoadPoolDialog::doLayout() {
+    auto* buttons = new wxGridSizer(2, 2, kGap, kGap);
+    buttons->Add(gui_btnLoad, 0, wxEXPAND);
+    buttons->Add(gui_btnDelete, 0, wxEXPAND);
+    buttons->Add(gui_lblHidden, 0);
+    buttons->Add(gui_btnCancel, 0, wxEXPAND);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(gui_lblSelectPool, 0, wxBOTTOM | wxFIXED_MINSIZE, kGap);
+    column->Add(gui_cboPool, 0, wxEXPAND | wxBOTTOM | wxFIXED_MINSIZE, kGap);
+    column->Add(buttons, 0, wxEXPAND);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(column, 1, wxEXPAND | wxALL, kBorder);
+    SetSizer(row);
+    row->Fit(this);
+    row->SetSizeHints(this);
+    Layout();
+    Centre(wxBOTH);
+}
+
+void LoadPoolDialog::fillPoolList() {
+    gui_cboPool->Clear();
+    for (const std::string& entry : poolListEntries(playerManager.getPoolNames())) {
+        gui_cboPool->Append(toWx(entry));
+    }
+    gui_cboPool->SetSelection(0);
+}
+
+void LoadPoolDialog::updateLoadButtonLabel() {
+    gui_btnLoad->SetLabel(wxGetTranslation(toWx(loadButtonLabel(toStd(gui_cboPool->GetValue())))));
+}
+
+void LoadPoolDialog::onPoolChosen(wxCommandEvent&) {
+    updateLoadButtonLabel();
+}
+
+void LoadPoolDialog::onLoadClicked(wxCommandEvent&) {
+    const int selection = gui_cboPool->GetSelection();
+    switch (loadAction(selection, playerManager.getPoolCount())) {
+        case LoadAction::Nothing:
+            return;
+        case LoadAction::LoadPool:
+            playerManager.loadPoolSeasonInfo(static_cast<unsigned>(selection));
+            EndModal(dialogresult::kPoolLoaded);
+            return;
+        case LoadAction::CreatePool:
+            break;
+    }
+    int createResult = dialogresult::kCreateCancelled;
+    {
+        CreatePoolDialog create(playerManager, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        createResult = create.ShowModal();
+    }
+    if (!returnsToPoolList(createResult)) {
+        EndModal(dialogresult::kPoolLoaded);
+        return;
+    }
+    // A cancelled editor leaves the new pool in the catalogue, first: list the pools again so
+    // that every entry stands at the index of the pool it names, and keep the creation entry.
+    fillPoolList();
+    gui_cboPool->SetSelection(gui_cboPool->GetCount() - 1);
+    updateLoadButtonLabel();
+}
+
+void LoadPoolDialog::onDeleteClicked(wxCommandEvent&) {
+    wxMessageBox(_("This feature has not been implemented yet."), _("Not implemented"),
+                 wxOK | wxCENTRE, nullptr);
+}
+
+void LoadPoolDialog::onCancelClicked(wxCommandEvent&) {
+    EndModal(dialogresult::kLoadCancelled);
+}
+
+void LoadPoolDialog::onCloseWindow(wxCloseEvent&) {
+    EndModal(dialogresult::kLoadCancelled);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Decisions of the Load Pool dialog.
+
+inline const std::string kCreateNewPoolEntry = "<create new pool...>";
+
+// The pool names in catalogue order, then the creation entry.
+std::vector<std::string> poolListEntries(const std::vector<std::string>& poolNames);
+
+// The button reads "Create" while the creation entry is shown, "Load" otherwise.
+std::string loadButtonLabel(const std::string& shownEntry);
+
+enum class LoadAction { LoadPool, CreatePool, Nothing };
+
+// What the Load button does with list entry `selection` (-1: none) of a catalogue of
+// `poolCount` pools.
+LoadAction loadAction(int selection, unsigned poolCount);
+
+// Whether the Load Pool dialog stays open after Create New Pool ended with `createResult`.
+bool returnsToPoolList(int createResult);

@@ -1,0 +1,183 @@
+#include "PositionPlayersDialog.h"
+
+#include <wx/button.h>
+#include <wx/font.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "BatchPlayerAddDialog.h"
+#include "DialogResults.h"
+#include "DialogText.h"
+#include "PlayerListEditing.h"
+
+namespace {
+
+constexpr int kBorder = 4;
+constexpr int kWidth = 359;
+constexpr int kHeight = 480;
+constexpr int kHeadingPointSize = 12;
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(PositionPlayersDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(PositionPlayersDialog, wxDialog)
+    EVT_BUTTON(PositionPlayersDialog::idAddPlayer, PositionPlayersDialog::onAddPlayerClicked)
+    EVT_BUTTON(PositionPlayersDialog::idRemovePlayer, PositionPlayersDialog::onRemovePlayerClicked)
+    EVT_BUTTON(PositionPlayersDialog::idBatchPlayerAdd,
+               PositionPlayersDialog::onBatchPlayerAddClicked)
+    EVT_BUTTON(PositionPlayersDialog::idNext, PositionPlayersDialog::onNextClicked)
+    EVT_BUTTON(PositionPlayersDialog::idCancel, PositionPlayersDialog::onCancelClicked)
+    EVT_CLOSE(PositionPlayersDialog::onCloseWindow)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    PositionPlayersDialog::PositionPlayersDialog(const PlayerManager& playerManager,
+                                                 wxWindow* parent, wxWindowID id,
+                                                 const wxString& title, const wxPoint& pos,
+                                                 const wxSize& size, long)
+    : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE), poolCopy(playerManager) {
+    createControls();
+    setProperties();
+    doLayout();
+    positionPlayerNames.assign(poolCopy.positionCount, {});
+    currentPosition = 0;
+    if (poolCopy.positionCount > 0) {
+        showPosition(0);
+    }
+}
+
+void PositionPlayersDialog::createControls() {
+    gui_lblPositionName = new wxStaticText(this, wxID_ANY, _("[Position Name]"));
+    gui_lblEditHelp = new wxStaticText(
+        this, wxID_ANY,
+        _("Edit the list below to contain all the players who are eligible to be picked at this "
+          "position."));
+    gui_lstPlayers = new wxListBox(this, idPlayers, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                   wxLB_MULTIPLE | wxLB_ALWAYS_SB);
+    gui_txtPlayerName = new wxTextCtrl(this, idPlayerName, wxEmptyString);
+    gui_btnAddPlayer = new wxButton(this, idAddPlayer, _("Add Player"));
+    gui_btnRemovePlayer = new wxButton(this, idRemovePlayer, _("Remove Player"));
+    gui_btnBatchPlayerAdd = new wxButton(this, idBatchPlayerAdd, _("Batch Player Add"));
+    gui_btnNext = new wxButton(this, idNext, _("Next"));
+    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+}
+
+void PositionPlayersDialog::setProperties() {
+    SetTitle(_("Update Player List"));
+    SetSize(wxSize(kWidth, kHeight));
+    gui_lblPositionName->SetFont(
+        wxFont(kHeadingPointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    gui_btnBatchPlayerAdd->SetDefault();
+    // One line would be cut off at the dialog's width.
+    gui_lblEditHelp->Wrap(GetClientSize().GetWidth() - 2 * kBorder);
+}
+
+void PositionPlayersDialog::doLayout() {
+    auto* nameColumn = new wxBoxSizer(wxVERTICAL);
+    nameColumn->Add(gui_txtPlayerName, 0, wxEXPAND | wxBOTTOM, kBorder);
+    nameColumn->Add(gui_btnAddPlayer, 0, wxEXPAND | wxBOTTOM, kBorder);
+    nameColumn->Add(gui_btnRemovePlayer, 0, wxEXPAND);
+
+    auto* editRow = new wxBoxSizer(wxHORIZONTAL);
+    editRow->Add(gui_lstPlayers, 1, wxEXPAND | wxRIGHT, kBorder);
+    editRow->Add(nameColumn, 1, wxEXPAND);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(gui_btnNext, 0, wxRIGHT, kBorder);
+    buttons->Add(gui_btnCancel);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(gui_lblPositionName, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(gui_lblEditHelp, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(editRow, 1, wxEXPAND | wxALL, kBorder);
+    column->Add(gui_btnBatchPlayerAdd, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxALL, kBorder);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kBorder);
+    SetSizer(column);
+    Layout();
+    Centre(wxBOTH);
+}
+
+void PositionPlayersDialog::showPosition(unsigned position) {
+    gui_lblPositionName->SetLabel(toWx(poolCopy.getPluralName(position)));
+    poolCopy.sortByName();
+    std::vector<std::string>& names = positionPlayerNames[position];
+    names.clear();
+    if (position < poolCopy.positionPlayers.size()) {
+        for (const Player& player : poolCopy.positionPlayers[position]) {
+            names.push_back(player.name);
+        }
+    }
+    refreshPlayerList();
+    Layout();
+}
+
+void PositionPlayersDialog::refreshPlayerList() {
+    gui_lstPlayers->Clear();
+    for (const std::string& name : positionPlayerNames[currentPosition]) {
+        gui_lstPlayers->Append(toWx(name));
+    }
+}
+
+void PositionPlayersDialog::onAddPlayerClicked(wxCommandEvent&) {
+    if (currentPosition >= positionPlayerNames.size()) {
+        return;
+    }
+    const wxString name = gui_txtPlayerName->GetValue();
+    positionPlayerNames[currentPosition].push_back(toStd(name));
+    gui_lstPlayers->Append(name);
+    gui_txtPlayerName->Clear();
+}
+
+void PositionPlayersDialog::onRemovePlayerClicked(wxCommandEvent&) {
+    if (currentPosition >= positionPlayerNames.size()) {
+        return;
+    }
+    wxArrayInt selections;
+    gui_lstPlayers->GetSelections(selections);
+    std::vector<unsigned> selected;
+    for (int index : selections) {
+        selected.push_back(static_cast<unsigned>(index));
+    }
+    std::vector<std::string>& names = positionPlayerNames[currentPosition];
+    for (unsigned index : removalOrder(selected)) {
+        gui_lstPlayers->Delete(index);
+        names.erase(names.begin() + index);
+    }
+}
+
+void PositionPlayersDialog::onBatchPlayerAddClicked(wxCommandEvent&) {
+    BatchPlayerAddDialog batch(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxDEFAULT_DIALOG_STYLE);
+    if (batch.ShowModal() != dialogresult::kBatchCancelled &&
+        currentPosition < positionPlayerNames.size()) {
+        positionPlayerNames[currentPosition] = batch.getNames();
+        refreshPlayerList();
+    }
+}
+
+void PositionPlayersDialog::onNextClicked(wxCommandEvent&) {
+    if (nextStep(currentPosition, poolCopy.positionCount) == NextStep::Finish) {
+        EndModal(dialogresult::kEditorFinished);
+        return;
+    }
+    ++currentPosition;
+    showPosition(currentPosition);
+    if (isLastPosition(currentPosition, poolCopy.positionCount)) {
+        gui_btnNext->SetLabel(_("OK"));
+    }
+}
+
+void PositionPlayersDialog::onCancelClicked(wxCommandEvent&) {
+    EndModal(dialogresult::kEditorCancelled);
+}
+
+void PositionPlayersDialog::onCloseWindow(wxCloseEvent&) {
+    EndModal(dialogresult::kEditorCancelled);
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <string>
+#include <vector>
+
+#include "BatchPlayerAddDialog.h"
+#include "DialogResults.h"
+#include "GuiInput.h"
+#include "WxTestApp.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The label wraps its long lines to the dialog's width: compare with line breaks as blanks.
+std::string breaksAsBlanks(wxString text) {
+    text.Replace("\n", " ");
+    return text.utf8_string();
+}
+
+class BatchPlayerAddDialogTest : public ::testing::Test {
+protected:
+    BatchPlayerAddDialog dialog{nullptr, wxID_ANY, wxEmptyString};
+
+    std::vector<wxString> shownNames() { return entriesOf(dialog, BatchPlayerAddDialog::idNames); }
+    int spinValue(int id) { return control<wxSpinCtrl>(dialog, id)->GetValue(); }
+};
+
+TEST_F(BatchPlayerAddDialogTest, IsBuiltWithItsTextsAndInitialState) {
+    EXPECT_EQ(dialog.GetTitle(), "Batch Player Add");
+    EXPECT_EQ(dialog.GetSize(), wxSize(540, 480));
+
+    const wxStaticText* instructions = nullptr;
+    for (wxWindow* child : dialog.GetChildren()) {
+        if ((instructions = dynamic_cast<wxStaticText*>(child)) != nullptr) {
+            break;
+        }
+    }
+    ASSERT_NE(instructions, nullptr);
+    EXPECT_EQ(breaksAsBlanks(instructions->GetLabel()),
+              breaksAsBlanks(
+                  "(This process will be simpler in the future, letting you read in stats "
+                  "directly and intuitively from webpages)\nPaste in text containing the names "
+                  "of the players.  Use the pattern length and position numbers to get the "
+                  "bottom list box to contain just the player names.\nTabs will be converted "
+                  "into new lines.\nTIPS: \nInternet Explorer:  copy and paste a table of player "
+                  "info into MSWord.  Press CTRL+A to select the table in MSWord.  Copy and paste "
+                  "into the textbox below.\nFirefox/Mozilla: copy and paste directly from a "
+                  "webpage table into the textbox below."));
+    // Nothing of it may be cut off at the right edge.
+    EXPECT_LE(instructions->GetBestSize().GetWidth(), dialog.GetClientSize().GetWidth());
+
+    for (int id : {BatchPlayerAddDialog::idNamePosition, BatchPlayerAddDialog::idPatternLength}) {
+        const auto* spin = control<wxSpinCtrl>(dialog, id);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->GetValue(), 1);
+        EXPECT_EQ(spin->GetMin(), 1);
+        EXPECT_EQ(spin->GetMax(), 100);
+    }
+    const auto* names = control<wxListBox>(dialog, BatchPlayerAddDialog::idNames);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(shownNames(), std::vector<wxString>{""});
+    EXPECT_EQ(names->GetSelection(), 0);
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::idOK)->GetLabel(), "OK");
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::idCancel)->GetLabel(), "Cancel");
+    EXPECT_TRUE(dialog.getNames().empty());
+}
+
+TEST_F(BatchPlayerAddDialogTest, PastingAndChangingThePatternRecomputesTheNames) {
+    typeText(dialog, BatchPlayerAddDialog::idPastedText, "Alice\tTOR\t5\r\nBob\tMTL\t7\r\n");
+    EXPECT_EQ(dialog.getNames(), (Names{"Alice", "TOR", "5", "Bob", "MTL", "7"}));
+
+    setSpin(dialog, BatchPlayerAddDialog::idPatternLength, 3);
+    EXPECT_EQ(dialog.getNames(), (Names{"Alice", "Bob"}));
+    EXPECT_EQ(shownNames(), (std::vector<wxString>{"Alice", "Bob"}));
+
+    setSpin(dialog, BatchPlayerAddDialog::idNamePosition, 2);
+    EXPECT_EQ(dialog.getNames(), (Names{"TOR", "MTL"}));
+    EXPECT_EQ(shownNames(), (std::vector<wxString>{"TOR", "MTL"}));
+
+    typeText(dialog, BatchPlayerAddDialog::idPastedText, "");
+    EXPECT_TRUE(dialog.getNames().empty());
+    EXPECT_TRUE(shownNames().empty());
+}
+
+TEST_F(BatchPlayerAddDialogTest, SpinHandlersKeepThePositionWithinThePattern) {
+    typeText(dialog, BatchPlayerAddDialog::idPastedText, "l1\nl2\nl3\nl4\nl5\nl6\nl7");
+
+    setSpin(dialog, BatchPlayerAddDialog::idNamePosition, 5);
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::idPatternLength), 5);
+    EXPECT_EQ(dialog.getNames(), (Names{"l5"}));
+
+    setSpin(dialog, BatchPlayerAddDialog::idPatternLength, 3);
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::idNamePosition), 3);
+    EXPECT_EQ(dialog.getNames(), (Names{"l3", "l6"}));
+
+    setSpin(dialog, BatchPlayerAddDialog::idNamePosition, 1);
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::idPatternLength), 3);
+    EXPECT_EQ(dialog.getNames(), (Names{"l1", "l4", "l7"}));
+}
+
+TEST_F(BatchPlayerAddDialogTest, EndsWithFourForOKAndFiveForCancelOrClose) {
+    struct Case {
+        const char* label;
+        std::function<void(BatchPlayerAddDialog&)> finish;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK", [](auto& d) { click(d, BatchPlayerAddDialog::idOK); }, 4},
+        {"Cancel", [](auto& d) { click(d, BatchPlayerAddDialog::idCancel); }, 5},
+        {"close box", [](auto& d) { closeWindow(d); }, 5},
+    };
+    for (const auto& c : cases) {
+        BatchPlayerAddDialog batch(nullptr, wxID_ANY, wxEmptyString);
+        EXPECT_EQ(showModalWith(batch, [&] { c.finish(batch); }), c.result) << c.label;
+    }
+    // OK before any text: the list's initial empty entry is not a name.
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, BatchPlayerAddDialog::idOK); }),
+              dialogresult::kBatchAccepted);
+    EXPECT_TRUE(dialog.getNames().empty());
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CreatePoolDialog.h"
+#include "DialogResults.h"
+#include "GuiInput.h"
+#include "ModalExpectations.h"
+#include "ProcessExit.h"
+#include "WorkDirectory.h"
+#include "WxTestApp.h"
+
+namespace {
+
+using Row = std::vector<wxString>;
+
+const char kClosingCaption[] = "See Readme.rtf for the next step";
+const char kClosingMessage[] =
+    "This is as far as pool creation works so far.\nTo input weekly player information and "
+    "statistics, please see Readme.rtf.\nUntil you have created the proper files, you can not "
+    "load the pool you just created (well, you can, but it'll crash the program).\nThe program "
+    "will end when you Click OK.  Make the information files and reload the program!";
+const char kInvalidPositions[] =
+    "Position information is invalid.  No empty, zero, or negative entries are allowed.";
+
+// Each test works in a fresh folder and records the end of the process instead of ending.
+class CreatePoolDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousExit = setExitFunction([this](int status) {
+            exitStatuses.push_back(status);
+            closingMessageShownBeforeExit = closingMessageShown;
+        });
+    }
+    void TearDown() override { setExitFunction(previousExit); }
+
+    static std::vector<Row> rows(CreatePoolDialog& shown) {
+        std::vector<Row> result;
+        auto* list = control<wxListCtrl>(shown, CreatePoolDialog::idPositions);
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            result.push_back(
+                {list->GetItemText(row, 0), list->GetItemText(row, 1), list->GetItemText(row, 2)});
+        }
+        return result;
+    }
+
+    ExpectMessageBox closingMessage() {
+        return ExpectMessageBox(kClosingCaption, kClosingMessage, wxICON_NONE, false,
+                                [this] { closingMessageShown = true; });
+    }
+
+    WorkDirectory work;
+    PlayerManager store;
+    CreatePoolDialog dialog{store, nullptr, wxID_ANY, wxEmptyString};
+    std::vector<int> exitStatuses;
+    bool closingMessageShown = false;
+    bool closingMessageShownBeforeExit = false;
+
+private:
+    ExitFunction previousExit;
+};
+
+TEST_F(CreatePoolDialogTest, IsBuiltWithItsTextsAndInitialValues) {
+    EXPECT_EQ(dialog.GetTitle(), "Create New Pool");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idPoolName)->GetValue(), "new");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idSingularName)->GetValue(), "centre");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idPluralName)->GetValue(), "centres");
+    const auto* picks = control<wxSpinCtrl>(dialog, CreatePoolDialog::idNumberToPick);
+    EXPECT_EQ(picks->GetValue(), 1);
+    EXPECT_EQ(picks->GetMin(), 1);
+    EXPECT_EQ(picks->GetMax(), 100);
+
+    auto* list = control<wxListCtrl>(dialog, CreatePoolDialog::idPositions);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->InReportView());
+    EXPECT_EQ(list->GetItemCount(), 0);
+    ASSERT_EQ(list->GetColumnCount(), 3);
+    const char* headings[] = {"Singular", "Plural", "Number of Players"};
+    for (int column = 0; column < 3; ++column) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(column, item);
+        EXPECT_EQ(item.GetText(), headings[column]);
+    }
+    EXPECT_EQ(list->GetColumnWidth(2), 150);
+
+    for (int id :
+         {CreatePoolDialog::idDelete, CreatePoolDialog::idMoveUp, CreatePoolDialog::idMoveDown}) {
+        EXPECT_FALSE(control<wxButton>(dialog, id)->IsEnabled()) << id;
+    }
+    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, CreatePoolDialog::idAdd));
+
+    wxRadioBox* capType = nullptr;
+    for (wxWindow* child : dialog.GetChildren()) {
+        if ((capType = dynamic_cast<wxRadioBox*>(child)) != nullptr) {
+            break;
+        }
+    }
+    ASSERT_NE(capType, nullptr);
+    EXPECT_EQ(capType->GetLabel(), "Salary cap type");
+    ASSERT_EQ(capType->GetCount(), 3u);
+    EXPECT_EQ(capType->GetString(0), "Salary cap amount is always the same");
+    EXPECT_EQ(capType->GetString(1), "Salary cap amount can change");
+    EXPECT_EQ(capType->GetString(2), "No salary cap");
+    EXPECT_EQ(capType->GetSelection(), 0);
+
+    // Fitted to its contents, which is also its smallest size.
+    EXPECT_EQ(dialog.GetSize(), dialog.GetMinSize());
+    EXPECT_EQ(dialog.GetSize(), dialog.GetBestSize());
+}
+
+TEST_F(CreatePoolDialogTest, AddAppendsCompleteEntriesAndRefusesIncompleteOnes) {
+    click(dialog, CreatePoolDialog::idAdd);
+    click(dialog, CreatePoolDialog::idAdd);
+    EXPECT_EQ(rows(dialog),
+              (std::vector<Row>{{"centre", "centres", "1"}, {"centre", "centres", "1"}}));
+
+    typeText(dialog, CreatePoolDialog::idSingularName, " wing ");
+    typeText(dialog, CreatePoolDialog::idPluralName, "wings");
+    setSpin(dialog, CreatePoolDialog::idNumberToPick, 12);
+    click(dialog, CreatePoolDialog::idAdd);
+    EXPECT_EQ(rows(dialog).back(), (Row{" wing ", "wings", "12"}));
+    // The entry fields keep their contents.
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idSingularName)->GetValue(), " wing ");
+
+    for (int emptied : {CreatePoolDialog::idSingularName, CreatePoolDialog::idPluralName}) {
+        typeText(dialog, CreatePoolDialog::idSingularName, "goalie");
+        typeText(dialog, CreatePoolDialog::idPluralName, "goalies");
+        typeText(dialog, emptied, "");
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idAdd),
+                      invalidInput("Invalid position information"));
+        EXPECT_EQ(rows(dialog).size(), 3u) << emptied;
+    }
+}
+
+class CreatePoolCapTypeTest : public CreatePoolDialogTest,
+                              public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(CreatePoolCapTypeTest, WritesThePoolByteForByteAndEndsTheProcess) {
+    const auto [capChoice, capWord] = GetParam();
+    std::vector<wxString> headings;
+    const int result = showModalWith(dialog, [&] {
+        click(dialog, CreatePoolDialog::idAdd);
+        for (wxWindow* child : dialog.GetChildren()) {
+            if (auto* capType = dynamic_cast<wxRadioBox*>(child)) {
+                capType->SetSelection(capChoice);
+            }
+        }
+        wxTEST_DIALOG(
+            click(dialog, CreatePoolDialog::idCreate),
+            wxExpectModal<PositionPlayersDialog>({{"Sidney Crosby", "Connor McDavid"}},
+                                                 dialogresult::kEditorFinished, &headings),
+            closingMessage());
+    });
+
+    EXPECT_EQ(result, dialogresult::kCreateFinished);
+    EXPECT_EQ(headings, std::vector<wxString>{"centres"});
+    EXPECT_EQ(readFile("./data/pools.dat"), "1\r\nnew\r\n");
+    EXPECT_EQ(readFile("./data/new/settings.txt"),
+              std::string("#positions\r\n1\r\n#position names\r\ncentre\r\ncentres\r\n"
+                          "#players per position\r\n1\r\n#salary cap type\r\n") +
+                  capWord + "\r\n");
+    EXPECT_EQ(readFile("./data/new/pl-pos-centres.txt"), "Sidney Crosby\r\nConnor McDavid\r\n");
+    EXPECT_EQ(exitStatuses, std::vector<int>{0});
+    EXPECT_TRUE(closingMessageShownBeforeExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(CapChoices, CreatePoolCapTypeTest,
+                         ::testing::Values(std::pair(0, "constant"), std::pair(1, "weekly"),
+                                           std::pair(2, "none")));
+
+TEST_F(CreatePoolDialogTest, CancellingTheEditorLeavesThePoolWithoutRosters) {
+    const int result = showModalWith(dialog, [&] {
+        click(dialog, CreatePoolDialog::idAdd);
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+                      wxExpectModal<PositionPlayersDialog>({{"Sidney Crosby"}},
+                                                           dialogresult::kEditorCancelled));
+    });
+    EXPECT_EQ(result, dialogresult::kCreateCancelled);
+    EXPECT_EQ(readFile("./data/pools.dat"), "1\r\nnew\r\n");
+    EXPECT_TRUE(fileExists("./data/new/settings.txt"));
+    EXPECT_FALSE(fileExists("./data/new/pl-pos-centres.txt"));
+    EXPECT_TRUE(exitStatuses.empty());
+    // The catalogue knows the pool; no pool's settings were read into the shared store.
+    EXPECT_EQ(store.getPoolNames(), std::vector<std::string>{"new"});
+    EXPECT_EQ(store.positionCount, 0u);
+}
+
+TEST_F(CreatePoolDialogTest, AnEmptyPositionListWritesNoRosterButStillEnds) {
+    const int result = showModalWith(dialog, [&] {
+        click(dialog, CreatePoolDialog::idAdd);
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+                      wxExpectModal<PositionPlayersDialog>({{}}, dialogresult::kEditorFinished),
+                      closingMessage());
+    });
+    EXPECT_EQ(result, dialogresult::kCreateFinished);
+    EXPECT_TRUE(fileExists("./data/new/settings.txt"));
+    EXPECT_FALSE(fileExists("./data/new/pl-pos-centres.txt"));
+    EXPECT_EQ(exitStatuses, std::vector<int>{0});
+}
+
+TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
+    struct Case {
+        const char* label;
+        std::function<void(CreatePoolDialog&)> enter;
+        ExpectMessageBox message;
+    };
+    const Case cases[] = {
+        {"no positions", [](auto&) {}, invalidInput(kInvalidPositions)},
+        {"blank singular name",
+         [](auto& d) {
+             typeText(d, CreatePoolDialog::idSingularName, "   ");
+             click(d, CreatePoolDialog::idAdd);
+         },
+         invalidInput(kInvalidPositions)},
+        {"name with a blank",
+         [](auto& d) {
+             typeText(d, CreatePoolDialog::idPoolName, "my pool");
+             click(d, CreatePoolDialog::idAdd);
+         },
+         invalidInput("An invalid name was entered.")},
+        {"data folder cannot be made",
+         [](auto& d) {
+             writeFile("./data", "a file where the folder belongs");
+             click(d, CreatePoolDialog::idAdd);
+         },
+         invalidInputContaining("./data")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WorkDirectory caseWork;
+        PlayerManager caseStore;
+        CreatePoolDialog caseDialog(caseStore, nullptr, wxID_ANY, wxEmptyString);
+        const int result = showModalWith(caseDialog, [&] {
+            c.enter(caseDialog);
+            const auto before = rows(caseDialog);
+            const wxString name =
+                control<wxTextCtrl>(caseDialog, CreatePoolDialog::idPoolName)->GetValue();
+            wxTEST_DIALOG(click(caseDialog, CreatePoolDialog::idCreate), c.message);
+            EXPECT_EQ(rows(caseDialog), before);
+            EXPECT_EQ(control<wxTextCtrl>(caseDialog, CreatePoolDialog::idPoolName)->GetValue(),
+                      name);
+        });
+        EXPECT_EQ(result, kLeftOpen);
+        EXPECT_FALSE(fileExists("./data/pools.dat"));
+        EXPECT_TRUE(caseStore.getPoolNames().empty());
+    }
+    EXPECT_TRUE(exitStatuses.empty());
+}
+
+TEST_F(CreatePoolDialogTest, ARosterThatCannotBeWrittenKeepsTheDialogOpen) {
+    // A folder stands where the roster file belongs.
+    std::filesystem::create_directories("./data/new/pl-pos-centres.txt");
+    const int result = showModalWith(dialog, [&] {
+        click(dialog, CreatePoolDialog::idAdd);
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+                      wxExpectModal<PositionPlayersDialog>({{"Sidney Crosby"}},
+                                                           dialogresult::kEditorFinished),
+                      invalidInputContaining("./data/new/pl-pos-centres.txt"));
+        EXPECT_EQ(rows(dialog), (std::vector<Row>{{"centre", "centres", "1"}}));
+        EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idPoolName)->GetValue(), "new");
+    });
+    EXPECT_EQ(result, kLeftOpen);
+    EXPECT_TRUE(exitStatuses.empty());
+    EXPECT_FALSE(closingMessageShown);
+}
+
+TEST_F(CreatePoolDialogTest, CancelAndTheCloseBoxGiveOneAndWriteNothing) {
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, CreatePoolDialog::idCancel); }),
+              dialogresult::kCreateCancelled);
+    EXPECT_EQ(showModalWith(dialog, [&] { closeWindow(dialog); }), dialogresult::kCreateCancelled);
+    EXPECT_FALSE(fileExists("./data"));
+}
+
+}  // namespace

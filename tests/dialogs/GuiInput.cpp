@@ -1,0 +1,109 @@
+#include "GuiInput.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include "WxTestApp.h"
+
+namespace {
+
+template <class Control>
+Control* existing(wxWindow& dialog, int id) {
+    auto* found = control<Control>(dialog, id);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no control of the expected kind with id " << id;
+    }
+    return found;
+}
+
+}  // namespace
+
+void click(wxWindow& dialog, int buttonId) {
+    auto* button = existing<wxButton>(dialog, buttonId);
+    if (button == nullptr) {
+        return;
+    }
+    if (!button->IsEnabled()) {
+        ADD_FAILURE() << "button " << buttonId << " is disabled";
+        return;
+    }
+    wxCommandEvent event(wxEVT_BUTTON, buttonId);
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+    flushEvents();
+}
+
+void typeText(wxWindow& dialog, int textId, const wxString& text) {
+    if (auto* box = existing<wxTextCtrl>(dialog, textId)) {
+        box->SetValue(text);
+        flushEvents();
+    }
+}
+
+void setSpin(wxWindow& dialog, int spinId, int value) {
+    auto* spin = existing<wxSpinCtrl>(dialog, spinId);
+    if (spin == nullptr) {
+        return;
+    }
+    spin->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, spinId);
+    event.SetEventObject(spin);
+    event.SetPosition(value);
+    spin->ProcessWindowEvent(event);
+    flushEvents();
+}
+
+void chooseEntry(wxWindow& dialog, int comboId, int index) {
+    auto* combo = existing<wxComboBox>(dialog, comboId);
+    if (combo == nullptr) {
+        return;
+    }
+    combo->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, comboId);
+    event.SetEventObject(combo);
+    event.SetInt(index);
+    event.SetString(combo->GetString(index));
+    combo->ProcessWindowEvent(event);
+    flushEvents();
+}
+
+void selectEntries(wxWindow& dialog, int listId, const std::vector<int>& indices) {
+    if (auto* list = existing<wxListBox>(dialog, listId)) {
+        for (int index : indices) {
+            list->SetSelection(index);
+        }
+        flushEvents();
+    }
+}
+
+void closeWindow(wxDialog& dialog) {
+    dialog.Close();
+    flushEvents();
+}
+
+int showModalWith(wxDialog& dialog, const std::function<void()>& actions) {
+    dialog.CallAfter([&dialog, &actions] {
+        actions();
+        if (dialog.IsModal()) {
+            dialog.EndModal(kLeftOpen);
+        }
+    });
+    return dialog.ShowModal();
+}
+
+std::vector<wxString> entriesOf(wxWindow& dialog, int id) {
+    std::vector<wxString> entries;
+    auto* items = dynamic_cast<wxItemContainerImmutable*>(dialog.FindWindow(id));
+    if (items == nullptr) {
+        ADD_FAILURE() << "no list with id " << id;
+        return entries;
+    }
+    for (unsigned i = 0; i < items->GetCount(); ++i) {
+        entries.push_back(items->GetString(i));
+    }
+    return entries;
+}

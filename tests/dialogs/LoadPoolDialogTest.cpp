@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/stattext.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogResults.h"
+#include "GuiInput.h"
+#include "LoadPoolDialog.h"
+#include "ModalExpectations.h"
+#include "WorkDirectory.h"
+#include "WxTestApp.h"
+
+namespace {
+
+std::string settingsFor(const std::string& plural) {
+    return "#positions\r\n1\r\n#position names\r\none " + plural + "\r\n" + plural +
+           "\r\n#players per position\r\n2\r\n#salary cap type\r\nconstant\r\n";
+}
+
+// A catalogue of the pools A and B, each with one position of its own.
+class LoadPoolDialogTest : public ::testing::Test {
+protected:
+    static WorkDirectory& writeCatalogue(WorkDirectory& work) {
+        writeFile("./data/pools.dat", "2\r\nA\r\nB\r\n");
+        writeFile("./data/A/settings.txt", settingsFor("aces"));
+        writeFile("./data/B/settings.txt", settingsFor("bees"));
+        return work;
+    }
+
+    wxString loadLabel() { return control<wxButton>(dialog, LoadPoolDialog::idLoad)->GetLabel(); }
+    std::vector<wxString> entries() { return entriesOf(dialog, LoadPoolDialog::idPool); }
+    int selection() { return control<wxComboBox>(dialog, LoadPoolDialog::idPool)->GetSelection(); }
+
+    WorkDirectory work;
+    WorkDirectory& catalogue = writeCatalogue(work);
+    PlayerManager store;
+    LoadPoolDialog dialog{store, nullptr, wxID_ANY, wxEmptyString};
+};
+
+TEST_F(LoadPoolDialogTest, ListsThePoolsThenTheCreationEntry) {
+    EXPECT_EQ(dialog.GetTitle(), "Load Pool");
+    EXPECT_EQ(entries(), (std::vector<wxString>{"A", "B", "<create new pool...>"}));
+    EXPECT_EQ(selection(), 0);
+    EXPECT_EQ(loadLabel(), "Load");
+    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, LoadPoolDialog::idLoad));
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::idDelete)->GetLabel(), "Delete");
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::idCancel)->GetLabel(), "Cancel");
+    EXPECT_EQ(dialog.GetSize(), dialog.GetMinSize());
+}
+
+TEST_F(LoadPoolDialogTest, ButtonReadsCreateOnTheCreationEntryOnly) {
+    chooseEntry(dialog, LoadPoolDialog::idPool, 2);
+    EXPECT_EQ(loadLabel(), "Create");
+    chooseEntry(dialog, LoadPoolDialog::idPool, 1);
+    EXPECT_EQ(loadLabel(), "Load");
+}
+
+TEST_F(LoadPoolDialogTest, LoadReadsTheChosenPoolsSettings) {
+    const int result = showModalWith(dialog, [&] {
+        chooseEntry(dialog, LoadPoolDialog::idPool, 1);
+        click(dialog, LoadPoolDialog::idLoad);
+    });
+    EXPECT_EQ(result, dialogresult::kPoolLoaded);
+    EXPECT_EQ(store.dataDirectory, "./data/B");
+    EXPECT_EQ(store.pluralNames, std::vector<std::string>{"bees"});
+}
+
+TEST_F(LoadPoolDialogTest, CancelAndTheCloseBoxGiveThree) {
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, LoadPoolDialog::idCancel); }),
+              dialogresult::kLoadCancelled);
+    EXPECT_EQ(showModalWith(dialog, [&] { closeWindow(dialog); }), dialogresult::kLoadCancelled);
+    EXPECT_EQ(store.positionCount, 0u);
+}
+
+TEST_F(LoadPoolDialogTest, DeleteOnlySaysItIsNotImplemented) {
+    const int result = showModalWith(dialog, [&] {
+        wxTEST_DIALOG(
+            click(dialog, LoadPoolDialog::idDelete),
+            ExpectMessageBox("Not implemented", "This feature has not been implemented yet.",
+                             wxICON_INFORMATION));
+    });
+    EXPECT_EQ(result, kLeftOpen);
+    EXPECT_EQ(entries(), (std::vector<wxString>{"A", "B", "<create new pool...>"}));
+    EXPECT_EQ(readFile("./data/pools.dat"), "2\r\nA\r\nB\r\n");
+}
+
+// A cancelled editor leaves the new pool C first in the catalogue: the list is filled again,
+// and each entry still loads the pool it names.
+TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames) {
+    const int result = showModalWith(dialog, [&] {
+        chooseEntry(dialog, LoadPoolDialog::idPool, 2);
+        wxTEST_DIALOG(click(dialog, LoadPoolDialog::idLoad),
+                      wxExpectModal<CreatePoolDialog>(dialogresult::kCreateCancelled, [&](auto&) {
+                          std::vector<std::string> singular{"one cat"}, plural{"cats"};
+                          std::string message;
+                          EXPECT_TRUE(store.createPool("C", singular, plural, {1}, 1, message))
+                              << message;
+                      }));
+        EXPECT_EQ(entries(), (std::vector<wxString>{"C", "A", "B", "<create new pool...>"}));
+        EXPECT_EQ(selection(), 3);
+        EXPECT_EQ(loadLabel(), "Create");
+
+        chooseEntry(dialog, LoadPoolDialog::idPool, 1);
+        EXPECT_EQ(loadLabel(), "Load");
+        click(dialog, LoadPoolDialog::idLoad);
+    });
+    EXPECT_EQ(result, dialogresult::kPoolLoaded);
+    EXPECT_EQ(store.dataDirectory, "./data/A");
+    EXPECT_EQ(store.pluralNames, std::vector<std::string>{"aces"});
+}
+
+TEST_F(LoadPoolDialogTest, AnyOtherCreationResultEndsWithOne) {
+    const int result = showModalWith(dialog, [&] {
+        chooseEntry(dialog, LoadPoolDialog::idPool, 2);
+        wxTEST_DIALOG(click(dialog, LoadPoolDialog::idLoad),
+                      wxExpectModal<CreatePoolDialog>(dialogresult::kCreateFinished));
+    });
+    EXPECT_EQ(result, dialogresult::kPoolLoaded);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogResults.h"
+#include "PoolChoice.h"
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+TEST(PoolChoiceTest, ListsThePoolsThenTheCreationEntry) {
+    EXPECT_EQ(poolListEntries({"A", "B"}), (Entries{"A", "B", "<create new pool...>"}));
+    EXPECT_EQ(poolListEntries({}), (Entries{"<create new pool...>"}));
+}
+
+TEST(PoolChoiceTest, ButtonReadsCreateOnlyOnTheCreationEntry) {
+    EXPECT_EQ(loadButtonLabel("<create new pool...>"), "Create");
+    EXPECT_EQ(loadButtonLabel("A"), "Load");
+    EXPECT_EQ(loadButtonLabel(""), "Load");
+    EXPECT_EQ(loadButtonLabel("<create new pool...> "), "Load");
+}
+
+TEST(PoolChoiceTest, LoadLoadsAPoolOrCreatesOne) {
+    struct Case {
+        int selection;
+        unsigned poolCount;
+        LoadAction action;
+    };
+    const Case cases[] = {
+        {0, 2, LoadAction::LoadPool},   {1, 2, LoadAction::LoadPool},
+        {2, 2, LoadAction::CreatePool}, {0, 0, LoadAction::CreatePool},
+        {-1, 2, LoadAction::Nothing},   {3, 2, LoadAction::Nothing},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(loadAction(c.selection, c.poolCount), c.action)
+            << c.selection << " of " << c.poolCount;
+    }
+}
+
+TEST(PoolChoiceTest, OnlyACancelledCreationReturnsToTheList) {
+    EXPECT_TRUE(returnsToPoolList(dialogresult::kCreateCancelled));
+    EXPECT_FALSE(returnsToPoolList(dialogresult::kCreateFinished));
+    EXPECT_FALSE(returnsToPoolList(7));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogResults.h"
+#include "GuiInput.h"
+#include "ModalExpectations.h"
+#include "PositionPlayersDialog.h"
+#include "WorkDirectory.h"
+#include "WxTestApp.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Rosters = std::vector<Names>;
+
+// A store with positions as a settings read leaves them, some already holding players.
+PlayerManager storeWithPositions(const std::vector<std::string>& plurals,
+                                 const Rosters& players = {}) {
+    PlayerManager store;
+    store.positionCount = static_cast<unsigned>(plurals.size());
+    for (size_t i = 0; i < plurals.size(); ++i) {
+        store.singularNames.push_back("one of the " + plurals[i]);
+        store.pluralNames.push_back(plurals[i]);
+        store.picksPerPosition.push_back(1);
+        store.positionPlayers.emplace_back();
+        for (const std::string& name : i < players.size() ? players[i] : Names{}) {
+            Player player;
+            player.setName(name);
+            store.positionPlayers.back().push_back(player);
+        }
+    }
+    return store;
+}
+
+class PositionPlayersDialogTest : public ::testing::Test {
+protected:
+    WorkDirectory work;
+
+    static std::vector<wxString> shown(PositionPlayersDialog& dialog) {
+        return entriesOf(dialog, PositionPlayersDialog::idPlayers);
+    }
+    static wxString nextLabel(PositionPlayersDialog& dialog) {
+        return control<wxButton>(dialog, PositionPlayersDialog::idNext)->GetLabel();
+    }
+    static void addPlayer(PositionPlayersDialog& dialog, const wxString& name) {
+        typeText(dialog, PositionPlayersDialog::idPlayerName, name);
+        click(dialog, PositionPlayersDialog::idAddPlayer);
+    }
+};
+
+TEST_F(PositionPlayersDialogTest, ShowsTheFirstPositionSortedOnItsOwnCopy) {
+    const PlayerManager store =
+        storeWithPositions({"centres", "wings"}, {{"Zed", "Amy", "Max"}, {"Wyn"}});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+
+    EXPECT_EQ(dialog.GetTitle(), "Update Player List");
+    EXPECT_EQ(dialog.GetSize(), wxSize(359, 480));
+    const wxStaticText* heading = positionHeading(dialog);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->GetLabel(), "centres");
+    const wxFont font = heading->GetFont();
+    EXPECT_EQ(font.GetPointSize(), 12);
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
+
+    EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Amy", "Max", "Zed"}));
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Amy", "Max", "Zed"}, {}}));
+    EXPECT_TRUE(
+        control<wxListBox>(dialog, PositionPlayersDialog::idPlayers)->HasMultipleSelection());
+    EXPECT_EQ(dialog.GetDefaultItem(),
+              control<wxButton>(dialog, PositionPlayersDialog::idBatchPlayerAdd));
+    EXPECT_EQ(nextLabel(dialog), "Next");
+    // The caller's store keeps its own order.
+    EXPECT_EQ(store.positionPlayers[0][0].name, "Zed");
+}
+
+TEST_F(PositionPlayersDialogTest, AddAndRemoveAreReflectedInTheReturnedNames) {
+    const PlayerManager store = storeWithPositions({"centres"});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    for (const char* name : {"a", "b", "", "d", "e"}) {
+        addPlayer(dialog, name);
+    }
+    EXPECT_EQ(control<wxTextCtrl>(dialog, PositionPlayersDialog::idPlayerName)->GetValue(), "");
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "b", "", "d", "e"}}));
+
+    selectEntries(dialog, PositionPlayersDialog::idPlayers, {1, 3});
+    click(dialog, PositionPlayersDialog::idRemovePlayer);
+    EXPECT_EQ(shown(dialog), (std::vector<wxString>{"a", "", "e"}));
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
+
+    // Nothing selected: nothing removed.
+    click(dialog, PositionPlayersDialog::idRemovePlayer);
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
+}
+
+TEST_F(PositionPlayersDialogTest, NextStepsThroughThePositionsAndOKFinishes) {
+    const PlayerManager store = storeWithPositions({"centres", "wings"}, {{}, {"Wyn", "Abe"}});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    const int result = showModalWith(dialog, [&] {
+        addPlayer(dialog, "Cat");
+        click(dialog, PositionPlayersDialog::idNext);
+        EXPECT_EQ(positionHeading(dialog)->GetLabel(), "wings");
+        EXPECT_EQ(nextLabel(dialog), "OK");
+        EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Abe", "Wyn"}));
+        addPlayer(dialog, "Dee");
+        click(dialog, PositionPlayersDialog::idNext);
+    });
+    EXPECT_EQ(result, dialogresult::kEditorFinished);
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Cat"}, {"Abe", "Wyn", "Dee"}}));
+}
+
+TEST_F(PositionPlayersDialogTest, WithOnePositionNextKeepsItsLabelAndFinishes) {
+    const PlayerManager store = storeWithPositions({"goalies"});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    EXPECT_EQ(nextLabel(dialog), "Next");
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, PositionPlayersDialog::idNext); }),
+              dialogresult::kEditorFinished);
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{}}));
+}
+
+TEST_F(PositionPlayersDialogTest, CancelOrCloseOnAnyPositionGivesSix) {
+    const PlayerManager store = storeWithPositions({"centres", "wings"});
+    struct Case {
+        const char* label;
+        std::function<void(PositionPlayersDialog&)> finish;
+    };
+    const Case cases[] = {
+        {"Cancel", [](auto& d) { click(d, PositionPlayersDialog::idCancel); }},
+        {"close box", [](auto& d) { closeWindow(d); }},
+    };
+    for (const auto& c : cases) {
+        PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+        const int result = showModalWith(dialog, [&] {
+            addPlayer(dialog, "Cat");
+            click(dialog, PositionPlayersDialog::idNext);
+            c.finish(dialog);
+        });
+        EXPECT_EQ(result, dialogresult::kEditorCancelled) << c.label;
+    }
+}
+
+TEST_F(PositionPlayersDialogTest, BatchAddReplacesTheListOnlyWhenAccepted) {
+    struct Case {
+        const char* label;
+        int batchResult;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"OK replaces typed names", dialogresult::kBatchAccepted, {"Alice", "Bob"}},
+        {"Cancel keeps them", dialogresult::kBatchCancelled, {"Typed"}},
+    };
+    for (const auto& c : cases) {
+        const PlayerManager store = storeWithPositions({"centres"});
+        PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+        addPlayer(dialog, "Typed");
+        wxTEST_DIALOG(
+            click(dialog, PositionPlayersDialog::idBatchPlayerAdd),
+            wxExpectModal<BatchPlayerAddDialog>("Alice\tTOR\nBob\tMTL", 1, 2, c.batchResult));
+        EXPECT_EQ(dialog.getPositionPlayerNames(), Rosters{c.expected}) << c.label;
+        std::vector<wxString> expectedShown;
+        for (const std::string& name : c.expected) {
+            expectedShown.push_back(wxString::FromUTF8(name));
+        }
+        EXPECT_EQ(shown(dialog), expectedShown) << c.label;
+    }
+}
+
+}  // namespace
