@@ -1,0 +1,51 @@
+#include "InfoTexts.h"
+
+#include <array>
+
+std::string aboutText() {
+    static const std::array<const char*, 8> paragraphs{
+        "Rostrix v0.1.0 -- \"Barely Functional, But Better Than Nothing\"",
+        "This version enables you to create a pool and add players to it, but to add the player "
+        "information (cost, team, points, games played), you will need to manually create some "
+        "data files (plain-text).  How to make the data files is explained in the readme.rtf.",
+        "Eventually, you will be able to add player information directly into the program, and "
+        "even directly from websites.",
+        "Usage:  go to the Select Players tab and add some players, then go to the Compute Best "
+        "Team tab to have the program find the best possible teams!  If you want to try to find "
+        "the players on hot streaks, look at the \"Weekly Weightings\" tab.",
+        "This is a very very barebones GUI.  It'll get much nicer in later versions.",
+        "The \"Rating\" statistic is currently calibrated for the CTV Sportsnet hockey pool.  "
+        "Later versions will let you adjust the rating formula to suit whatever pool you're "
+        "playing, or maybe I will come up with a formula that can automatically adjust itself "
+        "to any pool.",
+        "The \"Auto Add\" button currently just grabs the first few players from the lists.  For "
+        "best results, sort by \"Rating\" or \"Points This Week.\"  Later versions will have a "
+        "more intelligent (or at least customizable) behaviour.",
+        "-- Quillon",
+    };
+    std::string text;
+    for (const char* paragraph : paragraphs) {
+        if (!text.empty()) {
+            text += "\n\n";
+        }
+        text += paragraph;
+    }
+    return text;
+}
+
+std::string poolSettingsNote() {
+    return "This tab doesn't do anything yet!  Go select some players!";
+}
+
+std::string weeklyInputNote() {
+    return "For instructions on adding player information and statistics to the pool, see the "
+           "readme.rtf file.";
+}
+
+std::string weightingsHelpText() {
+    return "You can give each week a \"weight,\" which affects the points and games played for "
+           "the players on that week.\nFor example, to find players on hot streaks, you can set "
+           "the most recent weeks to have higher weights than older weeks.  On the \"Select "
+           "Players\" tab, the items in the grid with asterisks use these weighted points/games "
+           "totals.";
+}

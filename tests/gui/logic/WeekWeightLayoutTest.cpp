@@ -1,0 +1,32 @@
+#include "WeekWeightLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WeekWeightLayoutTest, LabelNumbersWeeksFromOne) {
+    EXPECT_EQ(weekLabelText(0), "Week 1: ");
+    EXPECT_EQ(weekLabelText(2), "Week 3: ");
+    EXPECT_EQ(weekLabelText(9), "Week 10: ");
+}
+
+TEST(WeekWeightLayoutTest, LeftGridTakesTheFirstHalfRoundedUp) {
+    struct Case {
+        unsigned weekCount;
+        unsigned leftCount;
+    };
+    for (const Case& c : {Case{5, 3}, Case{4, 2}, Case{1, 1}, Case{25, 13}}) {
+        for (unsigned week = 0; week < c.weekCount; ++week) {
+            EXPECT_EQ(weekGoesLeft(week, c.weekCount), week < c.leftCount)
+                << "week " << week << " of " << c.weekCount;
+        }
+    }
+}
+
+TEST(WeekWeightLayoutTest, WeekSelectorListsTheWeekNumbers) {
+    EXPECT_EQ(weekSelectorItems(3), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(weekSelectorItems(0), std::vector<std::string>{});
+    EXPECT_EQ(weekSelectorItems(12).back(), "12");
+}
+
+}  // namespace
