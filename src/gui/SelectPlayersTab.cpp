@@ -1,0 +1,260 @@
+// The Select Players tab: the pool's players and the candidates of one position at a time.
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "CandidateText.h"
+#include "MainFrame.h"
+#include "PlayerGridText.h"
+#include "PlayerSortChoice.h"
+#include "PlayerSorting.h"
+#include "SelectedRows.h"
+#include "WindowIds.h"
+#include "WindowSizing.h"
+#include "WxText.h"
+
+void MainFrame::createSelectPlayersControls() {
+    wxPanel* page = gui_pnlSelectPlayers;
+    gui_lblOptions = new wxStaticText(page, wxID_ANY, translated("Options"));
+
+    const wxString emptyItem[] = {translated("[empty]")};
+    gui_lblPosition = new wxStaticText(page, wxID_ANY, translated("Position:"));
+    gui_cboPosition = new wxComboBox(page, WindowIds::position, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
+
+    wxArrayString sortItems;
+    for (const std::string& label : sortKeyLabels()) {
+        sortItems.Add(translated(label));
+    }
+    gui_lblSortBy = new wxStaticText(page, wxID_ANY, translated("Sort By:"));
+    gui_cboSortBy = new wxComboBox(page, WindowIds::sortBy, wxEmptyString, wxDefaultPosition,
+                                   wxDefaultSize, sortItems, wxCB_DROPDOWN | wxCB_READONLY);
+
+    gui_lblWeek = new wxStaticText(page, wxID_ANY, translated("On Week:"));
+    gui_cboWeek = new wxComboBox(page, WindowIds::week, wxEmptyString, wxDefaultPosition,
+                                 wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
+
+    const wxString rangeItems[] = {translated("Up to selected week"),
+                                   translated("Just selected week")};
+    gui_rbxWeekRange = new wxRadioBox(page, WindowIds::weekRange, wxEmptyString, wxDefaultPosition,
+                                      wxDefaultSize, 2, rangeItems, 1, wxRA_SPECIFY_COLS);
+
+    gui_lblAllPlayers = new wxStaticText(
+        page, wxID_ANY,
+        translated("All Players\n\n(double-click\n a player for\n full statistics)"));
+    gui_grdAllPlayers = new wxGrid(page, WindowIds::allPlayers);
+
+    gui_lblAddPlayers = new wxStaticText(page, wxID_ANY, translated("Add Players\nto Consider"));
+    gui_btnAdd = new wxButton(page, WindowIds::add, translated("Add"));
+    gui_btnRemove = new wxButton(page, WindowIds::remove, translated("Remove"));
+    gui_btnAutoAdd = new wxButton(page, WindowIds::autoAdd, translated("Auto Add"));
+    gui_lblXOrMorePlayersNeeded =
+        new wxStaticText(page, WindowIds::summary, "gui_lblXOrMorePlayersNeeded");
+
+    gui_lblAddedPlayers = new wxStaticText(
+        page, wxID_ANY,
+        translated("Added Players\n\n(double-click\n a player for\n full statistics)"));
+    gui_grdAddedPlayers = new wxGrid(page, WindowIds::addedPlayers);
+}
+
+void MainFrame::setUpPlayerGrid(wxGrid* grid) {
+    grid->CreateGrid(1, playerGridColumnCount, wxGrid::wxGridSelectCells);
+    grid->SetRowLabelSize(35);
+    grid->SetColLabelSize(17);
+    grid->EnableEditing(false);
+    grid->SetSelectionMode(wxGrid::wxGridSelectRows);
+    for (int column = 0; column < playerGridColumnCount; ++column) {
+        const PlayerGridColumn& spec = playerGridColumns()[static_cast<size_t>(column)];
+        grid->SetColLabelValue(column, translated(spec.label));
+        grid->SetColSize(column, spec.width);
+    }
+    // The grid's best size grows with its rows; the page is laid out for the one-row grid.
+    grid->SetMinSize(grid->GetBestSize());
+}
+
+void MainFrame::setSelectPlayersProperties() {
+    gui_rbxWeekRange->SetSelection(0);
+    gui_rbxWeekRange->Hide();
+    setMinimumSize(gui_lblOptions, 80, 26);
+    setMinimumSize(gui_cboPosition, 96, 21);
+    setMinimumSize(gui_cboSortBy, 120, 21);
+    setMinimumSize(gui_cboWeek, 56, 21);
+    setMinimumSize(gui_lblAllPlayers, 80, 80);
+    setMinimumSize(gui_lblAddPlayers, 80, 26);
+    setMinimumSize(gui_lblAddedPlayers, 80, 120);
+    gui_cboPosition->SetSelection(0);
+    gui_cboSortBy->SetSelection(0);
+    setUpPlayerGrid(gui_grdAllPlayers);
+    setUpPlayerGrid(gui_grdAddedPlayers);
+    gui_grdAddedPlayers->DisableDragRowSize();
+}
+
+namespace {
+
+wxSizer* labelAbove(wxWindow* label, wxWindow* control) {
+    auto* group = new wxBoxSizer(wxVERTICAL);
+    group->Add(label);
+    group->Add(control);
+    return group;
+}
+
+}  // namespace
+
+void MainFrame::layOutSelectPlayersPage() {
+    wxPanel* page = gui_pnlSelectPlayers;
+    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
+    const auto addLine = [&] { pageSizer->Add(new wxStaticLine(page, wxID_ANY), 0, wxEXPAND); };
+
+    addLine();
+    auto* options = new wxBoxSizer(wxHORIZONTAL);
+    options->Add(gui_lblOptions);
+    options->Add(labelAbove(gui_lblPosition, gui_cboPosition));
+    options->Add(labelAbove(gui_lblSortBy, gui_cboSortBy));
+    options->Add(labelAbove(gui_lblWeek, gui_cboWeek));
+    options->Add(gui_rbxWeekRange);
+    pageSizer->Add(options, 0, wxEXPAND | wxBOTTOM, 1);
+    addLine();
+
+    auto* allPlayers = new wxBoxSizer(wxHORIZONTAL);
+    allPlayers->Add(gui_lblAllPlayers);
+    allPlayers->Add(gui_grdAllPlayers, 1, wxEXPAND);
+    pageSizer->Add(allPlayers, 1, wxEXPAND | wxTOP | wxBOTTOM, 1);
+    addLine();
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(gui_lblAddPlayers);
+    buttons->Add(gui_btnAdd, 0, wxEXPAND);
+    buttons->Add(gui_btnRemove, 0, wxEXPAND);
+    buttons->Add(gui_btnAutoAdd, 0, wxEXPAND);
+    buttons->Add(gui_lblXOrMorePlayersNeeded, 1, wxALIGN_CENTER_VERTICAL | wxALL, 6);
+    pageSizer->Add(buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 1);
+    addLine();
+
+    auto* addedPlayers = new wxBoxSizer(wxHORIZONTAL);
+    addedPlayers->Add(gui_lblAddedPlayers);
+    addedPlayers->Add(gui_grdAddedPlayers, 1, wxEXPAND);
+    pageSizer->Add(addedPlayers, 1, wxEXPAND | wxTOP, 2);
+    addLine();
+
+    fitPageToSizer(page, pageSizer);
+}
+
+namespace {
+
+const std::vector<Player> noPlayers;
+
+}  // namespace
+
+const std::vector<Player>& MainFrame::selectedPositionPlayers() const {
+    const int position = selectedPosition();
+    return position < 0 ? noPlayers : playerManager.positionPlayers[static_cast<size_t>(position)];
+}
+
+const std::vector<Player>& MainFrame::selectedPositionCandidates() const {
+    const int position = selectedPosition();
+    if (position < 0 || static_cast<size_t>(position) >= bestTeamSearch.candidates.size()) {
+        return noPlayers;
+    }
+    return bestTeamSearch.candidates[static_cast<size_t>(position)];
+}
+
+void MainFrame::sortPlayers(const std::string& sortText, int week) {
+    sortPoolAndCandidates(playerManager, bestTeamSearch, sortText, week, weekWeights);
+}
+
+void MainFrame::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
+    grid->BeginBatch();
+    if (grid->GetNumberRows() > 0) {
+        grid->DeleteRows(0, grid->GetNumberRows());
+    }
+    if (!players.empty()) {
+        grid->InsertRows(0, static_cast<int>(players.size()));
+        const int week = selectedWeek();
+        for (size_t row = 0; row < players.size(); ++row) {
+            const std::vector<std::string> cells = playerGridRow(players[row], week, weekWeights);
+            for (size_t column = 0; column < cells.size(); ++column) {
+                grid->SetCellValue(static_cast<int>(row), static_cast<int>(column),
+                                   toWxString(cells[column]));
+            }
+        }
+    }
+    grid->EndBatch();
+}
+
+std::vector<int> MainFrame::getSelectedRows(wxGrid* grid) const {
+    std::vector<RowBlock> blocks;
+    for (const wxGridBlockCoords& block : grid->GetSelectedBlocks()) {
+        blocks.push_back(RowBlock{block.GetTopRow(), block.GetBottomRow()});
+    }
+    return rowsOfBlocks(blocks);
+}
+
+void MainFrame::refreshAddedPlayers() {
+    fillPlayerGrid(gui_grdAddedPlayers, selectedPositionCandidates());
+    gui_lblXOrMorePlayersNeeded->SetLabel(
+        toWxString(candidateSummaryText(playerManager.pluralNames, bestTeamSearch)));
+    // The new text may be longer: give it the width of its row again.
+    gui_pnlSelectPlayers->Layout();
+}
+
+void MainFrame::onPositionChosen(wxCommandEvent&) {
+    fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
+    refreshAddedPlayers();
+}
+
+void MainFrame::onSortOrWeekChosen(wxCommandEvent&) {
+    sortPlayers(selectedSortText(), selectedWeek());
+    fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
+    refreshAddedPlayers();
+}
+
+void MainFrame::onAddClicked(wxCommandEvent&) {
+    const int position = selectedPosition();
+    if (position >= 0) {
+        const auto p = static_cast<unsigned>(position);
+        const std::vector<int> rows =
+            rowsWithin(getSelectedRows(gui_grdAllPlayers), playerManager.positionPlayers[p].size());
+        for (int row : rows) {
+            bestTeamSearch.addCandidate(p, playerManager.getPlayer(p, static_cast<unsigned>(row)));
+        }
+    }
+    sortPlayers(selectedSortText(), selectedWeek());
+    refreshAddedPlayers();
+}
+
+void MainFrame::onRemoveClicked(wxCommandEvent&) {
+    const int position = selectedPosition();
+    if (position >= 0) {
+        const auto p = static_cast<unsigned>(position);
+        const std::vector<int> rows =
+            removalOrder(getSelectedRows(gui_grdAddedPlayers), bestTeamSearch.candidateCount(p));
+        for (int row : rows) {
+            bestTeamSearch.removeCandidate(p, static_cast<unsigned>(row));
+        }
+    }
+    refreshAddedPlayers();
+}
+
+void MainFrame::onAutoAddClicked(wxCommandEvent&) {
+    for (unsigned i = 0; i < playerManager.positionCount; ++i) {
+        const size_t count = autoAddCount(playerManager.picksPerPosition[i],
+                                          playerManager.positionPlayers[i].size());
+        for (size_t j = 0; j < count; ++j) {
+            bestTeamSearch.addCandidate(i, playerManager.getPlayer(i, static_cast<unsigned>(j)));
+        }
+    }
+    sortPlayers(selectedSortText(), selectedWeek());
+    refreshAddedPlayers();
+}
+
+// The grid's own double-click processing still runs; no statistics window exists yet.
+void MainFrame::onAllPlayersDoubleClick(wxGridEvent& event) {
+    event.Skip();
+}
+
+void MainFrame::onAddedPlayersDoubleClick(wxGridEvent&) {}

@@ -1,0 +1,16 @@
+#include "WindowSizing.h"
+
+#include <wx/sizer.h>
+#include <wx/window.h>
+
+void setMinimumSize(wxWindow* window, int width, int height) {
+    wxSize size(width, height);
+    size.IncTo(window->GetBestSize());
+    window->SetMinSize(size);
+}
+
+void fitPageToSizer(wxWindow* page, wxSizer* sizer) {
+    page->SetSizer(sizer);
+    sizer->Fit(page);
+    sizer->SetSizeHints(page);
+}

@@ -1,0 +1,19 @@
+#include "WxText.h"
+
+#include <wx/intl.h>
+
+wxString toWxString(const std::string& text) {
+    wxString converted = wxString::FromUTF8(text.data(), text.size());
+    if (converted.empty() && !text.empty()) {
+        converted = wxString(text.data(), wxConvISO8859_1, text.size());
+    }
+    return converted;
+}
+
+std::string toStdString(const wxString& text) {
+    return text.utf8_string();
+}
+
+wxString translated(const std::string& text) {
+    return wxGetTranslation(toWxString(text));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+// Pool files hold bytes: UTF-8 where possible, otherwise read as Latin-1 so that no name
+// turns into an empty text.
+wxString toWxString(const std::string& text);
+
+std::string toStdString(const wxString& text);
+
+// A fixed text of the window, through the translation lookup.
+wxString translated(const std::string& text);
