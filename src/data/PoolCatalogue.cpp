@@ -127,6 +127,17 @@ bool PlayerManager::createPool(const std::string& name, std::vector<std::string>
         }
     }
 
+    // Each plural name names a roster file: a second position of that name would overwrite it.
+    for (size_t i = 0; i < plural.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (plural[j] == plural[i]) {
+                errorMessage = "Two positions are named " + plural[i] +
+                               ". Each position needs its own plural name.";
+                return false;
+            }
+        }
+    }
+
     // Write the pool's own files first, so that a failure leaves the catalogue as it was.
     const std::string directory = poolfiles::kDataFolder + "/" + name;
     for (const std::string& folder : {poolfiles::kDataFolder, directory}) {

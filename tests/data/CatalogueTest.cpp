@@ -179,7 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"slashInPlural", "P", {"centre"}, {"cen/tres"}, {2}, ""},
         RejectCase{
             "backslashInLaterPlural", "P", {"centre", "wing"}, {"centres", "wi\\ngs"}, {2, 3}, ""},
-        RejectCase{"parentPathInPlural", "P", {"centre"}, {"../../escape"}, {2}, ""}),
+        RejectCase{"parentPathInPlural", "P", {"centre"}, {"../../escape"}, {2}, ""},
+        RejectCase{"samePluralTwice",
+                   "P",
+                   {"centre", "center"},
+                   {"centres", " centres"},
+                   {2, 1},
+                   "Two positions are named centres. Each position needs its own plural name."}),
     [](const ::testing::TestParamInfo<RejectCase>& caseInfo) {
         return std::string(caseInfo.param.label);
     });
