@@ -1,0 +1,108 @@
+#include "MainFrameFixture.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+
+#include <iostream>
+
+#include "WxTestApp.h"
+
+std::string text(const wxString& value) {
+    return value.utf8_string();
+}
+
+int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const {
+    shown->message = text(dialog->GetMessage());
+    shown->caption = text(dialog->GetCaption());
+    shown->style = dialog->GetMessageDialogStyle();
+    ++shown->count;
+    return wxID_OK;
+}
+
+MainFrameTest::~MainFrameTest() {
+    if (frame != nullptr) {
+        frame->Destroy();
+        flushEvents();
+    }
+}
+
+void MainFrameTest::openPool(const std::vector<TestPoolPosition>& positions, unsigned weekCount,
+                             const std::string& capTypeWord,
+                             const std::vector<std::string>& capLines) {
+    folder.write(positions, sampleTeams(), weekCount, capTypeWord, capLines);
+    pool = std::make_unique<PlayerManager>();
+    pool->loadPoolSeasonInfo(0);
+    {
+        // Building the window must never open a dialog.
+        wxTestingModalHook noDialog(__FILE__, __LINE__, "openPool");
+        frame = new MainFrame(*pool, nullptr, wxID_ANY, wxEmptyString);
+        frame->Show();
+        flushEvents();
+    }
+    std::cout.flush();
+}
+
+void MainFrameTest::openSamplePool(const std::vector<std::string>& capLines) {
+    openPool(samplePositions(), 3, "constant", capLines);
+}
+
+void MainFrameTest::choose(wxComboBox* combo, int item) {
+    combo->SetSelection(item);
+    wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
+    event.SetEventObject(combo);
+    event.SetInt(item);
+    event.SetString(combo->GetString(static_cast<unsigned>(item)));
+    combo->ProcessWindowEvent(event);
+}
+
+void MainFrameTest::click(wxButton* button) {
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void MainFrameTest::selectTeam(int line) {
+    frame->gui_lstBestTeams->SetSelection(line);
+    wxCommandEvent event(wxEVT_LISTBOX, frame->gui_lstBestTeams->GetId());
+    event.SetEventObject(frame->gui_lstBestTeams);
+    event.SetInt(line);
+    frame->gui_lstBestTeams->ProcessWindowEvent(event);
+}
+
+void MainFrameTest::selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks) {
+    grid->ClearSelection();
+    for (const auto& [top, bottom] : blocks) {
+        grid->SelectBlock(top, 0, bottom, grid->GetNumberCols() - 1, true);
+    }
+}
+
+std::vector<std::string> MainFrameTest::rowTexts(wxGrid* grid, int row) const {
+    std::vector<std::string> cells;
+    for (int column = 0; column < grid->GetNumberCols(); ++column) {
+        cells.push_back(text(grid->GetCellValue(row, column)));
+    }
+    return cells;
+}
+
+std::vector<std::string> MainFrameTest::columnTexts(wxGrid* grid, int column) const {
+    std::vector<std::string> cells;
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        cells.push_back(text(grid->GetCellValue(row, column)));
+    }
+    return cells;
+}
+
+std::vector<std::string> MainFrameTest::lines(wxListBox* list) {
+    std::vector<std::string> all;
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        all.push_back(text(list->GetString(i)));
+    }
+    return all;
+}
+
+std::string MainFrameTest::summaryText() const {
+    return text(frame->gui_lblXOrMorePlayersNeeded->GetLabel());
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainFrame.h"
+#include "PlayerManager.h"
+#include "TestPool.h"
+
+class wxButton;
+class wxComboBox;
+class wxGrid;
+class wxListBox;
+
+// What a message box showed.
+struct ShownMessage {
+    std::string message;
+    std::string caption;
+    long style = 0;
+    int count = 0;
+};
+
+// Expects a message box, records it and closes it with OK.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+public:
+    explicit ExpectMessage(ShownMessage& record) : shown(&record) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override;
+
+private:
+    ShownMessage* shown;
+};
+
+// A main window over a pool written into a temporary working folder.
+class MainFrameTest : public ::testing::Test {
+protected:
+    ~MainFrameTest() override;
+
+    // Writes the pool, reads its settings as the pool dialogs do, and builds the window.
+    void openPool(const std::vector<TestPoolPosition>& positions, unsigned weekCount,
+                  const std::string& capTypeWord, const std::vector<std::string>& capLines);
+    // The sample pool of three weeks under a constant cap.
+    void openSamplePool(const std::vector<std::string>& capLines = {"50000000"});
+
+    // Simulated input, delivered as the controls deliver it.
+    void choose(wxComboBox* combo, int item);
+    void click(wxButton* button);
+    void selectTeam(int line);
+    void selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks);
+
+    std::vector<std::string> rowTexts(wxGrid* grid, int row) const;
+    std::vector<std::string> columnTexts(wxGrid* grid, int column) const;
+    static std::vector<std::string> lines(wxListBox* list);
+    std::string summaryText() const;
+
+    TestPoolFolder folder;
+    std::unique_ptr<PlayerManager> pool;
+    MainFrame* frame = nullptr;
+};
+
+std::string text(const wxString& value);
