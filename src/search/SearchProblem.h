@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -38,10 +39,25 @@ double selectionPoints(const SearchProblem& problem, const CandidateSelection& s
 // not added) when the running cost goes above the cap.
 KeptTeam buildKeptTeam(const SearchProblem& problem, const CandidateSelection& selection);
 
+// True when every position has at least as many candidates as picks; otherwise no team exists
+// and a search tries none.
+bool hasEnoughCandidates(const SearchProblem& problem);
 // Exact C(n, k) as 64-bit when it fits; the product over positions as a double.
 double countTeams(const SearchProblem& problem);
+// A keep count below 1 keeps one team: the list needs a last team to take its threshold from.
+std::size_t effectiveKeepCount(const SearchProblem& problem);
+
+// Tuning of the fast engine; the defaults suit every instance, tests shrink them to reach the
+// fallback paths on small instances.
+struct FastSearchOptions {
+    // Entries a bound table may hold before it is coarsened into a looser upper bound.
+    std::size_t maxFrontierSize = std::size_t{1} << 14;
+    // Team sums one side of the valid-team count may hold in memory.
+    std::size_t maxGroupSize = std::size_t{1} << 23;
+};
 
 // Both engines print the progress line "tried/possible" in scientific notation with
 // precision 2 at every multiple of 500000 teams tried, and leave that notation in force.
 SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out);
-SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out);
+SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
+                            const FastSearchOptions& options = {});

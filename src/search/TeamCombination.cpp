@@ -1,0 +1,18 @@
+#include "TeamCombination.h"
+
+#include "TeamTotals.h"
+
+void TeamCombination::clearTeam() {
+    players.clear();
+    totalCost = 0;
+    totalPoints = 0;
+}
+
+bool TeamCombination::addPlayer(const Player& player) {
+    if (!addToTeamTotals(totalCost, totalPoints, player.costInWeek(week),
+                         player.weightedProjectedPoints(week, weights), salaryCap)) {
+        return false;
+    }
+    players.push_back(player);
+    return true;
+}

@@ -1,0 +1,166 @@
+#include "ValidTeamCounter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "TeamCount.h"
+
+namespace {
+
+// The index set of the given rank in the lexicographic order of ascending listings.
+void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, unsigned* out) {
+    unsigned next = 0;
+    for (unsigned j = 0; j < picks; ++j) {
+        for (;; ++next) {
+            std::uint64_t starting = 0;  // sets whose entry j is `next`
+            exactBinomial(candidates - next - 1, picks - j - 1, starting);
+            if (rank < starting) {
+                out[j] = next++;
+                break;
+            }
+            rank -= starting;
+        }
+    }
+}
+
+}  // namespace
+
+ValidTeamCounter::ValidTeamCounter(const SearchProblem& searchProblem, const CapTest& capTest,
+                                   std::size_t maxGroupSize)
+    : problem(searchProblem),
+      cap(capTest),
+      layout(searchProblem.picks),
+      elements(layout.teamSize()) {
+    chooseGroups(maxGroupSize);
+}
+
+// Sorting the group A costs |A| log |A|, and each combination of the other group one binary
+// search in A: pick the split with the least work whose sorted group fits in memory.
+void ValidTeamCounter::chooseGroups(std::size_t maxGroupSize) {
+    std::vector<Part> parts;
+    double teams = 1;
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        if (problem.picks[p] == 0) {
+            continue;
+        }
+        Part part;
+        part.position = p;
+        part.candidates = static_cast<unsigned>(problem.costs[p].size());
+        part.picks = problem.picks[p];
+        exactBinomial(part.candidates, part.picks, part.combinations);
+        teams *= static_cast<double>(part.combinations);
+        parts.push_back(part);
+    }
+    constexpr std::size_t maxSplitParts = 20;
+    unsigned long bestMask = 0;
+    double bestWork = teams;
+    if (parts.size() <= maxSplitParts) {
+        for (unsigned long mask = 1; mask < (1UL << parts.size()); ++mask) {
+            double size = 1;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (mask & (1UL << i)) {
+                    size *= static_cast<double>(parts[i].combinations);
+                }
+            }
+            if (size > static_cast<double>(maxGroupSize)) {
+                continue;
+            }
+            const double depth = std::log2(size + 1) + 1;
+            const double work = size * depth + teams / size * depth;
+            if (work < bestWork) {
+                bestWork = work;
+                bestMask = mask;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        (bestMask & (1UL << i) ? sortedParts : walkedParts).push_back(parts[i]);
+    }
+}
+
+void ValidTeamCounter::collectSortedGroup() {
+    std::vector<double> sums;
+    walk(sortedParts, 0, sortedParts.empty() ? 0 : sortedParts[0].picks, 0, 0.0, Visit::Collect);
+    std::vector<std::uint32_t> order(sortedSums.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::sort(order.begin(), order.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return sortedSums[a] < sortedSums[b]; });
+    sums.reserve(order.size());
+    for (const std::uint32_t id : order) {
+        sums.push_back(sortedSums[id]);
+    }
+    sortedSums = std::move(sums);
+    sortedIds = std::move(order);
+}
+
+// Visits every combination of the parts, each part's index sets in enumeration order, with
+// the running sum of their costs.
+void ValidTeamCounter::walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining,
+                            unsigned start, double sum, Visit visit) {
+    if (part == parts.size()) {
+        if (visit == Visit::Collect) {
+            sortedSums.push_back(sum);
+        } else {
+            tally(sum);
+        }
+        return;
+    }
+    const Part& current = parts[part];
+    const std::vector<double>& costs = problem.costs[current.position];
+    const std::size_t slot = layout.offset(current.position) + current.picks - remaining;
+    for (unsigned a = start; a + remaining <= current.candidates; ++a) {
+        elements[slot] = a;
+        const double next = sum + costs[a];
+        if (remaining > 1) {
+            walk(parts, part, remaining - 1, a + 1, next, visit);
+        } else if (part + 1 < parts.size()) {
+            walk(parts, part + 1, parts[part + 1].picks, 0, next, visit);
+        } else {
+            walk(parts, part + 1, 0, 0, next, visit);
+        }
+    }
+}
+
+void ValidTeamCounter::tally(double partnerSum) {
+    if (cap.margin == 0) {
+        // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
+        const double room = cap.boundCap - partnerSum;
+        validCount += static_cast<std::uint64_t>(
+            std::upper_bound(sortedSums.begin(), sortedSums.end(), room) - sortedSums.begin());
+        return;
+    }
+    const double surelyWithin = cap.boundCap - cap.margin;
+    const double surelyAbove = cap.boundCap + cap.margin;
+    const auto within = std::partition_point(sortedSums.begin(), sortedSums.end(), [&](double sum) {
+        return sum + partnerSum <= surelyWithin;
+    });
+    const auto unclear = std::partition_point(
+        within, sortedSums.end(), [&](double sum) { return sum + partnerSum <= surelyAbove; });
+    validCount += static_cast<std::uint64_t>(within - sortedSums.begin());
+    for (auto it = within; it != unclear; ++it) {
+        decodeSortedGroupEntry(sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
+        if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
+            ++validCount;
+        }
+    }
+}
+
+// Writes the index sets of the sorted group's combination number `id` into the team array.
+void ValidTeamCounter::decodeSortedGroupEntry(std::uint32_t id) {
+    std::uint64_t rest = id;
+    for (std::size_t i = sortedParts.size(); i-- > 0;) {
+        const Part& part = sortedParts[i];
+        unrankCombination(part.candidates, part.picks, rest % part.combinations,
+                          elements.data() + layout.offset(part.position));
+        rest /= part.combinations;
+    }
+}
+
+std::uint64_t ValidTeamCounter::count() {
+    validCount = 0;
+    collectSortedGroup();
+    walk(walkedParts, 0, walkedParts.empty() ? 0 : walkedParts[0].picks, 0, 0.0, Visit::Tally);
+    return validCount;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "CapTest.h"
+#include "SearchProblem.h"
+#include "TeamLayout.h"
+
+// Counts the teams whose cost, added in the search's own order, is within the cap, without
+// visiting them one by one: the positions are split into two groups, the cost sums of one
+// group are sorted, and every combination of the other group counts its partners there by
+// binary search. Sums near the cap that the order of addition could decide are checked
+// team by team in the search's own order.
+class ValidTeamCounter {
+public:
+    ValidTeamCounter(const SearchProblem& problem, const CapTest& capTest,
+                     std::size_t maxGroupSize);
+
+    std::uint64_t count();
+
+private:
+    struct Part {
+        std::size_t position = 0;
+        unsigned candidates = 0;
+        unsigned picks = 0;
+        std::uint64_t combinations = 0;
+    };
+    enum class Visit { Collect, Tally };
+
+    void chooseGroups(std::size_t maxGroupSize);
+    void collectSortedGroup();
+    void walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining, unsigned start,
+              double sum, Visit visit);
+    void tally(double partnerSum);
+    void decodeSortedGroupEntry(std::uint32_t id);
+
+    const SearchProblem& problem;
+    CapTest cap;
+    TeamLayout layout;
+    std::vector<unsigned> elements;
+    std::vector<Part> sortedParts;  // the group whose sums are sorted
+    std::vector<Part> walkedParts;  // the group walked combination by combination
+    std::vector<double> sortedSums;
+    std::vector<std::uint32_t> sortedIds;  // enumeration index of each sorted sum
+    std::uint64_t validCount = 0;
+};

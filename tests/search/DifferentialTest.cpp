@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "OutcomeMatchers.h"
+#include "RandomProblems.h"
+#include "SearchProblem.h"
+
+namespace {
+
+std::string describe(const SearchProblem& problem) {
+    std::ostringstream text;
+    text.precision(17);
+    text << "cap " << problem.salaryCap << " keep " << problem.keepCount << "\n";
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        text << "position " << p << " picks " << problem.picks[p] << ":";
+        for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
+            text << " (" << problem.costs[p][i] << ", " << problem.points[p][i] << ")";
+        }
+        text << "\n";
+    }
+    return text.str();
+}
+
+// The fast engine against the plain one on many random problems, with its default tuning and
+// with tiny bound tables and groups that force its coarse bounds and its walked counting.
+TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
+    const FastSearchOptions tunings[] = {{}, {3, std::size_t{1} << 23}, {1, 1}, {8, 40}};
+    std::mt19937_64 rng(20240601);
+    constexpr int problems = 3000;
+    for (int i = 0; i < problems; ++i) {
+        const SearchProblem problem = randomProblem(rng, 6000);
+        const EngineRun plain = runEngine(problem, runPlainSearch);
+        for (const FastSearchOptions& tuning : {tunings[0], tunings[1 + i % 3]}) {
+            const EngineRun fast =
+                runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+                    return runFastSearch(numbers, out, tuning);
+                });
+            SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+            expectSameRun(plain, fast);
+            if (::testing::Test::HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
