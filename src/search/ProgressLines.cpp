@@ -47,7 +47,9 @@ void writeProgressLines(std::ostream& out, std::uint64_t tried, double possibleT
     }
     std::ostringstream possibleText;
     possibleText << std::scientific << std::setprecision(2) << possibleTeams;
-    const std::string tail = "/" + possibleText.str() + "\n";
+    std::string tail = "/";
+    tail += possibleText.str();
+    tail += '\n';
 
     constexpr std::size_t chunkSize = std::size_t{1} << 16;
     std::string buffer;
