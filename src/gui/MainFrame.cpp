@@ -15,6 +15,7 @@
 #include "SalaryCapType.h"
 #include "WeekWeightLayout.h"
 #include "WindowIds.h"
+#include "WindowSizing.h"
 #include "WxText.h"
 
 // clang-format off
@@ -136,6 +137,13 @@ void MainFrame::loadPoolIntoWindow() {
     if (weekCount > 0) {
         gui_cboWeek->SetSelection(static_cast<int>(weekCount) - 1);
     }
+    // Their items are known only now: make room for the longest.
+    for (wxComboBox* selector : {gui_cboPosition, gui_cboWeek}) {
+        selector->InvalidateBestSize();
+    }
+    setMinimumSize(gui_cboPosition, 96, 21);
+    setMinimumSize(gui_cboWeek, 56, 21);
+    gui_pnlSelectPlayers->Layout();
 
     sortPlayers(selectedSortText(), selectedWeek());
     fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());

@@ -22,6 +22,7 @@ class wxNotebook;
 class wxPanel;
 class wxRadioBox;
 class wxScrolledWindow;
+class wxSizeEvent;
 class wxSpinCtrl;
 class wxStaticText;
 class wxStatusBar;
@@ -128,6 +129,8 @@ private:
     void setSelectPlayersProperties();
     void setComputeBestTeamProperties();
     void setUpPlayerGrid(wxGrid* grid);
+    void fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string>& longestTexts);
+    void showSummary();
 
     void layOutAboutPage();
     void layOutPoolSettingsPage();
@@ -155,6 +158,10 @@ private:
     void onBestTeamSelected(wxCommandEvent& event);
     void onAllPlayersDoubleClick(wxGridEvent& event);
     void onAddedPlayersDoubleClick(wxGridEvent& event);
+    void onSelectPlayersResized(wxSizeEvent& event);
+
+    // The summary under the Add buttons before it is wrapped to its row.
+    wxString summaryLabelText;
 
     wxDECLARE_EVENT_TABLE();
 };

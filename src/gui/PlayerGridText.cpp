@@ -36,3 +36,18 @@ std::vector<std::string> playerGridRow(const Player& player, int week, const Wee
     cells[9] = formatDouble(player.weightedRating(week, weights));
     return cells;
 }
+
+std::vector<std::string> longestColumnTexts(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::string> longest;
+    for (const std::vector<std::string>& row : rows) {
+        if (longest.size() < row.size()) {
+            longest.resize(row.size());
+        }
+        for (size_t column = 0; column < row.size(); ++column) {
+            if (row[column].size() > longest[column].size()) {
+                longest[column] = row[column];
+            }
+        }
+    }
+    return longest;
+}

@@ -22,3 +22,7 @@ const std::array<PlayerGridColumn, playerGridColumnCount>& playerGridColumns();
 // statistics for (none selected, or a pool without statistics files) leaves every figure
 // cell empty, so that nothing is read for a week that does not exist.
 std::vector<std::string> playerGridRow(const Player& player, int week, const WeekWeights& weights);
+
+// Per column, the longest of the rows' texts (the first of equal length): the one to measure
+// when a column is widened to show its texts whole.
+std::vector<std::string> longestColumnTexts(const std::vector<std::vector<std::string>>& rows);

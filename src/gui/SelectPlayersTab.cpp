@@ -8,6 +8,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "CandidateText.h"
 #include "MainFrame.h"
 #include "PlayerGridText.h"
@@ -68,6 +70,14 @@ void MainFrame::setUpPlayerGrid(wxGrid* grid) {
     grid->SetColLabelSize(17);
     grid->EnableEditing(false);
     grid->SetSelectionMode(wxGrid::wxGridSelectRows);
+    // Ten columns of figures fit the page in a compact font.
+    const wxFont cellFont = grid->GetDefaultCellFont().Smaller();
+    grid->SetDefaultCellFont(cellFont);
+    grid->SetLabelFont(grid->GetLabelFont().Smaller());
+    int textWidth = 0;
+    int textHeight = 0;
+    grid->GetTextExtent("Ag", &textWidth, &textHeight, nullptr, nullptr, &cellFont);
+    grid->SetDefaultRowSize(textHeight + 6, true);
     for (int column = 0; column < playerGridColumnCount; ++column) {
         const PlayerGridColumn& spec = playerGridColumns()[static_cast<size_t>(column)];
         grid->SetColLabelValue(column, translated(spec.label));
@@ -142,6 +152,7 @@ void MainFrame::layOutSelectPlayersPage() {
     addLine();
 
     fitPageToSizer(page, pageSizer);
+    page->Bind(wxEVT_SIZE, &MainFrame::onSelectPlayersResized, this);
 }
 
 namespace {
@@ -168,22 +179,53 @@ void MainFrame::sortPlayers(const std::string& sortText, int week) {
 }
 
 void MainFrame::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
+    const int week = selectedWeek();
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(players.size());
+    for (const Player& player : players) {
+        rows.push_back(playerGridRow(player, week, weekWeights));
+    }
+
     grid->BeginBatch();
     if (grid->GetNumberRows() > 0) {
         grid->DeleteRows(0, grid->GetNumberRows());
     }
-    if (!players.empty()) {
-        grid->InsertRows(0, static_cast<int>(players.size()));
-        const int week = selectedWeek();
-        for (size_t row = 0; row < players.size(); ++row) {
-            const std::vector<std::string> cells = playerGridRow(players[row], week, weekWeights);
-            for (size_t column = 0; column < cells.size(); ++column) {
+    if (!rows.empty()) {
+        grid->InsertRows(0, static_cast<int>(rows.size()));
+        for (size_t row = 0; row < rows.size(); ++row) {
+            for (size_t column = 0; column < rows[row].size(); ++column) {
                 grid->SetCellValue(static_cast<int>(row), static_cast<int>(column),
-                                   toWxString(cells[column]));
+                                   toWxString(rows[row][column]));
             }
         }
     }
+    fitPlayerGridColumns(grid, longestColumnTexts(rows));
     grid->EndBatch();
+}
+
+// The column widths suit a small font; where the toolkit's font needs more room for a label
+// or a figure, the column grows so that nothing is cut off.
+void MainFrame::fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string>& longestTexts) {
+    constexpr int padding = 8;
+    const wxFont labelFont = grid->GetLabelFont();
+    const wxFont cellFont = grid->GetDefaultCellFont();
+    for (int column = 0; column < playerGridColumnCount; ++column) {
+        const PlayerGridColumn& spec = playerGridColumns()[static_cast<size_t>(column)];
+        int width = spec.width;
+        int textWidth = 0;
+        int textHeight = 0;
+        grid->GetTextExtent(translated(spec.label), &textWidth, &textHeight, nullptr, nullptr,
+                            &labelFont);
+        width = std::max(width, textWidth + padding);
+        if (static_cast<size_t>(column) < longestTexts.size()) {
+            grid->GetTextExtent(toWxString(longestTexts[static_cast<size_t>(column)]), &textWidth,
+                                &textHeight, nullptr, nullptr, &cellFont);
+            width = std::max(width, textWidth + padding);
+        }
+        if (grid->GetColSize(column) != width) {
+            grid->SetColSize(column, width);
+        }
+    }
 }
 
 std::vector<int> MainFrame::getSelectedRows(wxGrid* grid) const {
@@ -196,10 +238,30 @@ std::vector<int> MainFrame::getSelectedRows(wxGrid* grid) const {
 
 void MainFrame::refreshAddedPlayers() {
     fillPlayerGrid(gui_grdAddedPlayers, selectedPositionCandidates());
-    gui_lblXOrMorePlayersNeeded->SetLabel(
-        toWxString(candidateSummaryText(playerManager.pluralNames, bestTeamSearch)));
-    // The new text may be longer: give it the width of its row again.
+    summaryLabelText = toWxString(candidateSummaryText(playerManager.pluralNames, bestTeamSearch));
+    showSummary();
+}
+
+// The summary takes the rest of its row and wraps there when it is longer: with many
+// positions it is wider than the window.
+void MainFrame::showSummary() {
+    if (summaryLabelText.empty()) {
+        return;
+    }
+    wxStaticText* label = gui_lblXOrMorePlayersNeeded;
+    label->SetLabel(summaryLabelText);
+    label->SetMinSize(wxSize(0, -1));
     gui_pnlSelectPlayers->Layout();
+    const int width = label->GetSize().x;
+    if (width > 0 && label->GetBestSize().x > width) {
+        label->Wrap(width);
+        gui_pnlSelectPlayers->Layout();
+    }
+}
+
+void MainFrame::onSelectPlayersResized(wxSizeEvent& event) {
+    event.Skip();
+    showSummary();
 }
 
 void MainFrame::onPositionChosen(wxCommandEvent&) {

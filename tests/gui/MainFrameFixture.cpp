@@ -103,6 +103,9 @@ std::vector<std::string> MainFrameTest::lines(wxListBox* list) {
     return all;
 }
 
+// The summary as written, before wrapping to its row.
 std::string MainFrameTest::summaryText() const {
-    return text(frame->gui_lblXOrMorePlayersNeeded->GetLabel());
+    wxString summary = frame->gui_lblXOrMorePlayersNeeded->GetLabel();
+    summary.Replace("\n", " ");
+    return text(summary);
 }

@@ -130,7 +130,18 @@ TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
     }
     EXPECT_EQ(labels, (Texts{"Name", "Team", "Cost", "Pts", "Gms", "Pts/Gm", "*Pts/Gm*", "Gms",
                              "*Proj Pts*", "*Rating*"}));
-    EXPECT_EQ(widths, (std::vector<int>{130, 35, 35, 35, 35, 50, 65, 40, 65, 55}));
+    // The columns have at least their widths, and more where a text needs it.
+    const std::vector<int> narrowest{130, 35, 35, 35, 35, 50, 65, 40, 65, 55};
+    for (size_t column = 0; column < narrowest.size(); ++column) {
+        EXPECT_GE(widths[column], narrowest[column]) << labels[column];
+        const wxString widest = column == 2 ? "3.45e+06" : grid->GetColLabelValue(column);
+        const wxFont& font = column == 2 ? grid->GetDefaultCellFont() : grid->GetLabelFont();
+        int textWidth = 0;
+        int textHeight = 0;
+        grid->GetTextExtent(widest, &textWidth, &textHeight, nullptr, nullptr, &font);
+        EXPECT_GT(widths[column], textWidth) << labels[column];
+    }
+    EXPECT_EQ(widths[0], 130);
     EXPECT_EQ(grid->GetRowLabelSize(), 35);
     EXPECT_EQ(grid->GetColLabelSize(), 17);
     EXPECT_FALSE(grid->IsEditable());

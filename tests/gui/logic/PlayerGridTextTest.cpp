@@ -60,3 +60,13 @@ TEST_F(PlayerGridTextTest, WeekWithoutStatisticsShowsOnlyTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LongestColumnTextsTest, KeepsTheFirstLongestTextOfEachColumn) {
+    EXPECT_EQ(longestColumnTexts({{"Al", "3", "0.5"}, {"Bobby", "12", "1"}, {"Carla", "7", "25"}}),
+              (std::vector<std::string>{"Bobby", "12", "0.5"}));
+    EXPECT_EQ(longestColumnTexts({}), std::vector<std::string>{});
+}
+
+}  // namespace
