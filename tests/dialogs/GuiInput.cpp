@@ -4,12 +4,48 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+
+#include <utility>
 
 #include "WxTestApp.h"
 
 namespace {
+
+// Any modal dialog that no expectation answers fails the test and is cancelled at once, so
+// that a test never waits for input. Only the dialog shown by showModalWith runs for real.
+class UnexpectedDialogGuard : public wxModalDialogHook {
+public:
+    wxDialog* allowed = nullptr;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dialog == allowed) {
+            return wxID_NONE;
+        }
+        wxString text = dialog->GetTitle();
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog)) {
+            text = message->GetMessage();
+        }
+        ADD_FAILURE() << "unexpected modal dialog: " << text.utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+UnexpectedDialogGuard guard;
+
+class GuardEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { guard.Register(); }
+    void TearDown() override { guard.Unregister(); }
+};
+
+[[maybe_unused]] const auto* const guardEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GuardEnvironment);
 
 template <class Control>
 Control* existing(wxWindow& dialog, int id) {
@@ -92,7 +128,10 @@ int showModalWith(wxDialog& dialog, const std::function<void()>& actions) {
             dialog.EndModal(kLeftOpen);
         }
     });
-    return dialog.ShowModal();
+    wxDialog* const previous = std::exchange(guard.allowed, &dialog);
+    const int result = dialog.ShowModal();
+    guard.allowed = previous;
+    return result;
 }
 
 std::vector<wxString> entriesOf(wxWindow& dialog, int id) {
