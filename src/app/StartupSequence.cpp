@@ -1,4 +1,37 @@
 #include "StartupSequence.h"
 
-// The pool dialogs are not part of the program yet: start-up ends after the console text.
-void runStartupSequence(wxApp&, PlayerManager&) {}
+#include <wx/dialog.h>
+
+#include "CreatePoolDialog.h"
+#include "LoadPoolDialog.h"
+#include "MainFrame.h"
+#include "StartupChoice.h"
+
+namespace {
+
+wxDialog* createFirstDialog(FirstDialog which, PlayerManager& playerManager) {
+    if (which == FirstDialog::LoadPool) {
+        return new LoadPoolDialog(playerManager, nullptr, wxID_ANY, wxEmptyString,
+                                  wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    }
+    return new CreatePoolDialog(playerManager, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+}
+
+}  // namespace
+
+void runStartupSequence(wxApp& app, PlayerManager& playerManager) {
+    const FirstDialog which = firstDialogFor(playerManager.getPoolCount());
+    wxDialog* dialog = createFirstDialog(which, playerManager);
+    app.SetTopWindow(dialog);
+    const int result = dialog->ShowModal();
+    // Deleted once the event loop runs; with no other window left the program then ends.
+    dialog->Destroy();
+    if (!opensMainWindow(which, result)) {
+        return;
+    }
+    auto* frame = new MainFrame(playerManager, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxDefaultSize, wxDEFAULT_FRAME_STYLE);
+    app.SetTopWindow(frame);
+    frame->Show();
+}

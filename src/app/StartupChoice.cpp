@@ -1,0 +1,17 @@
+#include "StartupChoice.h"
+
+#include "DialogResults.h"
+
+FirstDialog firstDialogFor(unsigned poolCount) {
+    return poolCount > 0 ? FirstDialog::LoadPool : FirstDialog::CreatePool;
+}
+
+bool opensMainWindow(FirstDialog dialog, int result) {
+    switch (dialog) {
+        case FirstDialog::LoadPool:
+            return result != dialogresult::kLoadCancelled;
+        case FirstDialog::CreatePool:
+            return result != dialogresult::kCreateCancelled;
+    }
+    return true;
+}
