@@ -249,7 +249,7 @@ void MainFrame::showSummary() {
         return;
     }
     wxStaticText* label = gui_lblXOrMorePlayersNeeded;
-    label->SetLabel(summaryLabelText);
+    label->SetLabelText(summaryLabelText);
     label->SetMinSize(wxSize(0, -1));
     gui_pnlSelectPlayers->Layout();
     const int width = label->GetSize().x;

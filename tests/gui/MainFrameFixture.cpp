@@ -105,7 +105,7 @@ std::vector<std::string> MainFrameTest::lines(wxListBox* list) {
 
 // The summary as written, before wrapping to its row.
 std::string MainFrameTest::summaryText() const {
-    wxString summary = frame->gui_lblXOrMorePlayersNeeded->GetLabel();
+    wxString summary = frame->gui_lblXOrMorePlayersNeeded->GetLabelText();
     summary.Replace("\n", " ");
     return text(summary);
 }
