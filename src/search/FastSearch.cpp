@@ -52,7 +52,7 @@ SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
     if (cap.reach == CapReach::EveryTeam) {
         outcome.valid = outcome.tried;
     } else if (cap.reach == CapReach::SomeTeams) {
-        ValidTeamCounter counter(problem, cap, options.maxGroupSize);
+        ValidTeamCounter counter(problem, cap, options);
         outcome.valid = static_cast<double>(counter.count());
     }
     if (cap.reach != CapReach::NoTeam) {

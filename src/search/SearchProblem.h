@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -54,6 +55,11 @@ struct FastSearchOptions {
     std::size_t maxFrontierSize = std::size_t{1} << 14;
     // Team sums one side of the valid-team count may hold in memory.
     std::size_t maxGroupSize = std::size_t{1} << 23;
+    // Beyond this many team costs that only the order of addition puts on one side of the cap,
+    // they are counted by following that order for all teams at once...
+    std::uint64_t maxUnclearCosts = std::uint64_t{1} << 16;
+    // ...unless that needs more than this many distinct running costs.
+    std::size_t maxRunningCosts = std::size_t{1} << 18;
 };
 
 // Both engines print the progress line "tried/possible" in scientific notation with

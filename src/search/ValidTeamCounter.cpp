@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "RunningCostCount.h"
 #include "TeamCount.h"
 
 namespace {
@@ -28,12 +29,14 @@ void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, 
 }  // namespace
 
 ValidTeamCounter::ValidTeamCounter(const SearchProblem& searchProblem, const CapTest& capTest,
-                                   std::size_t maxGroupSize)
+                                   const FastSearchOptions& options)
     : problem(searchProblem),
       cap(capTest),
+      tuning(options),
       layout(searchProblem.picks),
       elements(layout.teamSize()) {
-    chooseGroups(maxGroupSize);
+    // Entries of the sorted group are numbered in 32 bits.
+    chooseGroups(std::min<std::size_t>(options.maxGroupSize, UINT32_MAX));
 }
 
 // Sorting the group A costs |A| log |A|, and each combination of the other group one binary
@@ -138,7 +141,11 @@ void ValidTeamCounter::tally(double partnerSum) {
     });
     const auto unclear = std::partition_point(
         within, sortedSums.end(), [&](double sum) { return sum + partnerSum <= surelyAbove; });
-    validCount += static_cast<std::uint64_t>(within - sortedSums.begin());
+    if (!settling) {
+        validCount += static_cast<std::uint64_t>(within - sortedSums.begin());
+        unclearCount += static_cast<std::uint64_t>(unclear - within);
+        return;
+    }
     for (auto it = within; it != unclear; ++it) {
         decodeSortedGroupEntry(sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
         if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
@@ -160,7 +167,25 @@ void ValidTeamCounter::decodeSortedGroupEntry(std::uint32_t id) {
 
 std::uint64_t ValidTeamCounter::count() {
     validCount = 0;
+    unclearCount = 0;
+    settling = false;
     collectSortedGroup();
-    walk(walkedParts, 0, walkedParts.empty() ? 0 : walkedParts[0].picks, 0, 0.0, Visit::Tally);
+    walkAll();
+    if (unclearCount == 0) {
+        return validCount;
+    }
+    // Many sums at the cap that only the search's order of addition decides, as with costs in
+    // fractions of a coarse grid: follow that order for all teams at once if it stays small.
+    std::uint64_t folded = 0;
+    if (unclearCount > tuning.maxUnclearCosts &&
+        countByRunningCost(problem, tuning.maxRunningCosts, folded)) {
+        return folded;
+    }
+    settling = true;
+    walkAll();
     return validCount;
+}
+
+void ValidTeamCounter::walkAll() {
+    walk(walkedParts, 0, walkedParts.empty() ? 0 : walkedParts[0].picks, 0, 0.0, Visit::Tally);
 }

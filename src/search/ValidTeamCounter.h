@@ -11,12 +11,13 @@
 // Counts the teams whose cost, added in the search's own order, is within the cap, without
 // visiting them one by one: the positions are split into two groups, the cost sums of one
 // group are sorted, and every combination of the other group counts its partners there by
-// binary search. Sums near the cap that the order of addition could decide are checked
-// team by team in the search's own order.
+// binary search. Sums so near the cap that the order of addition could decide are settled
+// team by team in the search's own order, or, when there are many, by following that order
+// for all teams at once.
 class ValidTeamCounter {
 public:
     ValidTeamCounter(const SearchProblem& problem, const CapTest& capTest,
-                     std::size_t maxGroupSize);
+                     const FastSearchOptions& options);
 
     std::uint64_t count();
 
@@ -33,11 +34,13 @@ private:
     void collectSortedGroup();
     void walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining, unsigned start,
               double sum, Visit visit);
+    void walkAll();
     void tally(double partnerSum);
     void decodeSortedGroupEntry(std::uint32_t id);
 
     const SearchProblem& problem;
     CapTest cap;
+    FastSearchOptions tuning;
     TeamLayout layout;
     std::vector<unsigned> elements;
     std::vector<Part> sortedParts;  // the group whose sums are sorted
@@ -45,4 +48,6 @@ private:
     std::vector<double> sortedSums;
     std::vector<std::uint32_t> sortedIds;  // enumeration index of each sorted sum
     std::uint64_t validCount = 0;
+    std::uint64_t unclearCount = 0;  // sums whose side of the cap the order of addition decides
+    bool settling = false;           // second walk: decide the unclear sums one by one
 };

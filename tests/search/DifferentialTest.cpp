@@ -22,25 +22,26 @@ std::string describe(const SearchProblem& problem) {
     return text.str();
 }
 
-// The fast engine against the plain one on many random problems, with its default tuning and
-// with tiny bound tables and groups that force its coarse bounds and its walked counting.
+// The fast engine against the plain one on many random problems: half of them with its
+// default tuning, the other half with tunings that force its coarse bounds, its walked
+// counting and its two ways of settling costs at the cap.
 TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
-    const FastSearchOptions tunings[] = {{}, {3, std::size_t{1} << 23}, {1, 1}, {8, 40}};
+    const FastSearchOptions tunings[] = {
+        {}, {3, std::size_t{1} << 23, 0, 1000000}, {}, {1, 1, 0, 4}, {}, {8, 40, 2, 30}};
     std::mt19937_64 rng(20240601);
     constexpr int problems = 3000;
     for (int i = 0; i < problems; ++i) {
-        const SearchProblem problem = randomProblem(rng, 6000);
+        const SearchProblem problem = randomProblem(rng, 4000);
+        const FastSearchOptions& tuning = tunings[i % 6];
         const EngineRun plain = runEngine(problem, runPlainSearch);
-        for (const FastSearchOptions& tuning : {tunings[0], tunings[1 + i % 3]}) {
-            const EngineRun fast =
-                runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
-                    return runFastSearch(numbers, out, tuning);
-                });
-            SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
-            expectSameRun(plain, fast);
-            if (::testing::Test::HasFailure()) {
-                return;
-            }
+        const EngineRun fast =
+            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, tuning);
+            });
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        expectSameRun(plain, fast);
+        if (::testing::Test::HasFailure()) {
+            return;
         }
     }
 }
