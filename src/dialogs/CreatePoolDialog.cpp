@@ -162,8 +162,9 @@ void CreatePoolDialog::doLayout() {
 
     // Caption, separator, content; the sections are parted by rows of lines.
     auto* sections = new wxFlexGridSizer(3, 0, 0);
-    const auto addSection = [&](wxWindow* caption, wxSizer* content, int contentFlags) {
-        sections->Add(caption, 0, wxALL, kBorder);
+    const auto addSection = [&](wxWindow* caption, wxSizer* content, int contentFlags,
+                                int captionAlignment) {
+        sections->Add(caption, 0, captionAlignment | wxALL, kBorder);
         sections->Add(verticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, kBorder);
         sections->Add(content, 1, contentFlags | wxALL, kBorder);
     };
@@ -174,11 +175,12 @@ void CreatePoolDialog::doLayout() {
     };
     auto* capSection = new wxBoxSizer(wxVERTICAL);
     capSection->Add(gui_rbxSalaryCapType);
-    addSection(gui_lblPoolName, nameRow, 0);
+    // The pool name caption stands level with its one-line text box.
+    addSection(gui_lblPoolName, nameRow, 0, wxALIGN_CENTER_VERTICAL);
     addSeparatorRow();
-    addSection(gui_lblPositions, positionsSection, wxEXPAND);
+    addSection(gui_lblPositions, positionsSection, wxEXPAND, 0);
     addSeparatorRow();
-    addSection(gui_lblSalaryCap, capSection, 0);
+    addSection(gui_lblSalaryCap, capSection, 0, 0);
     sections->AddGrowableCol(2);
     sections->AddGrowableRow(2);
 
@@ -205,6 +207,9 @@ void CreatePoolDialog::onAddClicked(wxCommandEvent&) {
     const long row = gui_lstPositions->InsertItem(gui_lstPositions->GetItemCount(), singular);
     gui_lstPositions->SetItem(row, kPluralColumn, plural);
     gui_lstPositions->SetItem(row, kPicksColumn, wxString::Format("%d", picks));
+    // Widen the name columns to the longest name, never below their headings.
+    gui_lstPositions->SetColumnWidth(kSingularColumn, wxLIST_AUTOSIZE_USEHEADER);
+    gui_lstPositions->SetColumnWidth(kPluralColumn, wxLIST_AUTOSIZE_USEHEADER);
 }
 
 void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {

@@ -39,6 +39,12 @@ wxEND_EVENT_TABLE()
     setProperties();
     doLayout();
     fillPoolList();
+    // The pool names may be wider than the creation entry the layout was made with.
+    gui_cboPool->InvalidateBestSize();
+    GetSizer()->SetItemMinSize(gui_cboPool, gui_cboPool->GetBestSize());
+    GetSizer()->SetSizeHints(this);
+    Layout();
+    Centre(wxBOTH);
 }
 
 void LoadPoolDialog::createControls() {
