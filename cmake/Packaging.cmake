@@ -9,6 +9,10 @@
 
 include(GNUInstallDirs)
 
+# Installing and packaging take what the build made; they do not start a build of every target
+# (the tests build the package while other tests run). Build first, then install or run cpack.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(ROSTRIX_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
 
 if(TARGET rostrix)

@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""Walks through a new user's first session with the demo pool, through the accessibility
+interface of the running program, and photographs the tabs that the README shows.
+
+Run by scripts/screenshots inside a private X display and D-Bus session, after it has started
+`./scripts/run --demo`. Needs Debian's python3-pyatspi (hence /usr/bin/python3) and ImageMagick.
+
+Steps: the Load Pool dialog lists Demo_Pool; Load opens the main window; every tab has its
+contents; on Select Players, sort by *Rating* (or --sort) and press Auto Add; on Compute Best
+Team, press Compute Best Teams and wait for the 25 teams. Any step that does not happen fails
+the run.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TABS = ["About", "Pool Settings", "Weekly Input", "Select Players", "Compute Best Team",
+        "Weekly Weightings"]
+NOTES = {
+    "Pool Settings": "This tab doesn't do anything yet!  Go select some players!",
+    "Weekly Input": "For instructions on adding player information and statistics to the pool, "
+                    "see the readme.rtf file.",
+}
+WEEKS = 14
+TEAMS_KEPT = 25
+
+
+class WalkthroughError(Exception):
+    pass
+
+
+def step(text):
+    print("walkthrough: " + text, flush=True)
+
+
+def wait_for(what, probe, timeout=60):
+    """Polls probe() until it returns something other than None."""
+    end = time.time() + timeout
+    while time.time() < end:
+        try:
+            result = probe()
+        except Exception:  # the accessible tree changes while the program works
+            result = None
+        if result is not None:
+            return result
+        time.sleep(0.25)
+    raise WalkthroughError("timed out waiting for " + what)
+
+
+def application(name):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def descendant(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRole() == role and (name is None or a.name == name))
+
+
+def descendants(root, role):
+    return pyatspi.findAllDescendants(root, lambda a: a.getRole() == role)
+
+
+def press(root, label):
+    button = wait_for("the button " + label, lambda: descendant(root, pyatspi.ROLE_PUSH_BUTTON,
+                                                                label))
+    button.queryAction().doAction(0)
+
+
+def show_tab(frame, label):
+    tab = wait_for("the tab " + label, lambda: descendant(frame, pyatspi.ROLE_PAGE_TAB, label))
+    tab.parent.querySelection().selectChild(tab.getIndexInParent())
+    wait_for("the tab %s to open" % label,
+             lambda: True if tab.getState().contains(pyatspi.STATE_SELECTED) else None, 10)
+    time.sleep(0.5)
+    return tab
+
+
+def list_lines(list_box):
+    """The texts of the rows of a list box (a GTK tree view: a table of cells)."""
+    return [cell.name for cell in descendants(list_box, pyatspi.ROLE_TABLE_CELL)]
+
+
+def choose(combo, text):
+    """Chooses an entry of a read-only combo box through its menu."""
+    item = wait_for("the entry " + text,
+                    lambda: descendant(combo, pyatspi.ROLE_MENU_ITEM, text), 10)
+    item.queryAction().doAction(0)
+    wait_for("%s to be chosen" % text, lambda: True if combo.name == text else None, 10)
+
+
+def photograph(accessible, path):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    geometry = "%dx%d+%d+%d" % (extents.width, extents.height, extents.x, extents.y)
+    subprocess.run(["import", "-window", "root", "-crop", geometry, "+repage", path], check=True)
+    step("saved %s (%s)" % (path, geometry))
+
+
+def walk(program, images, sort):
+    app = wait_for("the program to start", lambda: application(program), 180)
+
+    step("the Load Pool dialog")
+    dialog = wait_for("the Load Pool dialog",
+                      lambda: descendant(app, pyatspi.ROLE_FRAME, "Load Pool") or
+                      descendant(app, pyatspi.ROLE_DIALOG, "Load Pool"))
+    pool = wait_for("the pool list", lambda: descendant(dialog, pyatspi.ROLE_COMBO_BOX))
+    if pool.name != "Demo_Pool":
+        raise WalkthroughError("the Load Pool dialog shows %r, not Demo_Pool" % pool.name)
+    press(dialog, "Load")
+
+    step("the main window")
+    frame = wait_for("the main window",
+                     lambda: descendant(app, pyatspi.ROLE_FRAME, "Rostrix v0.1.0"))
+    names = [tab.name for tab in descendants(frame, pyatspi.ROLE_PAGE_TAB)]
+    if names != TABS:
+        raise WalkthroughError("the tabs are %s" % names)
+
+    for tab, note in NOTES.items():
+        page = show_tab(frame, tab)
+        if descendant(page, pyatspi.ROLE_LABEL, note) is None:
+            raise WalkthroughError("the %s tab does not show its note" % tab)
+
+    about = show_tab(frame, "About")
+    about_text = descendant(about, pyatspi.ROLE_TEXT)
+    if about_text is None or "readme.rtf" not in about_text.queryText().getText(0, -1):
+        raise WalkthroughError("the About tab does not point to readme.rtf")
+
+    weights = show_tab(frame, "Weekly Weightings")
+    spins = descendants(weights, pyatspi.ROLE_SPIN_BUTTON)
+    if len(spins) != WEEKS:
+        raise WalkthroughError("the Weekly Weightings tab has %d weeks, not %d"
+                               % (len(spins), WEEKS))
+
+    step("Select Players: sort by %s, Auto Add" % sort)
+    select = show_tab(frame, "Select Players")
+    combos = descendants(select, pyatspi.ROLE_COMBO_BOX)
+    shown = [combo.name for combo in combos]
+    if shown[:3] != ["centres", "Name", str(WEEKS)]:
+        raise WalkthroughError("the selectors show %s" % shown)
+    if sort != "Name":
+        choose(combos[1], sort)
+    press(select, "Auto Add")
+    summary = wait_for("the candidate summary", lambda: descendant(
+        select, pyatspi.ROLE_LABEL, "centres: 7/2 - wingers: 11/4 - defencemen: 9/3 - "
+        "goalies: 5/1 - 2.9106e+06 possible teams"), 10)
+    step(summary.name)
+    photograph(frame, os.path.join(images, "select-players.png"))
+
+    step("Compute Best Team: Compute Best Teams")
+    compute = show_tab(frame, "Compute Best Team")
+    press(compute, "Compute Best Teams")
+    teams_list = descendants(compute, pyatspi.ROLE_TABLE)
+    if len(teams_list) != 2:
+        raise WalkthroughError("the Compute Best Team tab has %d lists" % len(teams_list))
+    teams = wait_for("the best teams", lambda: (
+        list_lines(teams_list[0]) if len(list_lines(teams_list[0])) == TEAMS_KEPT and
+        all(line.startswith("Points: ") for line in list_lines(teams_list[0])) else None), 300)
+    step("%d teams, the best: %s" % (len(teams), teams[0]))
+    players = list_lines(teams_list[1])
+    if len(players) != 10:
+        raise WalkthroughError("the selected team lists %d players" % len(players))
+    time.sleep(0.5)
+    photograph(frame, os.path.join(images, "compute-best-team.png"))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", default="rostrix", help="the program's accessible name")
+    parser.add_argument("--images", required=True, help="folder for the screenshots")
+    parser.add_argument("--sort", default="*Rating*", help="the Sort By: entry before Auto Add")
+    args = parser.parse_args()
+    os.makedirs(args.images, exist_ok=True)
+    try:
+        walk(args.program, args.images, args.sort)
+    except WalkthroughError as error:
+        print("walkthrough failed: %s" % error, file=sys.stderr)
+        return 1
+    step("done")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
