@@ -1,7 +1,7 @@
 // The best-team search on generated pools of realistic figures: the fast engine timed by
-// Google Benchmark, then one run of the plain engine against the fast one on the same
-// instance (their results must be identical), and the large instances in both candidate
-// orders. The last line is "speedup <plain seconds / fast seconds>".
+// Google Benchmark, then one run of the plain engine against the fast one (median of five
+// runs) on the same instance, whose results must be identical, and the large instances in
+// random and rating order. The last line is "speedup <plain seconds / fast seconds>".
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -118,17 +118,17 @@ TimedRun timedRun(const SearchProblem& problem, Engine engine) {
     return run;
 }
 
-TimedRun fastestOf(const SearchProblem& problem, int runs) {
-    TimedRun best;
+// The run of median time among `runs` runs of the fast engine.
+TimedRun medianFastRun(const SearchProblem& problem, int runs) {
+    std::vector<TimedRun> all;
     for (int r = 0; r < runs; ++r) {
-        TimedRun run = timedRun(problem, [](const SearchProblem& numbers, std::ostream& out) {
+        all.push_back(timedRun(problem, [](const SearchProblem& numbers, std::ostream& out) {
             return runFastSearch(numbers, out);
-        });
-        if (r == 0 || run.seconds < best.seconds) {
-            best = std::move(run);
-        }
+        }));
     }
-    return best;
+    std::sort(all.begin(), all.end(),
+              [](const TimedRun& a, const TimedRun& b) { return a.seconds < b.seconds; });
+    return std::move(all[all.size() / 2]);
 }
 
 bool sameBits(double a, double b) {
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     const SearchProblem& realistic = realisticPool();
-    const TimedRun fast = fastestOf(realistic, 5);
+    const TimedRun fast = medianFastRun(realistic, 5);
     const TimedRun plain = timedRun(realistic, runPlainSearch);
     std::printf("realistic: %.0f teams, %.0f valid, %zu kept\n", plain.outcome.tried,
                 plain.outcome.valid, plain.outcome.teams.size());
@@ -191,10 +191,12 @@ int main(int argc, char** argv) {
     std::printf("results identical\n");
 
     for (const bool rating : {false, true}) {
-        const TimedRun large = fastestOf(largePool(rating), 3);
-        std::printf("large instance (%s order): %.0f teams, %.0f valid, best %.3f points\n",
-                    rating ? "rating" : "random", large.outcome.tried, large.outcome.valid,
-                    large.outcome.teams.empty() ? 0.0 : large.outcome.teams[0].totalPoints);
+        const TimedRun large = medianFastRun(largePool(rating), 3);
+        std::printf(
+            "large instance (%s order): %.0f teams, %.0f valid, best %.3f points, %.3g teams/s\n",
+            rating ? "rating" : "random", large.outcome.tried, large.outcome.valid,
+            large.outcome.teams.empty() ? 0.0 : large.outcome.teams[0].totalPoints,
+            large.outcome.tried / large.seconds);
         std::printf("large %s %.3f\n", rating ? "rating" : "random", large.seconds);
     }
     rusage usage{};

@@ -19,9 +19,11 @@ public:
     double countPossibleTeams();
 
     // Runs the search and prints its lines on standard output; afterwards bestTeams holds the
-    // result. Needs as many candidates at each position as it has picks.
+    // result. Needs as many candidates at each position as it has picks (a position short of
+    // candidates tries no team). A keep count below 1 keeps one team.
     void computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights);
-    // The same through the plain odometer; the reference the fast engine is checked against.
+    // The same through the plain odometer, team by team: the reference the fast engine is
+    // checked against; the program itself does not use it.
     void computeBestTeamsPlain(int searchWeek, double cap, int keep,
                                const WeekWeights& searchWeights);
 

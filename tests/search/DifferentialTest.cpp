@@ -46,4 +46,20 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
     }
 }
 
+// Searches long enough to print progress lines, with whole costs and with costs in tenths.
+TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
+    std::mt19937_64 rng(77);
+    for (const bool tenths : {false, true}) {
+        const SearchProblem problem = randomProblemOfShape(rng, {2, 3, 2}, {14, 14, 10}, tenths);
+        const EngineRun plain = runEngine(problem, runPlainSearch);
+        const EngineRun fast =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out);
+            });
+        EXPECT_EQ(plain.text, "5.00e+05/1.49e+06\n1.00e+06/1.49e+06\n");
+        EXPECT_GT(plain.outcome.valid, 0);
+        expectSameRun(plain, fast);
+    }
+}
+
 }  // namespace

@@ -53,6 +53,23 @@ std::uint64_t teamsOf(const std::vector<unsigned>& picks, const std::vector<unsi
     return teams;
 }
 
+// The cost of a random team, added in the search's order: teams at exactly the cap.
+double randomTeamCost(std::mt19937_64& rng, const SearchProblem& problem) {
+    CandidateSelection selection(problem.picks.size());
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        const unsigned n = static_cast<unsigned>(problem.costs[p].size());
+        std::vector<unsigned> all(n);
+        for (unsigned i = 0; i < n; ++i) {
+            all[i] = i;
+        }
+        std::shuffle(all.begin(), all.end(), rng);
+        all.resize(std::min<std::size_t>(problem.picks[p], n));
+        std::sort(all.rbegin(), all.rend());
+        selection[p] = all;
+    }
+    return selectionCost(problem, selection);
+}
+
 double randomCap(std::mt19937_64& rng, const SearchProblem& problem) {
     const double infinity = std::numeric_limits<double>::infinity();
     switch (integer(rng, 0, 11)) {
@@ -67,24 +84,34 @@ double randomCap(std::mt19937_64& rng, const SearchProblem& problem) {
         default:
             break;
     }
-    // The cost of a random team, added in the search's order: teams at exactly the cap.
-    CandidateSelection selection(problem.picks.size());
-    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
-        const unsigned n = static_cast<unsigned>(problem.costs[p].size());
-        std::vector<unsigned> all(n);
-        for (unsigned i = 0; i < n; ++i) {
-            all[i] = i;
-        }
-        std::shuffle(all.begin(), all.end(), rng);
-        all.resize(std::min<std::size_t>(problem.picks[p], n));
-        std::sort(all.rbegin(), all.rend());
-        selection[p] = all;
-    }
-    const double cost = selectionCost(problem, selection);
+    const double cost = randomTeamCost(rng, problem);
     if (chance(rng, 0.15)) {
         return std::nextafter(cost, chance(rng, 0.5) ? infinity : -infinity);
     }
     return cost;
+}
+
+// Candidates with values of the given kinds, some of them copies of earlier ones.
+void fillValues(std::mt19937_64& rng, SearchProblem& problem, const std::vector<unsigned>& counts,
+                int costKind, int pointsKind) {
+    for (std::size_t p = 0; p < counts.size(); ++p) {
+        std::vector<double> costs;
+        std::vector<double> points;
+        for (unsigned i = 0; i < counts[p]; ++i) {
+            const bool duplicate = i > 0 && chance(rng, 0.15);
+            const unsigned source =
+                duplicate ? static_cast<unsigned>(integer(rng, 0, static_cast<int>(i) - 1)) : i;
+            if (duplicate) {
+                costs.push_back(costs[source]);
+                points.push_back(points[source]);
+            } else {
+                costs.push_back(randomValue(rng, costKind));
+                points.push_back(pointsKind == 8 ? 0.0 : randomValue(rng, pointsKind));
+            }
+        }
+        problem.costs.push_back(costs);
+        problem.points.push_back(points);
+    }
 }
 
 }  // namespace
@@ -110,24 +137,7 @@ SearchProblem randomProblem(std::mt19937_64& rng, std::uint64_t maxTeams) {
 
     const int costKind = integer(rng, 0, 7);
     const int pointsKind = integer(rng, 0, 8);
-    for (int p = 0; p < positions; ++p) {
-        std::vector<double> costs;
-        std::vector<double> points;
-        for (unsigned i = 0; i < counts[static_cast<std::size_t>(p)]; ++i) {
-            const bool duplicate = i > 0 && chance(rng, 0.15);
-            const unsigned source =
-                duplicate ? static_cast<unsigned>(integer(rng, 0, static_cast<int>(i) - 1)) : i;
-            if (duplicate) {
-                costs.push_back(costs[source]);
-                points.push_back(points[source]);
-            } else {
-                costs.push_back(randomValue(rng, costKind));
-                points.push_back(pointsKind == 8 ? 0.0 : randomValue(rng, pointsKind));
-            }
-        }
-        problem.costs.push_back(costs);
-        problem.points.push_back(points);
-    }
+    fillValues(rng, problem, counts, costKind, pointsKind);
     if (chance(rng, 0.02)) {
         const double odd[] = {std::numeric_limits<double>::infinity(),
                               std::numeric_limits<double>::quiet_NaN(), 1e305};
@@ -141,5 +151,14 @@ SearchProblem randomProblem(std::mt19937_64& rng, std::uint64_t maxTeams) {
     problem.salaryCap = randomCap(rng, problem);
     const int keeps[] = {1, 3, 25, 3, 25, 0};
     problem.keepCount = keeps[integer(rng, 0, 5)];
+    return problem;
+}
+
+SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsigned>& picks,
+                                   const std::vector<unsigned>& counts, bool tenths) {
+    SearchProblem problem;
+    problem.picks = picks;
+    fillValues(rng, problem, counts, tenths ? 2 : 1, 7);
+    problem.salaryCap = randomTeamCost(rng, problem);
     return problem;
 }

@@ -9,3 +9,8 @@
 // search: many equal values, duplicate candidates, sums whose rounding depends on the order of
 // addition, caps at exact team sums, negative values and caps that no team meets.
 SearchProblem randomProblem(std::mt19937_64& rng, std::uint64_t maxTeams);
+
+// A random problem of the given shape with realistic whole costs, or with costs in tenths, and
+// fractional points; its cap is the cost of a random team.
+SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsigned>& picks,
+                                   const std::vector<unsigned>& counts, bool tenths);
