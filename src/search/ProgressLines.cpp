@@ -1,9 +1,14 @@
 #include "ProgressLines.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
-void appendScientific2(std::string& text, std::uint64_t value) {
+namespace {
+
+// Writes `value` in scientific notation with two decimals at `out`; returns the end.
+char* writeScientific2(char* out, std::uint64_t value) {
     int digits = 1;
     std::uint64_t scale = 1;  // 10^(digits - 1)
     while (value / scale >= 10) {
@@ -29,15 +34,22 @@ void appendScientific2(std::string& text, std::uint64_t value) {
             ++exponent;
         }
     }
-    text += static_cast<char>('0' + leading / 100);
-    text += '.';
-    text += static_cast<char>('0' + leading / 10 % 10);
-    text += static_cast<char>('0' + leading % 10);
-    text += "e+";
-    if (exponent < 10) {
-        text += '0';
-    }
-    text += std::to_string(exponent);
+    *out++ = static_cast<char>('0' + leading / 100);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + leading / 10 % 10);
+    *out++ = static_cast<char>('0' + leading % 10);
+    *out++ = 'e';
+    *out++ = '+';
+    *out++ = static_cast<char>('0' + exponent / 10);  // below 20 for 64-bit values
+    *out++ = static_cast<char>('0' + exponent % 10);
+    return out;
+}
+
+}  // namespace
+
+void appendScientific2(std::string& text, std::uint64_t value) {
+    char buffer[16];
+    text.append(buffer, writeScientific2(buffer, value));
 }
 
 void writeProgressLines(std::ostream& out, std::uint64_t tried, double possibleTeams) {
@@ -52,16 +64,16 @@ void writeProgressLines(std::ostream& out, std::uint64_t tried, double possibleT
     tail += '\n';
 
     constexpr std::size_t chunkSize = std::size_t{1} << 16;
-    std::string buffer;
-    buffer.reserve(chunkSize + 64);
+    std::vector<char> buffer(chunkSize + 16 + tail.size());
+    char* end = buffer.data();
     for (std::uint64_t line = 1; line <= lines; ++line) {
-        appendScientific2(buffer, line * progressInterval);
-        buffer += tail;
-        if (buffer.size() >= chunkSize) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
+        end = writeScientific2(end, line * progressInterval);
+        end = std::copy(tail.begin(), tail.end(), end);
+        if (static_cast<std::size_t>(end - buffer.data()) >= chunkSize) {
+            out.write(buffer.data(), end - buffer.data());
+            end = buffer.data();
         }
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    out.write(buffer.data(), end - buffer.data());
     out << std::scientific << std::setprecision(2);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 #include "RunningCostCount.h"
@@ -84,18 +83,23 @@ void ValidTeamCounter::chooseGroups(std::size_t maxGroupSize) {
 }
 
 void ValidTeamCounter::collectSortedGroup() {
-    std::vector<double> sums;
     walk(sortedParts, 0, sortedParts.empty() ? 0 : sortedParts[0].picks, 0, 0.0, Visit::Collect);
-    std::vector<std::uint32_t> order(sortedSums.size());
-    std::iota(order.begin(), order.end(), std::uint32_t{0});
-    std::sort(order.begin(), order.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return sortedSums[a] < sortedSums[b]; });
-    sums.reserve(order.size());
-    for (const std::uint32_t id : order) {
-        sums.push_back(sortedSums[id]);
+    if (cap.margin == 0) {
+        // Exact sums are never settled one by one: their numbers are not needed.
+        std::sort(sortedSums.begin(), sortedSums.end());
+        return;
     }
-    sortedSums = std::move(sums);
-    sortedIds = std::move(order);
+    std::vector<std::pair<double, std::uint32_t>> numbered;
+    numbered.reserve(sortedSums.size());
+    for (std::size_t id = 0; id < sortedSums.size(); ++id) {
+        numbered.emplace_back(sortedSums[id], static_cast<std::uint32_t>(id));
+    }
+    std::sort(numbered.begin(), numbered.end());
+    sortedIds.clear();
+    for (std::size_t i = 0; i < numbered.size(); ++i) {
+        sortedSums[i] = numbered[i].first;
+        sortedIds.push_back(numbered[i].second);
+    }
 }
 
 // Visits every combination of the parts, each part's index sets in enumeration order, with
