@@ -1,10 +1,20 @@
 #include "Console.h"
 
 #include <cstdio>
-#include <iostream>
 
-void openDebugConsole() {
+DebugConsole::DebugConsole() {
+    // Line buffering must be chosen before anything is written to standard output.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-    // Keep std::cout on stdio's buffer so both stay in order.
-    std::ios::sync_with_stdio(true);
+    terminal = std::cout.rdbuf(&discard);
+}
+
+DebugConsole::~DebugConsole() { open(); }
+
+void DebugConsole::open() {
+    if (terminal == nullptr) {
+        return;
+    }
+    std::cout.rdbuf(terminal);
+    std::cout.clear();
+    terminal = nullptr;
 }

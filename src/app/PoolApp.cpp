@@ -10,7 +10,7 @@
 PoolApp::~PoolApp() = default;
 
 bool PoolApp::OnInit() {
-    openDebugConsole();
+    console.open();
     std::cout << "\nDebug Console\n\n" << std::flush;
     wxInitAllImageHandlers();
     runStartupSequence(*this, playerManager);

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "Console.h"
 #include "PlayerManager.h"
 
 // The application object: owns the run's one PlayerManager.
@@ -11,5 +12,7 @@ public:
     bool OnInit() override;
 
 private:
+    // Constructed first, so that it holds back what constructing the PlayerManager prints.
+    DebugConsole console;
     PlayerManager playerManager;
 };
