@@ -27,6 +27,8 @@ NOTES = {
                     "see the readme.rtf file.",
 }
 WEEKS = 14
+SUMMARY = ("centres: 7/2 - wingers: 11/4 - defencemen: 9/3 - goalies: 5/1 - 2.9106e+06 possible "
+           "teams")
 TEAMS_KEPT = 25
 
 
@@ -89,11 +91,15 @@ def list_lines(list_box):
 
 
 def choose(combo, text):
-    """Chooses an entry of a read-only combo box through its menu."""
-    item = wait_for("the entry " + text,
-                    lambda: descendant(combo, pyatspi.ROLE_MENU_ITEM, text), 10)
-    item.queryAction().doAction(0)
+    """Chooses an entry of a read-only combo box, as picking it from its drop-down list does."""
+    menu = wait_for("the entries of the combo box",
+                    lambda: descendant(combo, pyatspi.ROLE_MENU), 10)
+    entries = [item.name for item in menu]
+    if text not in entries:
+        raise WalkthroughError("the combo box has no entry %r: %s" % (text, entries))
+    combo.querySelection().selectChild(entries.index(text))
     wait_for("%s to be chosen" % text, lambda: True if combo.name == text else None, 10)
+    time.sleep(0.5)
 
 
 def photograph(accessible, path):
@@ -147,10 +153,11 @@ def walk(program, images, sort):
     if sort != "Name":
         choose(combos[1], sort)
     press(select, "Auto Add")
-    summary = wait_for("the candidate summary", lambda: descendant(
-        select, pyatspi.ROLE_LABEL, "centres: 7/2 - wingers: 11/4 - defencemen: 9/3 - "
-        "goalies: 5/1 - 2.9106e+06 possible teams"), 10)
-    step(summary.name)
+    # The label may wrap its text over two lines.
+    summary = wait_for("the candidate summary", lambda: pyatspi.findDescendant(
+        select, lambda a: a.getRole() == pyatspi.ROLE_LABEL and " ".join(a.name.split()) ==
+        SUMMARY), 10)
+    step(" ".join(summary.name.split()))
     photograph(frame, os.path.join(images, "select-players.png"))
 
     step("Compute Best Team: Compute Best Teams")
