@@ -8,7 +8,9 @@ DebugConsole::DebugConsole() {
     terminal = std::cout.rdbuf(&discard);
 }
 
-DebugConsole::~DebugConsole() { open(); }
+DebugConsole::~DebugConsole() {
+    open();
+}
 
 void DebugConsole::open() {
     if (terminal == nullptr) {

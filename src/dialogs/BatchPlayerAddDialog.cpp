@@ -35,7 +35,6 @@ const char kInstructions[] =
 
 wxIMPLEMENT_CLASS(BatchPlayerAddDialog, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(BatchPlayerAddDialog, wxDialog)
     EVT_TEXT(BatchPlayerAddDialog::idPastedText, BatchPlayerAddDialog::onTextChanged)
     EVT_SPINCTRL(BatchPlayerAddDialog::idNamePosition, BatchPlayerAddDialog::onNamePositionChanged)
@@ -45,11 +44,9 @@ wxBEGIN_EVENT_TABLE(BatchPlayerAddDialog, wxDialog)
     EVT_BUTTON(BatchPlayerAddDialog::idCancel, BatchPlayerAddDialog::onCancelClicked)
     EVT_CLOSE(BatchPlayerAddDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    BatchPlayerAddDialog::BatchPlayerAddDialog(wxWindow* parent, wxWindowID id,
-                                               const wxString& title, const wxPoint& pos,
-                                               const wxSize& size, long)
+BatchPlayerAddDialog::BatchPlayerAddDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                                           const wxPoint& pos, const wxSize& size, long)
     : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE) {
     createControls();
     setProperties();

@@ -53,7 +53,6 @@ wxStaticLine* verticalLine(wxWindow* parent) {
 
 wxIMPLEMENT_CLASS(CreatePoolDialog, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(CreatePoolDialog, wxDialog)
     EVT_BUTTON(CreatePoolDialog::idCreate, CreatePoolDialog::onCreateClicked)
     EVT_BUTTON(CreatePoolDialog::idCancel, CreatePoolDialog::onCancelClicked)
@@ -63,11 +62,10 @@ wxBEGIN_EVENT_TABLE(CreatePoolDialog, wxDialog)
     EVT_BUTTON(CreatePoolDialog::idMoveDown, CreatePoolDialog::onUnusedButtonClicked)
     EVT_CLOSE(CreatePoolDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CreatePoolDialog::CreatePoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
-                                       const wxString& title, const wxPoint& pos,
-                                       const wxSize& size, long)
+CreatePoolDialog::CreatePoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
+                                   const wxString& title, const wxPoint& pos, const wxSize& size,
+                                   long)
     : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE), playerManager(manager) {
     createControls();
     setProperties();

@@ -21,7 +21,6 @@ constexpr int kGap = 2;
 
 wxIMPLEMENT_CLASS(LoadPoolDialog, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(LoadPoolDialog, wxDialog)
     EVT_COMBOBOX(LoadPoolDialog::idPool, LoadPoolDialog::onPoolChosen)
     EVT_BUTTON(LoadPoolDialog::idLoad, LoadPoolDialog::onLoadClicked)
@@ -29,11 +28,10 @@ wxBEGIN_EVENT_TABLE(LoadPoolDialog, wxDialog)
     EVT_BUTTON(LoadPoolDialog::idCancel, LoadPoolDialog::onCancelClicked)
     EVT_CLOSE(LoadPoolDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
-                                   const wxString& title, const wxPoint& pos, const wxSize& size,
-                                   long style)
+LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
+                               const wxString& title, const wxPoint& pos, const wxSize& size,
+                               long style)
     : wxDialog(parent, id, title, pos, size, style), playerManager(manager) {
     createControls();
     setProperties();

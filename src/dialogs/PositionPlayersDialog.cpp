@@ -25,7 +25,6 @@ constexpr int kHeadingPointSize = 12;
 
 wxIMPLEMENT_CLASS(PositionPlayersDialog, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(PositionPlayersDialog, wxDialog)
     EVT_BUTTON(PositionPlayersDialog::idAddPlayer, PositionPlayersDialog::onAddPlayerClicked)
     EVT_BUTTON(PositionPlayersDialog::idRemovePlayer, PositionPlayersDialog::onRemovePlayerClicked)
@@ -35,12 +34,10 @@ wxBEGIN_EVENT_TABLE(PositionPlayersDialog, wxDialog)
     EVT_BUTTON(PositionPlayersDialog::idCancel, PositionPlayersDialog::onCancelClicked)
     EVT_CLOSE(PositionPlayersDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    PositionPlayersDialog::PositionPlayersDialog(const PlayerManager& playerManager,
-                                                 wxWindow* parent, wxWindowID id,
-                                                 const wxString& title, const wxPoint& pos,
-                                                 const wxSize& size, long)
+PositionPlayersDialog::PositionPlayersDialog(const PlayerManager& playerManager, wxWindow* parent,
+                                             wxWindowID id, const wxString& title,
+                                             const wxPoint& pos, const wxSize& size, long)
     : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE), poolCopy(playerManager) {
     createControls();
     setProperties();

@@ -18,7 +18,6 @@
 #include "WindowSizing.h"
 #include "WxText.h"
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_NOTEBOOK_PAGE_CHANGED(WindowIds::notebook, MainFrame::onPageChange)
     EVT_NOTEBOOK_PAGE_CHANGING(WindowIds::notebook, MainFrame::onPageChange)
@@ -33,11 +32,9 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_GRID_CMD_CELL_LEFT_DCLICK(WindowIds::allPlayers, MainFrame::onAllPlayersDoubleClick)
     EVT_GRID_CMD_CELL_LEFT_DCLICK(WindowIds::addedPlayers, MainFrame::onAddedPlayersDoubleClick)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id,
-                         const wxString& title, const wxPoint& pos, const wxSize& size,
-                         long /*style*/)
+MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& pos, const wxSize& size, long /*style*/)
     : wxFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE),
       playerManager(pool),
       bestTeamSearch(pool.picksPerPosition) {
