@@ -219,11 +219,15 @@ void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {
     }
     PoolDefinition pool = poolDefinition(toStd(gui_txtPoolName->GetValue()), rows,
                                          gui_rbxSalaryCapType->GetSelection());
-    std::string message;
-    if (!playerManager.createPool(pool.name, pool.singularNames, pool.pluralNames, pool.picks,
-                                  static_cast<int>(pool.capType), message)) {
-        showInvalidInput(toWx(message));
-        return;
+    if (!poolAlreadyCreated(poolCreatedHere, pool)) {
+        const PoolDefinition entered = pool;
+        std::string message;
+        if (!playerManager.createPool(pool.name, pool.singularNames, pool.pluralNames, pool.picks,
+                                      static_cast<int>(pool.capType), message)) {
+            showInvalidInput(toWx(message));
+            return;
+        }
+        poolCreatedHere = entered;
     }
     finishCreation();
 }

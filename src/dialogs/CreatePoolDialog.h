@@ -2,7 +2,10 @@
 
 #include <wx/dialog.h>
 
+#include <optional>
+
 #include "PlayerManager.h"
+#include "PoolDefinition.h"
 
 class wxButton;
 class wxListCtrl;
@@ -48,6 +51,8 @@ private:
     void onCloseWindow(wxCloseEvent& event);
 
     PlayerManager& playerManager;
+    // The pool this dialog put into the catalogue, as it was entered.
+    std::optional<PoolDefinition> poolCreatedHere;
 
     wxStaticText* gui_lblPoolName = nullptr;
     wxTextCtrl* gui_txtPoolName = nullptr;

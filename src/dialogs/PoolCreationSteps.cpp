@@ -27,3 +27,8 @@ CreationOutcome creationOutcome(int editorResult,
     }
     return CreationOutcome::Finished;
 }
+
+bool poolAlreadyCreated(const std::optional<PoolDefinition>& createdHere,
+                        const PoolDefinition& wanted) {
+    return createdHere.has_value() && *createdHere == wanted;
+}

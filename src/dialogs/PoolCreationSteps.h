@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlayerManager.h"
+#include "PoolDefinition.h"
 
 // The steps of Create New Pool after createPool has accepted the pool.
 
@@ -22,3 +24,9 @@ enum class CreationOutcome {
 // a position has no players.
 CreationOutcome creationOutcome(int editorResult,
                                 const std::vector<std::vector<std::string>>& rosters, bool saved);
+
+// When a pool made by this dialog could not get its rosters written, pressing Create again with
+// the same entries goes on with that pool: it is already in the catalogue, and creating it a
+// second time would only be refused as a taken name.
+bool poolAlreadyCreated(const std::optional<PoolDefinition>& createdHere,
+                        const PoolDefinition& wanted);

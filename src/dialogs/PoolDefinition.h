@@ -27,6 +27,8 @@ struct PoolDefinition {
     std::vector<std::string> pluralNames;
     std::vector<unsigned> picks;
     SalaryCapType capType = SalaryCapType::Constant;
+
+    bool operator==(const PoolDefinition&) const = default;
 };
 
 // The list rows from the top, the "Number of Players" cell read as a decimal number

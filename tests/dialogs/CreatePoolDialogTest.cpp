@@ -155,7 +155,7 @@ TEST_P(CreatePoolCapTypeTest, WritesThePoolByteForByteAndEndsTheProcess) {
         }
         wxTEST_DIALOG(
             click(dialog, CreatePoolDialog::idCreate),
-            wxExpectModal<PositionPlayersDialog>({{"Sidney Crosby", "Connor McDavid"}},
+            wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm", "Tobin Kestrand"}},
                                                  dialogresult::kEditorFinished, &headings),
             closingMessage());
     });
@@ -167,7 +167,7 @@ TEST_P(CreatePoolCapTypeTest, WritesThePoolByteForByteAndEndsTheProcess) {
               std::string("#positions\r\n1\r\n#position names\r\ncentre\r\ncentres\r\n"
                           "#players per position\r\n1\r\n#salary cap type\r\n") +
                   capWord + "\r\n");
-    EXPECT_EQ(readFile("./data/new/pl-pos-centres.txt"), "Sidney Crosby\r\nConnor McDavid\r\n");
+    EXPECT_EQ(readFile("./data/new/pl-pos-centres.txt"), "Aleksi Varnholm\r\nTobin Kestrand\r\n");
     EXPECT_EQ(exitStatuses, std::vector<int>{0});
     EXPECT_TRUE(closingMessageShownBeforeExit);
 }
@@ -180,7 +180,7 @@ TEST_F(CreatePoolDialogTest, CancellingTheEditorLeavesThePoolWithoutRosters) {
     const int result = showModalWith(dialog, [&] {
         click(dialog, CreatePoolDialog::idAdd);
         wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
-                      wxExpectModal<PositionPlayersDialog>({{"Sidney Crosby"}},
+                      wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
                                                            dialogresult::kEditorCancelled));
     });
     EXPECT_EQ(result, dialogresult::kCreateCancelled);
@@ -261,7 +261,7 @@ TEST_F(CreatePoolDialogTest, ARosterThatCannotBeWrittenKeepsTheDialogOpen) {
     const int result = showModalWith(dialog, [&] {
         click(dialog, CreatePoolDialog::idAdd);
         wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
-                      wxExpectModal<PositionPlayersDialog>({{"Sidney Crosby"}},
+                      wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
                                                            dialogresult::kEditorFinished),
                       invalidInputContaining("./data/new/pl-pos-centres.txt"));
         EXPECT_EQ(rows(dialog), (std::vector<Row>{{"centre", "centres", "1"}}));
@@ -270,6 +270,19 @@ TEST_F(CreatePoolDialogTest, ARosterThatCannotBeWrittenKeepsTheDialogOpen) {
     EXPECT_EQ(result, kLeftOpen);
     EXPECT_TRUE(exitStatuses.empty());
     EXPECT_FALSE(closingMessageShown);
+
+    // Once the obstacle is gone, Create again goes on with the pool it already made.
+    std::filesystem::remove("./data/new/pl-pos-centres.txt");
+    const int retried = showModalWith(dialog, [&] {
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+                      wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
+                                                           dialogresult::kEditorFinished),
+                      closingMessage());
+    });
+    EXPECT_EQ(retried, dialogresult::kCreateFinished);
+    EXPECT_EQ(readFile("./data/pools.dat"), "1\r\nnew\r\n");
+    EXPECT_EQ(readFile("./data/new/pl-pos-centres.txt"), "Aleksi Varnholm\r\n");
+    EXPECT_EQ(exitStatuses, std::vector<int>{0});
 }
 
 TEST_F(CreatePoolDialogTest, CancelAndTheCloseBoxGiveOneAndWriteNothing) {

@@ -44,6 +44,33 @@ TEST(PoolCreationStepsTest, OnlyAFailedWriteOfCompleteRostersKeepsTheDialogOpen)
     }
 }
 
+TEST(PoolCreationStepsTest, OnlyThePoolCreatedHereWithTheSameEntriesIsNotCreatedAgain) {
+    const PoolDefinition made{"new", {"centre"}, {"centres"}, {2}, SalaryCapType::Weekly};
+    auto changed = [&](auto change) {
+        PoolDefinition pool = made;
+        change(pool);
+        return pool;
+    };
+    struct Case {
+        const char* label;
+        std::optional<PoolDefinition> createdHere;
+        PoolDefinition wanted;
+        bool alreadyCreated;
+    };
+    const Case cases[] = {
+        {"nothing created yet", std::nullopt, made, false},
+        {"the same entries", made, made, true},
+        {"another name", made, changed([](auto& p) { p.name = "other"; }), false},
+        {"another position", made, changed([](auto& p) { p.pluralNames = {"wings"}; }), false},
+        {"other picks", made, changed([](auto& p) { p.picks = {3}; }), false},
+        {"another cap type", made, changed([](auto& p) { p.capType = SalaryCapType::None; }),
+         false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(poolAlreadyCreated(c.createdHere, c.wanted), c.alreadyCreated) << c.label;
+    }
+}
+
 // The copy reads the new pool's settings even when the shared store already holds positions,
 // and the shared store is left as it was.
 TEST(PoolCreationStepsTest, NewPoolIsLoadedIntoACopyThatHasReadNoSettings) {
