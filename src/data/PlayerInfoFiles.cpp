@@ -7,13 +7,7 @@
 #include "TextUtil.h"
 
 void PlayerManager::loadTeams() {
-    for (unsigned number = 1;; ++number) {
-        const std::string path = poolfiles::weekly(dataDirectory, "games", number);
-        std::ifstream in(path);
-        if (!in) {
-            std::cout << "loadTeams: Couldn't open " << path << "\n";
-            return;
-        }
+    const auto readWeek = [this](std::istream& in) {
         std::string nameLine;
         std::string gamesLine;
         double games = 0;
@@ -23,7 +17,8 @@ void PlayerManager::loadTeams() {
             auto entry = teams.try_emplace(name, name).first;
             entry->second.gamesByWeek.push_back(games);
         }
-    }
+    };
+    poolfiles::readWeeklyFiles(dataDirectory, "games", "loadTeams: Couldn't open ", readWeek);
 }
 
 void PlayerManager::loadPlayerInfo(unsigned position) {
@@ -36,13 +31,7 @@ void PlayerManager::loadPlayerInfo(unsigned position) {
     names.reserve(200);
     teamNames.reserve(200);
     costs.reserve(200);
-    for (unsigned number = 1;; ++number) {
-        const std::string path = poolfiles::weekly(dataDirectory, "pl-info", number);
-        std::ifstream in(path);
-        if (!in) {
-            std::cout << "loadPlayerInfo: Couldn't open file " << path << "\n";
-            return;
-        }
+    const auto readWeek = [&](std::istream& in) {
         std::string line;
         double cost = 0;
         while (readLine(in, line)) {
@@ -80,7 +69,9 @@ void PlayerManager::loadPlayerInfo(unsigned position) {
         names.clear();
         teamNames.clear();
         costs.clear();
-    }
+    };
+    poolfiles::readWeeklyFiles(dataDirectory, "pl-info", "loadPlayerInfo: Couldn't open file ",
+                               readWeek);
 }
 
 void PlayerManager::loadAllPlayerInfo() {

@@ -13,13 +13,7 @@ void PlayerManager::loadPlayerStats(unsigned position) {
     std::vector<std::string> names;
     std::vector<double> points;
     std::vector<unsigned> games;
-    for (unsigned number = 1;; ++number) {
-        const std::string path = poolfiles::weekly(dataDirectory, "pl-stats", number);
-        std::ifstream in(path);
-        if (!in) {
-            std::cout << "PlayerManager::loadPlayerStats: Couldn't open file " << path << "\n";
-            return;
-        }
+    const auto readWeek = [&](std::istream& in) {
         std::string line;
         double pointsValue = 0;
         unsigned gamesValue = 0;
@@ -57,7 +51,9 @@ void PlayerManager::loadPlayerStats(unsigned position) {
         names.clear();
         points.clear();
         games.clear();
-    }
+    };
+    poolfiles::readWeeklyFiles(dataDirectory, "pl-stats",
+                               "PlayerManager::loadPlayerStats: Couldn't open file ", readWeek);
 }
 
 void PlayerManager::loadAllPlayerStats() {
