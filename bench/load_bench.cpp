@@ -17,6 +17,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace rostrix;
+
 namespace {
 
 constexpr int kWeeks = 26;

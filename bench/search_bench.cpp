@@ -18,6 +18,8 @@
 
 #include "SearchProblem.h"
 
+using namespace rostrix;
+
 namespace {
 
 struct Shape {

@@ -24,7 +24,7 @@ install(FILES ${ROSTRIX_SOURCE_DIR}/packaging/rostrix.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ROSTRIX_SOURCE_DIR}/packaging/rostrix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${ROSTRIX_SOURCE_DIR}/docs/readme.rtf
+install(FILES ${ROSTRIX_SOURCE_DIR}/docs/readme.rtf ${ROSTRIX_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rostrix)
 install(DIRECTORY ${ROSTRIX_SOURCE_DIR}/examples/demo/data
         DESTINATION ${CMAKE_INSTALL_DATADIR}/rostrix/demo)

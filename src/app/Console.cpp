@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace rostrix {
+
 DebugConsole::DebugConsole() {
     // Line buffering must be chosen before anything is written to standard output.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
@@ -20,3 +22,5 @@ void DebugConsole::open() {
     std::cout.clear();
     terminal = nullptr;
 }
+
+}  // namespace rostrix

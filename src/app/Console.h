@@ -3,6 +3,8 @@
 #include <iostream>
 #include <streambuf>
 
+namespace rostrix {
+
 // The program's debug console: its standard output. The terminal that started the program
 // serves as the console. Until the console is opened, standard output is held back, so that
 // what the program prints while it is being constructed (such as a missing catalogue) is not
@@ -28,3 +30,5 @@ private:
     Discard discard;
     std::streambuf* terminal = nullptr;
 };
+
+}  // namespace rostrix

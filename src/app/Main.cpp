@@ -2,4 +2,4 @@
 
 #include "PoolApp.h"
 
-wxIMPLEMENT_APP(PoolApp);
+wxIMPLEMENT_APP(rostrix::PoolApp);

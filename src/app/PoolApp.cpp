@@ -7,6 +7,8 @@
 #include "Console.h"
 #include "StartupSequence.h"
 
+namespace rostrix {
+
 PoolApp::~PoolApp() = default;
 
 bool PoolApp::OnInit() {
@@ -16,3 +18,5 @@ bool PoolApp::OnInit() {
     runStartupSequence(*this, playerManager);
     return true;
 }
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 #include "Console.h"
 #include "PlayerManager.h"
 
+namespace rostrix {
+
 // The application object: owns the run's one PlayerManager.
 class PoolApp : public wxApp {
 public:
@@ -16,3 +18,5 @@ private:
     DebugConsole console;
     PlayerManager playerManager;
 };
+
+}  // namespace rostrix

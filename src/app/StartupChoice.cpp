@@ -2,6 +2,8 @@
 
 #include "DialogResults.h"
 
+namespace rostrix {
+
 FirstDialog firstDialogFor(unsigned poolCount) {
     return poolCount > 0 ? FirstDialog::LoadPool : FirstDialog::CreatePool;
 }
@@ -15,3 +17,5 @@ bool opensMainWindow(FirstDialog dialog, int result) {
     }
     return true;
 }
+
+}  // namespace rostrix

@@ -7,6 +7,8 @@
 #include "MainFrame.h"
 #include "StartupChoice.h"
 
+namespace rostrix {
+
 namespace {
 
 wxDialog* createFirstDialog(FirstDialog which, PlayerManager& playerManager) {
@@ -35,3 +37,5 @@ void runStartupSequence(wxApp& app, PlayerManager& playerManager) {
     app.SetTopWindow(frame);
     frame->Show();
 }
+
+}  // namespace rostrix

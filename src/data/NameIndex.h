@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace rostrix {
+
 // Finds the entries of a weekly file by player name, in file order, without scanning the whole
 // list for every player: the first entry of a name, and optionally using each entry only once.
 class NameIndex {
@@ -39,3 +41,5 @@ public:
 private:
     std::unordered_map<std::string, std::deque<size_t>> entries;
 };
+
+}  // namespace rostrix

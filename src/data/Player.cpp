@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace rostrix {
+
 namespace {
 
 bool inRange(int week, size_t size) {
@@ -81,3 +83,5 @@ const Team& Player::teamInWeek(int week) const {
 double Player::costInWeek(int week) const {
     return inRange(week, costByWeek.size()) ? costByWeek[static_cast<size_t>(week)] : 0;
 }
+
+}  // namespace rostrix

@@ -6,6 +6,8 @@
 #include "Team.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 // One roster entry with its week-by-week data. Week indices are 0-based.
 // Figures asked for a week that was not loaded, or with too few weights, are 0.
 class Player {
@@ -34,3 +36,5 @@ public:
     std::vector<double> cumulativeGames;
     unsigned weekCount = 0;
 };
+
+}  // namespace rostrix

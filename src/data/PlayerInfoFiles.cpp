@@ -6,6 +6,8 @@
 #include "PoolFiles.h"
 #include "TextUtil.h"
 
+namespace rostrix {
+
 void PlayerManager::loadTeams() {
     const auto readWeek = [this](std::istream& in) {
         std::string nameLine;
@@ -79,3 +81,5 @@ void PlayerManager::loadAllPlayerInfo() {
         loadPlayerInfo(i);
     }
 }
+
+}  // namespace rostrix

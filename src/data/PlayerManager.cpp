@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+namespace rostrix {
+
 PlayerManager::PlayerManager() {
     getPools(poolNames, poolCount);
 }
@@ -64,3 +66,5 @@ unsigned PlayerManager::getWeekCount() const {
     }
     return positionPlayers[0][0].weekCount;
 }
+
+}  // namespace rostrix

@@ -9,6 +9,8 @@
 #include "SortOperations.h"
 #include "Team.h"
 
+namespace rostrix {
+
 // The pool data store: the catalogue, the chosen pool's settings, rosters, teams and weeks.
 // Every path is relative to the working directory: "./data/pools.dat" and "./data/<pool>/...".
 class PlayerManager : public SortOperations<PlayerManager> {
@@ -63,3 +65,5 @@ public:
     std::vector<std::vector<Player>> positionPlayers;
     std::map<std::string, Team> teams;
 };
+
+}  // namespace rostrix

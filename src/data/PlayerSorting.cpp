@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace rostrix {
+
 SortState sortState;
 
 namespace {
@@ -148,3 +150,5 @@ void sortPlayerLists(std::vector<std::vector<Player>>& lists, SortKey key, int w
         }
     }
 }
+
+}  // namespace rostrix

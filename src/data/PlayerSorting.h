@@ -6,6 +6,8 @@
 #include "Player.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 enum class SortKey {
     ByName,
     ByTeam,
@@ -43,3 +45,5 @@ bool isDescendingKey(SortKey key);
 // order. `weights` is stored in sortState only for the weighted keys.
 void sortPlayerLists(std::vector<std::vector<Player>>& lists, SortKey key, int week,
                      const WeekWeights& weights);
+
+}  // namespace rostrix

@@ -6,6 +6,8 @@
 #include "PoolFiles.h"
 #include "TextUtil.h"
 
+namespace rostrix {
+
 void PlayerManager::loadPlayerStats(unsigned position) {
     if (position >= positionPlayers.size()) {
         return;
@@ -61,3 +63,5 @@ void PlayerManager::loadAllPlayerStats() {
         loadPlayerStats(i);
     }
 }
+
+}  // namespace rostrix

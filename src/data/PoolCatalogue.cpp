@@ -6,6 +6,8 @@
 #include "SafeFile.h"
 #include "TextUtil.h"
 
+namespace rostrix {
+
 namespace {
 
 const char kInvalidPositions[] =
@@ -163,3 +165,5 @@ bool PlayerManager::createPool(const std::string& name, std::vector<std::string>
     dataDirectory = directory;
     return true;
 }
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+namespace rostrix {
+
 // Where the files of the catalogue and of one pool live, relative to the working directory.
 namespace poolfiles {
 
@@ -40,3 +42,5 @@ void readWeeklyFiles(const std::string& directory, const char* stem, const char*
 }
 
 }  // namespace poolfiles
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 #include "PoolFiles.h"
 #include "TextUtil.h"
 
+namespace rostrix {
+
 void PlayerManager::loadPoolSeasonInfo(unsigned poolIndex) {
     if (poolIndex >= poolNames.size()) {
         return;
@@ -68,3 +70,5 @@ void PlayerManager::loadSalaryCapInfo() {
         salaryCaps.push_back(cap);
     }
 }
+
+}  // namespace rostrix

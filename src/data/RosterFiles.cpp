@@ -6,6 +6,8 @@
 #include "SafeFile.h"
 #include "TextUtil.h"
 
+namespace rostrix {
+
 bool PlayerManager::savePositionPlayers(const std::vector<std::vector<std::string>>& rosters) {
     std::string ignored;
     return savePositionPlayers(rosters, ignored);
@@ -56,3 +58,5 @@ void PlayerManager::loadPlayers() {
         }
     }
 }
+
+}  // namespace rostrix

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+namespace rostrix {
+
 namespace {
 
 std::string failure(const std::string& what, const std::string& path, int error) {
@@ -70,3 +72,5 @@ bool makeDirectory(const std::string& path) {
     struct stat info {};
     return errno == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+}  // namespace rostrix

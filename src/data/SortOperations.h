@@ -6,6 +6,8 @@
 #include "PlayerSorting.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 // The ten sort operations shared by the pool's rosters and the search's candidate lists.
 // `Owner` provides `std::vector<std::vector<Player>>& sortableLists()`.
 template <class Owner>
@@ -32,3 +34,5 @@ public:
         sortPlayerLists(static_cast<Owner&>(*this).sortableLists(), key, week, weights);
     }
 };
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace rostrix {
+
 const Team noTeam;
 
 Team::Team() : name("---") {}
@@ -14,3 +16,5 @@ double Team::gamesInWeek(int week) const {
     }
     return gamesByWeek[static_cast<size_t>(week)];
 }
+
+}  // namespace rostrix

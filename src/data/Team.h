@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace rostrix {
+
 // A team and the games it plays each week. A team named "---" means no team and counts no games.
 class Team {
 public:
@@ -17,3 +19,5 @@ public:
 
 // The shared "---" team of players who have no team in a week.
 extern const Team noTeam;
+
+}  // namespace rostrix

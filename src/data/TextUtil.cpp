@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+namespace rostrix {
+
 bool readLine(std::istream& in, std::string& line) {
     const bool ok = static_cast<bool>(std::getline(in, line));
     if (!line.empty() && line.back() == '\r') {
@@ -128,3 +130,5 @@ std::string formatDouble(double value) {
 std::string fileLine(const std::string& text) {
     return text + "\r\n";
 }
+
+}  // namespace rostrix

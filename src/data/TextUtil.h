@@ -3,6 +3,8 @@
 #include <istream>
 #include <string>
 
+namespace rostrix {
+
 // Text conventions shared by every pool file reader and writer.
 
 // Reads up to the next LF (dropped) and removes one trailing CR.
@@ -28,3 +30,5 @@ std::string formatDouble(double value);
 
 // The text followed by CR LF, as every line the program writes ends.
 std::string fileLine(const std::string& text);
+
+}  // namespace rostrix

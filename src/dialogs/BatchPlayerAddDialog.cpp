@@ -9,13 +9,15 @@
 #include <wx/textctrl.h>
 
 #include "DialogResults.h"
-#include "DialogText.h"
 #include "NameExtraction.h"
 #include "NamePattern.h"
+#include "WindowSizing.h"
+#include "WxText.h"
+
+namespace rostrix {
 
 namespace {
 
-constexpr int kBorder = 4;
 constexpr int kWidth = 540;
 constexpr int kHeight = 480;
 constexpr int kMaxPatternLength = 100;
@@ -76,26 +78,26 @@ void BatchPlayerAddDialog::setProperties() {
     SetSize(wxSize(kWidth, kHeight));
     gui_lstNames->SetSelection(0);
     // The instructions' long lines would be cut off at the dialog's width.
-    gui_lblInstructions->Wrap(GetClientSize().GetWidth() - 2 * kBorder);
+    gui_lblInstructions->Wrap(GetClientSize().GetWidth() - 2 * kDialogBorder);
 }
 
 void BatchPlayerAddDialog::doLayout() {
-    auto* spinGrid = new wxFlexGridSizer(2, 2, kBorder, kBorder);
+    auto* spinGrid = new wxFlexGridSizer(2, 2, kDialogBorder, kDialogBorder);
     spinGrid->Add(gui_lblNamePosition, 0, wxALIGN_CENTER_VERTICAL);
     spinGrid->Add(gui_spnNamePosition);
     spinGrid->Add(gui_lblPatternLength, 0, wxALIGN_CENTER_VERTICAL);
     spinGrid->Add(gui_spnPatternLength);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(gui_btnOK, 0, wxRIGHT, kBorder);
+    buttons->Add(gui_btnOK, 0, wxRIGHT, kDialogBorder);
     buttons->Add(gui_btnCancel);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(gui_lblInstructions, 1, wxEXPAND | wxALL, kBorder);
-    column->Add(gui_txtPastedText, 1, wxEXPAND | wxALL, kBorder);
-    column->Add(spinGrid, 0, wxALL, kBorder);
-    column->Add(gui_lstNames, 1, wxEXPAND | wxALL, kBorder);
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kBorder);
+    column->Add(gui_lblInstructions, 1, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(gui_txtPastedText, 1, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(spinGrid, 0, wxALL, kDialogBorder);
+    column->Add(gui_lstNames, 1, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kDialogBorder);
     SetSizer(column);
     Layout();
     Centre(wxBOTH);
@@ -103,10 +105,10 @@ void BatchPlayerAddDialog::doLayout() {
 
 void BatchPlayerAddDialog::extractNames(const wxString& text, int namePosition, int patternLength) {
     gui_lstNames->Clear();
-    names = ::extractNames(toStd(text), static_cast<unsigned>(namePosition),
-                           static_cast<unsigned>(patternLength));
+    names = rostrix::extractNames(toStdString(text), static_cast<unsigned>(namePosition),
+                                  static_cast<unsigned>(patternLength));
     for (const std::string& name : names) {
-        gui_lstNames->Append(toWx(name));
+        gui_lstNames->Append(toWxString(name));
     }
 }
 
@@ -144,3 +146,5 @@ void BatchPlayerAddDialog::onCancelClicked(wxCommandEvent&) {
 void BatchPlayerAddDialog::onCloseWindow(wxCloseEvent&) {
     EndModal(dialogresult::kBatchCancelled);
 }
+
+}  // namespace rostrix

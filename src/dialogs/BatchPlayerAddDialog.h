@@ -12,6 +12,8 @@ class wxSpinEvent;
 class wxStaticText;
 class wxTextCtrl;
 
+namespace rostrix {
+
 // Fills a position's player list from pasted text: the names are the lines at one place of a
 // repeating pattern of lines. Ends with 4 (OK) or 5 (Cancel, close box).
 class BatchPlayerAddDialog : public wxDialog {
@@ -64,3 +66,5 @@ private:
     wxDECLARE_CLASS(BatchPlayerAddDialog);
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace rostrix

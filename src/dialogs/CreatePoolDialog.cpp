@@ -15,16 +15,18 @@
 #include <vector>
 
 #include "DialogResults.h"
-#include "DialogText.h"
 #include "InvalidInputMessage.h"
 #include "PoolCreationSteps.h"
 #include "PoolDefinition.h"
 #include "PositionPlayersDialog.h"
 #include "ProcessExit.h"
+#include "WindowSizing.h"
+#include "WxText.h"
+
+namespace rostrix {
 
 namespace {
 
-constexpr int kBorder = 4;
 constexpr int kMaxPicks = 100;
 constexpr int kPicksColumnWidth = 150;
 constexpr int kHelpWrapWidth = 420;
@@ -126,10 +128,10 @@ void CreatePoolDialog::setProperties() {
 
 void CreatePoolDialog::doLayout() {
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    nameRow->Add(gui_txtPoolName, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kBorder);
+    nameRow->Add(gui_txtPoolName, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kDialogBorder);
     nameRow->Add(gui_lblPoolNameRule, 0, wxALIGN_CENTER_VERTICAL);
 
-    auto* entryGrid = new wxFlexGridSizer(3, 3, kBorder, kBorder);
+    auto* entryGrid = new wxFlexGridSizer(3, 3, kDialogBorder, kDialogBorder);
     entryGrid->Add(gui_lblSingularName, 0, wxALIGN_CENTER_VERTICAL);
     entryGrid->Add(gui_txtSingularName, 0, wxEXPAND);
     entryGrid->Add(gui_lblSingularExample, 0, wxALIGN_CENTER_VERTICAL);
@@ -141,30 +143,30 @@ void CreatePoolDialog::doLayout() {
     entryGrid->AddSpacer(0);
 
     auto* entryRow = new wxBoxSizer(wxHORIZONTAL);
-    entryRow->Add(entryGrid, 0, wxRIGHT, kBorder);
+    entryRow->Add(entryGrid, 0, wxRIGHT, kDialogBorder);
     entryRow->Add(gui_btnAdd, 0, wxEXPAND);
 
     auto* listButtons = new wxBoxSizer(wxVERTICAL);
-    listButtons->Add(gui_btnDelete, 0, wxEXPAND | wxBOTTOM, kBorder);
-    listButtons->Add(gui_btnMoveUp, 0, wxEXPAND | wxBOTTOM, kBorder);
+    listButtons->Add(gui_btnDelete, 0, wxEXPAND | wxBOTTOM, kDialogBorder);
+    listButtons->Add(gui_btnMoveUp, 0, wxEXPAND | wxBOTTOM, kDialogBorder);
     listButtons->Add(gui_btnMoveDown, 0, wxEXPAND);
 
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
-    listRow->Add(gui_lstPositions, 1, wxEXPAND | wxRIGHT, kBorder);
+    listRow->Add(gui_lstPositions, 1, wxEXPAND | wxRIGHT, kDialogBorder);
     listRow->Add(listButtons, 0);
 
     auto* positionsSection = new wxBoxSizer(wxVERTICAL);
-    positionsSection->Add(gui_lblPositionsHelp, 0, wxBOTTOM, kBorder);
-    positionsSection->Add(entryRow, 0, wxBOTTOM, kBorder);
+    positionsSection->Add(gui_lblPositionsHelp, 0, wxBOTTOM, kDialogBorder);
+    positionsSection->Add(entryRow, 0, wxBOTTOM, kDialogBorder);
     positionsSection->Add(listRow, 1, wxEXPAND);
 
     // Caption, separator, content; the sections are parted by rows of lines.
     auto* sections = new wxFlexGridSizer(3, 0, 0);
     const auto addSection = [&](wxWindow* caption, wxSizer* content, int contentFlags,
                                 int captionAlignment) {
-        sections->Add(caption, 0, captionAlignment | wxALL, kBorder);
-        sections->Add(verticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, kBorder);
-        sections->Add(content, 1, contentFlags | wxALL, kBorder);
+        sections->Add(caption, 0, captionAlignment | wxALL, kDialogBorder);
+        sections->Add(verticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, kDialogBorder);
+        sections->Add(content, 1, contentFlags | wxALL, kDialogBorder);
     };
     const auto addSeparatorRow = [&] {
         for (int column = 0; column < 3; ++column) {
@@ -183,13 +185,13 @@ void CreatePoolDialog::doLayout() {
     sections->AddGrowableRow(2);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(gui_btnCreate, 0, wxRIGHT, kBorder);
+    buttons->Add(gui_btnCreate, 0, wxRIGHT, kDialogBorder);
     buttons->Add(gui_btnCancel);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(sections, 1, wxEXPAND | wxALL, kBorder);
-    column->Add(horizontalLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, kBorder);
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kBorder);
+    column->Add(sections, 1, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(horizontalLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, kDialogBorder);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kDialogBorder);
     SetSizerAndFit(column);
     Centre(wxBOTH);
 }
@@ -198,7 +200,7 @@ void CreatePoolDialog::onAddClicked(wxCommandEvent&) {
     const wxString singular = gui_txtSingularName->GetValue();
     const wxString plural = gui_txtPluralName->GetValue();
     const int picks = gui_spnNumberToPick->GetValue();
-    if (!isValidPositionEntry(toStd(singular), toStd(plural), picks)) {
+    if (!isValidPositionEntry(toStdString(singular), toStdString(plural), picks)) {
         showInvalidInput(_("Invalid position information"));
         return;
     }
@@ -213,18 +215,18 @@ void CreatePoolDialog::onAddClicked(wxCommandEvent&) {
 void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {
     std::vector<PositionRow> rows;
     for (int row = 0; row < gui_lstPositions->GetItemCount(); ++row) {
-        rows.push_back({toStd(gui_lstPositions->GetItemText(row, kSingularColumn)),
-                        toStd(gui_lstPositions->GetItemText(row, kPluralColumn)),
-                        toStd(gui_lstPositions->GetItemText(row, kPicksColumn))});
+        rows.push_back({toStdString(gui_lstPositions->GetItemText(row, kSingularColumn)),
+                        toStdString(gui_lstPositions->GetItemText(row, kPluralColumn)),
+                        toStdString(gui_lstPositions->GetItemText(row, kPicksColumn))});
     }
-    PoolDefinition pool = poolDefinition(toStd(gui_txtPoolName->GetValue()), rows,
+    PoolDefinition pool = poolDefinition(toStdString(gui_txtPoolName->GetValue()), rows,
                                          gui_rbxSalaryCapType->GetSelection());
     if (!poolAlreadyCreated(poolCreatedHere, pool)) {
         const PoolDefinition entered = pool;
         std::string message;
         if (!playerManager.createPool(pool.name, pool.singularNames, pool.pluralNames, pool.picks,
                                       static_cast<int>(pool.capType), message)) {
-            showInvalidInput(toWx(message));
+            showInvalidInput(toWxString(message));
             return;
         }
         poolCreatedHere = entered;
@@ -259,7 +261,7 @@ void CreatePoolDialog::finishCreation() {
             EndModal(dialogresult::kCreateCancelled);
             return;
         case CreationOutcome::RostersNotWritten:
-            showInvalidInput(toWx(message));
+            showInvalidInput(toWxString(message));
             return;
         case CreationOutcome::Finished:
             newPool.loadPlayers();
@@ -280,3 +282,5 @@ void CreatePoolDialog::onUnusedButtonClicked(wxCommandEvent&) {}
 void CreatePoolDialog::onCloseWindow(wxCloseEvent&) {
     EndModal(dialogresult::kCreateCancelled);
 }
+
+}  // namespace rostrix

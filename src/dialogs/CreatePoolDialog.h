@@ -14,6 +14,8 @@ class wxSpinCtrl;
 class wxStaticText;
 class wxTextCtrl;
 
+namespace rostrix {
+
 // "Create New Pool": the user names the pool, lists its positions and picks the kind of salary
 // cap. Create writes the pool, runs the position players editor, writes the rosters, shows the
 // closing message and ends the process. Ends with 1 when closed without finishing.
@@ -80,3 +82,5 @@ private:
     wxDECLARE_CLASS(CreatePoolDialog);
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace rostrix

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rostrix {
+
 // The numbers with which the pool setup dialogs end their modal loops; callers act on them.
 namespace dialogresult {
 
@@ -22,3 +24,5 @@ inline constexpr int kEditorFinished = 5;
 inline constexpr int kEditorCancelled = 6;
 
 }  // namespace dialogresult
+
+}  // namespace rostrix

@@ -9,12 +9,14 @@
 
 #include "CreatePoolDialog.h"
 #include "DialogResults.h"
-#include "DialogText.h"
 #include "PoolChoice.h"
+#include "WindowSizing.h"
+#include "WxText.h"
+
+namespace rostrix {
 
 namespace {
 
-constexpr int kBorder = 4;
 constexpr int kGap = 2;
 
 }  // namespace
@@ -47,7 +49,7 @@ LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindo
 
 void LoadPoolDialog::createControls() {
     gui_lblSelectPool = new wxStaticText(this, wxID_ANY, _("Select a pool to load"));
-    const wxString creationEntry[] = {toWx(kCreateNewPoolEntry)};
+    const wxString creationEntry[] = {toWxString(kCreateNewPoolEntry)};
     gui_cboPool = new wxComboBox(this, idPool, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
                                  creationEntry, wxCB_DROPDOWN | wxCB_READONLY);
     gui_btnLoad = new wxButton(this, idLoad, _("Load"));
@@ -77,7 +79,7 @@ void LoadPoolDialog::doLayout() {
     column->Add(buttons, 0, wxEXPAND);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(column, 1, wxEXPAND | wxALL, kBorder);
+    row->Add(column, 1, wxEXPAND | wxALL, kDialogBorder);
     SetSizer(row);
     row->Fit(this);
     row->SetSizeHints(this);
@@ -88,13 +90,14 @@ void LoadPoolDialog::doLayout() {
 void LoadPoolDialog::fillPoolList() {
     gui_cboPool->Clear();
     for (const std::string& entry : poolListEntries(playerManager.getPoolNames())) {
-        gui_cboPool->Append(toWx(entry));
+        gui_cboPool->Append(toWxString(entry));
     }
     gui_cboPool->SetSelection(0);
 }
 
 void LoadPoolDialog::updateLoadButtonLabel() {
-    gui_btnLoad->SetLabel(wxGetTranslation(toWx(loadButtonLabel(toStd(gui_cboPool->GetValue())))));
+    gui_btnLoad->SetLabel(
+        wxGetTranslation(toWxString(loadButtonLabel(toStdString(gui_cboPool->GetValue())))));
 }
 
 void LoadPoolDialog::onPoolChosen(wxCommandEvent&) {
@@ -142,3 +145,5 @@ void LoadPoolDialog::onCancelClicked(wxCommandEvent&) {
 void LoadPoolDialog::onCloseWindow(wxCloseEvent&) {
     EndModal(dialogresult::kLoadCancelled);
 }
+
+}  // namespace rostrix

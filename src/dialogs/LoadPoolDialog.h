@@ -8,6 +8,8 @@ class wxButton;
 class wxComboBox;
 class wxStaticText;
 
+namespace rostrix {
+
 // "Load Pool": the user picks a pool of the catalogue, starts the creation of a new one or
 // gives up. Ends with 1 when a pool's settings were read, 3 on Cancel or the close box.
 class LoadPoolDialog : public wxDialog {
@@ -49,3 +51,5 @@ private:
     wxDECLARE_CLASS(LoadPoolDialog);
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include "TextUtil.h"
 
+namespace rostrix {
+
 std::vector<std::string> splitNonEmpty(const std::string& text, char delimiter) {
     std::vector<std::string> segments;
     size_t start = 0;
@@ -40,3 +42,5 @@ std::vector<std::string> extractNames(const std::string& text, unsigned namePosi
     }
     return names;
 }
+
+}  // namespace rostrix

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace rostrix {
+
 // Picking player names out of pasted table text by a repeating line pattern.
 
 // Cuts `text` at every `delimiter`, dropping empty segments between consecutive delimiters.
@@ -14,3 +16,5 @@ std::vector<std::string> splitNonEmpty(const std::string& text, char delimiter);
 // Expects 1 <= namePosition <= patternLength.
 std::vector<std::string> extractNames(const std::string& text, unsigned namePosition,
                                       unsigned patternLength);
+
+}  // namespace rostrix

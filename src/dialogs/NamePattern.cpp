@@ -1,5 +1,7 @@
 #include "NamePattern.h"
 
+namespace rostrix {
+
 NamePattern afterNamePositionChanged(NamePattern pattern) {
     if (pattern.namePosition > pattern.patternLength) {
         pattern.patternLength = pattern.namePosition;
@@ -13,3 +15,5 @@ NamePattern afterPatternLengthChanged(NamePattern pattern) {
     }
     return pattern;
 }
+
+}  // namespace rostrix

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rostrix {
+
 // The two spin values of Batch Player Add, kept so that 1 <= namePosition <= patternLength.
 struct NamePattern {
     int namePosition = 1;
@@ -13,3 +15,5 @@ NamePattern afterNamePositionChanged(NamePattern pattern);
 
 // After the user set the pattern length: a smaller name position follows it.
 NamePattern afterPatternLengthChanged(NamePattern pattern);
+
+}  // namespace rostrix

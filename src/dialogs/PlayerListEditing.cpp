@@ -1,19 +1,12 @@
 #include "PlayerListEditing.h"
 
-#include <algorithm>
-#include <functional>
+#include "RemovalOrder.h"
 
-std::vector<unsigned> removalOrder(std::vector<unsigned> selected) {
-    std::sort(selected.begin(), selected.end(), std::greater<>());
-    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-    return selected;
-}
+namespace rostrix {
 
-void removeEntries(std::vector<std::string>& names, const std::vector<unsigned>& selected) {
-    for (unsigned index : removalOrder(selected)) {
-        if (index < names.size()) {
-            names.erase(names.begin() + index);
-        }
+void removeEntries(std::vector<std::string>& names, const std::vector<int>& selected) {
+    for (int index : removalOrder(selected, names.size())) {
+        names.erase(names.begin() + index);
     }
 }
 
@@ -24,3 +17,5 @@ NextStep nextStep(unsigned current, unsigned positionCount) {
 bool isLastPosition(unsigned current, unsigned positionCount) {
     return current + 1 == positionCount;
 }
+
+}  // namespace rostrix

@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
+namespace rostrix {
+
 // Decisions of the position players editor.
 
-// The selected indices in the order to remove them: highest first, each once, so that the
-// indices still to come stay valid.
-std::vector<unsigned> removalOrder(std::vector<unsigned> selected);
-
 // Removes the selected entries (indices past the end are ignored).
-void removeEntries(std::vector<std::string>& names, const std::vector<unsigned>& selected);
+void removeEntries(std::vector<std::string>& names, const std::vector<int>& selected);
 
 enum class NextStep { Finish, ShowNextPosition };
 
@@ -19,3 +17,5 @@ NextStep nextStep(unsigned current, unsigned positionCount);
 
 // Whether position `current` is the last one, where "Next" reads "OK".
 bool isLastPosition(unsigned current, unsigned positionCount);
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include "DialogResults.h"
 
+namespace rostrix {
+
 std::vector<std::string> poolListEntries(const std::vector<std::string>& poolNames) {
     std::vector<std::string> entries = poolNames;
     entries.push_back(kCreateNewPoolEntry);
@@ -23,3 +25,5 @@ LoadAction loadAction(int selection, unsigned poolCount) {
 bool returnsToPoolList(int createResult) {
     return createResult == dialogresult::kCreateCancelled;
 }
+
+}  // namespace rostrix

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace rostrix {
+
 // Decisions of the Load Pool dialog.
 
 inline const std::string kCreateNewPoolEntry = "<create new pool...>";
@@ -21,3 +23,5 @@ LoadAction loadAction(int selection, unsigned poolCount);
 
 // Whether the Load Pool dialog stays open after Create New Pool ended with `createResult`.
 bool returnsToPoolList(int createResult);
+
+}  // namespace rostrix

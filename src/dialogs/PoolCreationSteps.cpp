@@ -4,6 +4,8 @@
 
 #include "DialogResults.h"
 
+namespace rostrix {
+
 PlayerManager storeForNewPool(const PlayerManager& store) {
     PlayerManager copy = store;
     copy.positionCount = 0;
@@ -32,3 +34,5 @@ bool poolAlreadyCreated(const std::optional<PoolDefinition>& createdHere,
                         const PoolDefinition& wanted) {
     return createdHere.has_value() && *createdHere == wanted;
 }
+
+}  // namespace rostrix

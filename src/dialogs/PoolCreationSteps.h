@@ -7,6 +7,8 @@
 #include "PlayerManager.h"
 #include "PoolDefinition.h"
 
+namespace rostrix {
+
 // The steps of Create New Pool after createPool has accepted the pool.
 
 // A copy of `store` that has read no pool's settings yet. The new pool's settings and rosters
@@ -30,3 +32,5 @@ CreationOutcome creationOutcome(int editorResult,
 // second time would only be refused as a taken name.
 bool poolAlreadyCreated(const std::optional<PoolDefinition>& createdHere,
                         const PoolDefinition& wanted);
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include "TextUtil.h"
 
+namespace rostrix {
+
 bool isValidPositionEntry(const std::string& singular, const std::string& plural, int picks) {
     return !singular.empty() && !plural.empty() && picks != 0;
 }
@@ -31,3 +33,5 @@ PoolDefinition poolDefinition(const std::string& name, const std::vector<Positio
     pool.capType = salaryCapTypeForChoice(capChoice);
     return pool;
 }
+
+}  // namespace rostrix

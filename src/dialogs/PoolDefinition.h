@@ -5,6 +5,8 @@
 
 #include "SalaryCapType.h"
 
+namespace rostrix {
+
 // What the Create New Pool dialog gathers before it hands the pool to the data store.
 
 // One row of the positions list, as its three cells show it.
@@ -35,3 +37,5 @@ struct PoolDefinition {
 // (0 when it holds none).
 PoolDefinition poolDefinition(const std::string& name, const std::vector<PositionRow>& rows,
                               int capChoice);
+
+}  // namespace rostrix

@@ -11,12 +11,15 @@
 
 #include "BatchPlayerAddDialog.h"
 #include "DialogResults.h"
-#include "DialogText.h"
 #include "PlayerListEditing.h"
+#include "RemovalOrder.h"
+#include "WindowSizing.h"
+#include "WxText.h"
+
+namespace rostrix {
 
 namespace {
 
-constexpr int kBorder = 4;
 constexpr int kWidth = 359;
 constexpr int kHeight = 480;
 constexpr int kHeadingPointSize = 12;
@@ -72,37 +75,37 @@ void PositionPlayersDialog::setProperties() {
         wxFont(kHeadingPointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     gui_btnBatchPlayerAdd->SetDefault();
     // One line would be cut off at the dialog's width.
-    gui_lblEditHelp->Wrap(GetClientSize().GetWidth() - 2 * kBorder);
+    gui_lblEditHelp->Wrap(GetClientSize().GetWidth() - 2 * kDialogBorder);
 }
 
 void PositionPlayersDialog::doLayout() {
     auto* nameColumn = new wxBoxSizer(wxVERTICAL);
-    nameColumn->Add(gui_txtPlayerName, 0, wxEXPAND | wxBOTTOM, kBorder);
-    nameColumn->Add(gui_btnAddPlayer, 0, wxEXPAND | wxBOTTOM, kBorder);
+    nameColumn->Add(gui_txtPlayerName, 0, wxEXPAND | wxBOTTOM, kDialogBorder);
+    nameColumn->Add(gui_btnAddPlayer, 0, wxEXPAND | wxBOTTOM, kDialogBorder);
     nameColumn->Add(gui_btnRemovePlayer, 0, wxEXPAND);
 
     auto* editRow = new wxBoxSizer(wxHORIZONTAL);
-    editRow->Add(gui_lstPlayers, 1, wxEXPAND | wxRIGHT, kBorder);
+    editRow->Add(gui_lstPlayers, 1, wxEXPAND | wxRIGHT, kDialogBorder);
     editRow->Add(nameColumn, 1, wxEXPAND);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(gui_btnNext, 0, wxRIGHT, kBorder);
+    buttons->Add(gui_btnNext, 0, wxRIGHT, kDialogBorder);
     buttons->Add(gui_btnCancel);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(gui_lblPositionName, 0, wxEXPAND | wxALL, kBorder);
-    column->Add(gui_lblEditHelp, 0, wxEXPAND | wxALL, kBorder);
-    column->Add(editRow, 1, wxEXPAND | wxALL, kBorder);
-    column->Add(gui_btnBatchPlayerAdd, 0, wxEXPAND | wxALL, kBorder);
-    column->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxALL, kBorder);
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kBorder);
+    column->Add(gui_lblPositionName, 0, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(gui_lblEditHelp, 0, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(editRow, 1, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(gui_btnBatchPlayerAdd, 0, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxALL, kDialogBorder);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kDialogBorder);
     SetSizer(column);
     Layout();
     Centre(wxBOTH);
 }
 
 void PositionPlayersDialog::showPosition(unsigned position) {
-    gui_lblPositionName->SetLabel(toWx(poolCopy.getPluralName(position)));
+    gui_lblPositionName->SetLabel(toWxString(poolCopy.getPluralName(position)));
     poolCopy.sortByName();
     std::vector<std::string>& names = positionPlayerNames[position];
     names.clear();
@@ -118,7 +121,7 @@ void PositionPlayersDialog::showPosition(unsigned position) {
 void PositionPlayersDialog::refreshPlayerList() {
     gui_lstPlayers->Clear();
     for (const std::string& name : positionPlayerNames[currentPosition]) {
-        gui_lstPlayers->Append(toWx(name));
+        gui_lstPlayers->Append(toWxString(name));
     }
 }
 
@@ -127,7 +130,7 @@ void PositionPlayersDialog::onAddPlayerClicked(wxCommandEvent&) {
         return;
     }
     const wxString name = gui_txtPlayerName->GetValue();
-    positionPlayerNames[currentPosition].push_back(toStd(name));
+    positionPlayerNames[currentPosition].push_back(toStdString(name));
     gui_lstPlayers->Append(name);
     gui_txtPlayerName->Clear();
 }
@@ -138,13 +141,10 @@ void PositionPlayersDialog::onRemovePlayerClicked(wxCommandEvent&) {
     }
     wxArrayInt selections;
     gui_lstPlayers->GetSelections(selections);
-    std::vector<unsigned> selected;
-    for (int index : selections) {
-        selected.push_back(static_cast<unsigned>(index));
-    }
     std::vector<std::string>& names = positionPlayerNames[currentPosition];
-    for (unsigned index : removalOrder(selected)) {
-        gui_lstPlayers->Delete(index);
+    const std::vector<int> selected(selections.begin(), selections.end());
+    for (int index : removalOrder(selected, names.size())) {
+        gui_lstPlayers->Delete(static_cast<unsigned>(index));
         names.erase(names.begin() + index);
     }
 }
@@ -178,3 +178,5 @@ void PositionPlayersDialog::onCancelClicked(wxCommandEvent&) {
 void PositionPlayersDialog::onCloseWindow(wxCloseEvent&) {
     EndModal(dialogresult::kEditorCancelled);
 }
+
+}  // namespace rostrix

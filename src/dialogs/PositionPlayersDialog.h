@@ -12,6 +12,8 @@ class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
 
+namespace rostrix {
+
 // "Update Player List": the user lists the players eligible at each position of the pool, one
 // position after the other. Works on its own copy of the store and writes nothing. Ends with
 // 5 after the last position, 6 on Cancel or the close box.
@@ -68,3 +70,5 @@ private:
     wxDECLARE_CLASS(PositionPlayersDialog);
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <utility>
 
+namespace rostrix {
+
 namespace {
 
 ExitFunction& currentExitFunction() {
@@ -23,3 +25,5 @@ void exitProcess(int status) {
 ExitFunction setExitFunction(ExitFunction function) {
     return std::exchange(currentExitFunction(), std::move(function));
 }
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace rostrix {
+
 // The end of the process after a successful pool creation. Tests put a recorder in place of
 // the real exit so that they never end the test runner.
 
@@ -12,3 +14,5 @@ void exitProcess(int status);
 
 // Installs `function` as the exit function and returns the one it replaces.
 ExitFunction setExitFunction(ExitFunction function);
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 
 #include "TextUtil.h"
 
+namespace rostrix {
+
 namespace {
 
 std::string nameAt(const std::vector<std::string>& names, unsigned position) {
@@ -42,3 +44,5 @@ std::string missingCandidatesText(const std::vector<std::string>& singularNames,
     }
     return anyShort ? text : std::string();
 }
+
+}  // namespace rostrix

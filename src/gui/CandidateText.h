@@ -5,6 +5,8 @@
 
 #include "BestTeamSearch.h"
 
+namespace rostrix {
+
 // The summary under the Add buttons: "<plural>: <candidates>/<picks> - " for every position,
 // then the count of possible teams and " possible teams".
 std::string candidateSummaryText(const std::vector<std::string>& pluralNames,
@@ -15,3 +17,5 @@ std::string candidateSummaryText(const std::vector<std::string>& pluralNames,
 std::string missingCandidatesText(const std::vector<std::string>& singularNames,
                                   const std::vector<std::string>& pluralNames,
                                   const BestTeamSearch& search);
+
+}  // namespace rostrix

@@ -10,12 +10,15 @@
 
 #include <iostream>
 
+#include "InvalidInputMessage.h"
 #include "MainFrame.h"
 #include "SearchWeekChoice.h"
 #include "TeamListText.h"
 #include "WindowIds.h"
 #include "WindowSizing.h"
 #include "WxText.h"
+
+namespace rostrix {
 
 namespace {
 
@@ -78,8 +81,7 @@ void MainFrame::onComputeClicked(wxCommandEvent&) {
     const SearchWeekChoice choice = chooseSearchWeek(
         playerManager.getWeekCount(), week, playerManager.salaryCapType, playerManager.salaryCaps);
     if (!choice.canSearch) {
-        wxMessageBox(toWxString(choice.message), translated("Invalid Input"),
-                     wxOK | wxICON_INFORMATION, nullptr);
+        showInvalidInput(toWxString(choice.message));
         return;
     }
     // The tab cannot be opened with a short position; this guards the search all the same.
@@ -125,3 +127,5 @@ void MainFrame::showTeamPlayers(unsigned teamIndex) {
         gui_lstTeamPlayers->Append(toWxString(line));
     }
 }
+
+}  // namespace rostrix

@@ -11,6 +11,8 @@
 #include "WindowSizing.h"
 #include "WxText.h"
 
+namespace rostrix {
+
 void MainFrame::createAboutControls() {
     gui_txtAbout =
         new wxTextCtrl(gui_pnlAbout, wxID_ANY, translated(aboutText()), wxDefaultPosition,
@@ -69,3 +71,5 @@ void MainFrame::layOutWeeklyInputPage() {
     pageSizer->Add(row, 1, wxEXPAND | wxALL, 4);
     fitPageToSizer(gui_pnlWeeklyInput, pageSizer);
 }
+
+}  // namespace rostrix

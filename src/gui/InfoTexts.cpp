@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace rostrix {
+
 std::string aboutText() {
     static const std::array<const char*, 8> paragraphs{
         "Rostrix v0.1.0 -- \"Barely Functional, But Better Than Nothing\"",
@@ -49,3 +51,5 @@ std::string weightingsHelpText() {
            "Players\" tab, the items in the grid with asterisks use these weighted points/games "
            "totals.";
 }
+
+}  // namespace rostrix

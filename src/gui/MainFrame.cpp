@@ -18,6 +18,8 @@
 #include "WindowSizing.h"
 #include "WxText.h"
 
+namespace rostrix {
+
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_NOTEBOOK_PAGE_CHANGED(WindowIds::notebook, MainFrame::onPageChange)
     EVT_NOTEBOOK_PAGE_CHANGING(WindowIds::notebook, MainFrame::onPageChange)
@@ -194,3 +196,5 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
         readWeekWeights();
     }
 }
+
+}  // namespace rostrix

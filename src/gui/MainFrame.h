@@ -28,6 +28,8 @@ class wxStaticText;
 class wxStatusBar;
 class wxTextCtrl;
 
+namespace rostrix {
+
 // The main window: a notebook with the About, Pool Settings, Weekly Input, Select Players,
 // Compute Best Team and Weekly Weightings tabs over one loaded pool. Construction reads the
 // rest of the pool's files; the pool's settings must have been read before.
@@ -165,3 +167,5 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace rostrix

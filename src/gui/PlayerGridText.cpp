@@ -2,6 +2,8 @@
 
 #include "TextUtil.h"
 
+namespace rostrix {
+
 const std::array<PlayerGridColumn, playerGridColumnCount>& playerGridColumns() {
     static const std::array<PlayerGridColumn, playerGridColumnCount> columns{{
         {"Name", 130},
@@ -51,3 +53,5 @@ std::vector<std::string> longestColumnTexts(const std::vector<std::vector<std::s
     }
     return longest;
 }
+
+}  // namespace rostrix

@@ -7,6 +7,8 @@
 #include "Player.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 // One column of the player grids of the Select Players tab.
 struct PlayerGridColumn {
     const char* label;
@@ -26,3 +28,5 @@ std::vector<std::string> playerGridRow(const Player& player, int week, const Wee
 // Per column, the longest of the rows' texts (the first of equal length): the one to measure
 // when a column is widened to show its texts whole.
 std::vector<std::string> longestColumnTexts(const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include "PlayerSorting.h"
 
+namespace rostrix {
+
 bool sortPoolAndCandidates(PlayerManager& playerManager, BestTeamSearch& search,
                            const std::string& label, int week, const WeekWeights& weights) {
     SortKey key = SortKey::ByName;
@@ -17,3 +19,5 @@ bool sortPoolAndCandidates(PlayerManager& playerManager, BestTeamSearch& search,
     search.sortBy(key, sortWeek, weights);
     return true;
 }
+
+}  // namespace rostrix

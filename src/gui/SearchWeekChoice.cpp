@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace rostrix {
+
 namespace {
 
 SearchWeekChoice refuse(std::string message) {
@@ -41,3 +43,5 @@ SearchWeekChoice chooseSearchWeek(unsigned weekCount, int week, SalaryCapType ca
     return refuse("There is no salary cap for week " + weekNumber + ".\nAdd the cap of week " +
                   weekNumber + " to salarycap.txt (one line per week) and load the pool again.");
 }
+
+}  // namespace rostrix

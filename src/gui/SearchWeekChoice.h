@@ -5,6 +5,8 @@
 
 #include "SalaryCapType.h"
 
+namespace rostrix {
+
 // Whether a search can run for the selected week, and under which salary cap.
 struct SearchWeekChoice {
     bool canSearch = false;
@@ -17,3 +19,5 @@ struct SearchWeekChoice {
 // salarycap.txt to later weeks; a weekly cap must be listed for the week itself.
 SearchWeekChoice chooseSearchWeek(unsigned weekCount, int week, SalaryCapType capType,
                                   const std::vector<double>& salaryCaps);
+
+}  // namespace rostrix

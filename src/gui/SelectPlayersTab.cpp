@@ -10,15 +10,19 @@
 
 #include <algorithm>
 
+#include "AutoAddRule.h"
 #include "CandidateText.h"
 #include "MainFrame.h"
 #include "PlayerGridText.h"
 #include "PlayerSortChoice.h"
 #include "PlayerSorting.h"
+#include "RemovalOrder.h"
 #include "SelectedRows.h"
 #include "WindowIds.h"
 #include "WindowSizing.h"
 #include "WxText.h"
+
+namespace rostrix {
 
 void MainFrame::createSelectPlayersControls() {
     wxPanel* page = gui_pnlSelectPlayers;
@@ -303,13 +307,7 @@ void MainFrame::onRemoveClicked(wxCommandEvent&) {
 }
 
 void MainFrame::onAutoAddClicked(wxCommandEvent&) {
-    for (unsigned i = 0; i < playerManager.positionCount; ++i) {
-        const size_t count = autoAddCount(playerManager.picksPerPosition[i],
-                                          playerManager.positionPlayers[i].size());
-        for (size_t j = 0; j < count; ++j) {
-            bestTeamSearch.addCandidate(i, playerManager.getPlayer(i, static_cast<unsigned>(j)));
-        }
-    }
+    addAutoCandidates(bestTeamSearch, playerManager);
     sortPlayers(selectedSortText(), selectedWeek());
     refreshAddedPlayers();
 }
@@ -320,3 +318,5 @@ void MainFrame::onAllPlayersDoubleClick(wxGridEvent& event) {
 }
 
 void MainFrame::onAddedPlayersDoubleClick(wxGridEvent&) {}
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include "TextUtil.h"
 
+namespace rostrix {
+
 std::string teamLineText(const TeamCombination& team) {
     return "Points: " + formatDouble(team.totalPoints) + " - " +
            "Cost: " + formatDouble(team.totalCost);
@@ -26,3 +28,5 @@ std::vector<std::string> teamPlayerLines(const TeamCombination& team,
     }
     return lines;
 }
+
+}  // namespace rostrix

@@ -6,6 +6,8 @@
 #include "TeamCombination.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 // "Points: <total points> - Cost: <total cost>", one line of the best-teams list.
 std::string teamLineText(const TeamCombination& team);
 
@@ -17,3 +19,5 @@ std::vector<std::string> noTeamLines();
 std::vector<std::string> teamPlayerLines(const TeamCombination& team,
                                          const std::vector<unsigned>& picksPerPosition, int week,
                                          const WeekWeights& weights);
+
+}  // namespace rostrix

@@ -1,5 +1,7 @@
 #include "WeekWeightLayout.h"
 
+namespace rostrix {
+
 std::string weekLabelText(unsigned weekIndex) {
     return "Week " + std::to_string(weekIndex + 1) + ": ";
 }
@@ -15,3 +17,5 @@ std::vector<std::string> weekSelectorItems(unsigned weekCount) {
     }
     return items;
 }
+
+}  // namespace rostrix

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace rostrix {
+
 // "Week <n>: " for the 0-based week index.
 std::string weekLabelText(unsigned weekIndex);
 
@@ -11,3 +13,5 @@ bool weekGoesLeft(unsigned weekIndex, unsigned weekCount);
 
 // The items of the "On Week:" selector: the week numbers 1 to weekCount.
 std::vector<std::string> weekSelectorItems(unsigned weekCount);
+
+}  // namespace rostrix

@@ -10,6 +10,8 @@
 #include "WindowSizing.h"
 #include "WxText.h"
 
+namespace rostrix {
+
 void MainFrame::buildWeeklyWeightingsTab() {
     const unsigned weekCount = playerManager.getWeekCount();
     wxScrolledWindow* page = gui_pnlWeeklyWeightings;
@@ -60,3 +62,5 @@ void MainFrame::readWeekWeights() {
         weekWeights.push_back(weekWeightSpins[week]->GetValue());
     }
 }
+
+}  // namespace rostrix

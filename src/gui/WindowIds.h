@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rostrix {
+
 // Window identifiers of the main window that its event table and its tests use.
 namespace WindowIds {
 
@@ -38,3 +40,5 @@ constexpr int computeBestTeam = 4;
 constexpr int weeklyWeightings = 5;
 
 }  // namespace NotebookPages
+
+}  // namespace rostrix

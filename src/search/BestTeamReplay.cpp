@@ -4,6 +4,8 @@
 
 #include "KeptTeamList.h"
 
+namespace rostrix {
+
 BestTeamReplay::BestTeamReplay(const SearchProblem& searchProblem, const CapTest& capTest,
                                const SumAccuracy& pointsAccuracy, std::size_t maxFrontierSize)
     : problem(searchProblem),
@@ -117,3 +119,5 @@ void BestTeamReplay::offerCurrentTeam() {
     }
     bestTeams.keep(buildKeptTeam(problem, layout.selection(elements.data())));
 }
+
+}  // namespace rostrix

@@ -10,6 +10,8 @@
 #include "SumAccuracy.h"
 #include "TeamLayout.h"
 
+namespace rostrix {
+
 // Finds the kept teams of a search: walks the enumeration in its own order and hands every
 // team that could beat the threshold, in that order, to the same list rule as the plain
 // engine. A sub-tree of the enumeration is skipped only when a bound shows that none of its
@@ -53,3 +55,5 @@ private:
     std::vector<ParetoFrontier> fasterTeams;  // one per level: all teams of the slower ones
     std::vector<unsigned> elements;
 };
+
+}  // namespace rostrix

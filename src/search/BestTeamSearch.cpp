@@ -8,6 +8,8 @@
 #include "SelectionSteps.h"
 #include "TeamCount.h"
 
+namespace rostrix {
+
 BestTeamSearch::BestTeamSearch(const std::vector<unsigned>& picks)
     : positionCount(static_cast<unsigned>(picks.size())),
       picksPerPosition(picks),
@@ -122,3 +124,5 @@ SearchProblem BestTeamSearch::problem() const {
     numbers.keepCount = keepCount;
     return numbers;
 }
+
+}  // namespace rostrix

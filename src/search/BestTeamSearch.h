@@ -8,6 +8,8 @@
 #include "TeamCombination.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 // The candidates chosen at every position and the best teams of the last search.
 class BestTeamSearch : public SortOperations<BestTeamSearch> {
 public:
@@ -52,3 +54,5 @@ private:
     void runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
                    bool plain);
 };
+
+}  // namespace rostrix

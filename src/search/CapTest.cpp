@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace rostrix {
+
 CapTest makeCapTest(double salaryCap, const SumAccuracy& costs) {
     CapTest test;
     test.cap = salaryCap;
@@ -36,3 +38,5 @@ CapTest makeCapTest(double salaryCap, const SumAccuracy& costs) {
     test.margin = costs.margin(std::fabs(salaryCap));
     return test;
 }
+
+}  // namespace rostrix

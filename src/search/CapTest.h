@@ -2,6 +2,8 @@
 
 #include "SumAccuracy.h"
 
+namespace rostrix {
+
 enum class CapReach { NoTeam, SomeTeams, EveryTeam };
 
 // The salary cap as the fast engine applies it to team costs added in its own order.
@@ -18,3 +20,5 @@ struct CapTest {
 };
 
 CapTest makeCapTest(double salaryCap, const SumAccuracy& costs);
+
+}  // namespace rostrix

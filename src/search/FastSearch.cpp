@@ -8,6 +8,8 @@
 #include "TeamCount.h"
 #include "ValidTeamCounter.h"
 
+namespace rostrix {
+
 namespace {
 
 // Up to 2^53 the plain engine's double counters count every team exactly.
@@ -62,3 +64,5 @@ SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
     writeProgressLines(out, teamCount, countTeams(problem));
     return outcome;
 }
+
+}  // namespace rostrix

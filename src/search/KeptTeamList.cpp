@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+namespace rostrix {
+
 KeptTeamList::KeptTeamList(std::size_t keep)
     : keepCount(keep), currentThreshold(-std::numeric_limits<double>::infinity()) {
     teams.reserve(keepCount + 1);
@@ -37,3 +39,5 @@ void KeptTeamList::keep(KeptTeam team) {
 std::vector<KeptTeam> KeptTeamList::release() {
     return std::move(teams);
 }
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 
 #include "SearchProblem.h"
 
+namespace rostrix {
+
 // The list of best teams of a search and its rule: a team that beat the threshold is
 // appended; once the list holds more than keepCount teams it is stable-sorted by ascending
 // total points, reversed, and its last team dropped, and the total of the new last team
@@ -25,3 +27,5 @@ private:
     std::vector<std::size_t> order;  // scratch of the sort
     std::vector<KeptTeam> reordered;
 };
+
+}  // namespace rostrix

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace rostrix {
+
 ParetoFrontier ParetoFrontier::single(double cost, double points) {
     ParetoFrontier frontier;
     frontier.costs.push_back(cost);
@@ -69,3 +71,5 @@ void ParetoFrontier::coarsen(std::size_t maxSize) {
     costs.resize(kept);
     points.resize(kept);
 }
+
+}  // namespace rostrix

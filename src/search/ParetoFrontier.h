@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace rostrix {
+
 // The most points a set of (cost, points) pairs reaches within each budget: the pairs not
 // beaten by a cheaper-or-equal pair with at least as many points, by increasing cost (and so
 // by increasing points).
@@ -31,3 +33,5 @@ public:
 private:
     void append(double cost, double pairPoints);
 };
+
+}  // namespace rostrix

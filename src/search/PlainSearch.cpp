@@ -5,6 +5,8 @@
 #include "ProgressLines.h"
 #include "SearchProblem.h"
 
+namespace rostrix {
+
 // Visits every selection in odometer order and applies the list rule to each team within the
 // cap: the reference the fast engine must match.
 SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out) {
@@ -33,3 +35,5 @@ SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out) {
     outcome.teams = bestTeams.release();
     return outcome;
 }
+
+}  // namespace rostrix

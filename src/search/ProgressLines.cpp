@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+namespace rostrix {
+
 namespace {
 
 // Writes `value` in scientific notation with two decimals at `out`; returns the end.
@@ -77,3 +79,5 @@ void writeProgressLines(std::ostream& out, std::uint64_t tried, double possibleT
     out.write(buffer.data(), end - buffer.data());
     out << std::scientific << std::setprecision(2);
 }
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+namespace rostrix {
+
 // A progress line is printed each time this many teams have been tried.
 constexpr std::uint64_t progressInterval = 500000;
 
@@ -15,3 +17,5 @@ void appendScientific2(std::string& text, std::uint64_t value);
 // multiple n of progressInterval up to `tried`, both numbers in scientific notation with
 // precision 2, and leaves the stream in that notation when it wrote a line.
 void writeProgressLines(std::ostream& out, std::uint64_t tried, double possibleTeams);
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace rostrix {
+
 namespace {
 
 // Distinct running costs by increasing value, each with the number of partial teams at it.
@@ -74,3 +76,5 @@ bool countByRunningCost(const SearchProblem& problem, std::size_t maxStates, std
     }
     return true;
 }
+
+}  // namespace rostrix

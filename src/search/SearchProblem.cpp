@@ -6,6 +6,8 @@
 #include "TeamCount.h"
 #include "TeamTotals.h"
 
+namespace rostrix {
+
 namespace {
 
 std::vector<std::size_t> candidateCounts(const SearchProblem& problem) {
@@ -63,3 +65,5 @@ double countTeams(const SearchProblem& problem) {
 std::size_t effectiveKeepCount(const SearchProblem& problem) {
     return static_cast<std::size_t>(std::max(problem.keepCount, 1));
 }
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <vector>
 
+namespace rostrix {
+
 // For every position, the chosen candidate indices in strictly decreasing order.
 using CandidateSelection = std::vector<std::vector<unsigned>>;
 
@@ -67,3 +69,5 @@ struct FastSearchOptions {
 SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out);
 SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
                             const FastSearchOptions& options = {});
+
+}  // namespace rostrix

@@ -1,5 +1,7 @@
 #include "SelectionSteps.h"
 
+namespace rostrix {
+
 CandidateSelection firstSelectionFor(const std::vector<unsigned>& picks) {
     CandidateSelection selection(picks.size());
     for (std::size_t p = 0; p < picks.size(); ++p) {
@@ -20,3 +22,5 @@ double sumOverSelection(const std::vector<std::vector<double>>& values,
     }
     return sum;
 }
+
+}  // namespace rostrix

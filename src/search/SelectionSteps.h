@@ -5,6 +5,8 @@
 
 #include "SearchProblem.h"
 
+namespace rostrix {
+
 // The first selection: the first k candidates of every position, highest index first.
 CandidateSelection firstSelectionFor(const std::vector<unsigned>& picks);
 
@@ -39,3 +41,5 @@ bool advanceSelection(const std::vector<unsigned>& picks, CountOf countOf,
 // each position's list in order.
 double sumOverSelection(const std::vector<std::vector<double>>& values,
                         const CandidateSelection& selection);
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+namespace rostrix {
+
 namespace {
 
 constexpr double exactLimit = 4503599627370496.0;  // 2^52
@@ -51,3 +53,5 @@ SumAccuracy analyseSums(const std::vector<unsigned>& picks,
     accuracy.exact = integral && accuracy.largestTeamMagnitude < exactLimit;
     return accuracy;
 }
+
+}  // namespace rostrix

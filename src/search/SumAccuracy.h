@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace rostrix {
+
 // How far a team sum of one kind of value (costs or points) may depend on the order in which
 // its terms are added, so that sums taken in a convenient order can stand in for the
 // search's own order.
@@ -25,3 +27,5 @@ struct SumAccuracy {
 // Looks at the values of the positions that have picks.
 SumAccuracy analyseSums(const std::vector<unsigned>& picks,
                         const std::vector<std::vector<double>>& values);
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include "TeamTotals.h"
 
+namespace rostrix {
+
 void TeamCombination::clearTeam() {
     players.clear();
     totalCost = 0;
@@ -16,3 +18,5 @@ bool TeamCombination::addPlayer(const Player& player) {
     players.push_back(player);
     return true;
 }
+
+}  // namespace rostrix

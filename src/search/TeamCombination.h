@@ -5,6 +5,8 @@
 #include "Player.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 // One team of a search result: copies of its players with their totals for the searched week.
 class TeamCombination {
 public:
@@ -20,3 +22,5 @@ public:
     int week = 0;
     WeekWeights weights;
 };
+
+}  // namespace rostrix

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace rostrix {
+
 bool exactBinomial(std::size_t n, std::size_t k, std::uint64_t& result) {
     if (k > n) {
         result = 0;
@@ -62,3 +64,5 @@ bool exactTeamCount(const std::vector<unsigned>& picks, const std::vector<std::s
     result = teams;
     return true;
 }
+
+}  // namespace rostrix

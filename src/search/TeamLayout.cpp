@@ -1,5 +1,7 @@
 #include "TeamLayout.h"
 
+namespace rostrix {
+
 TeamLayout::TeamLayout(const std::vector<unsigned>& picks) {
     offsets.push_back(0);
     for (const unsigned k : picks) {
@@ -27,3 +29,5 @@ CandidateSelection TeamLayout::selection(const unsigned* elements) const {
     }
     return result;
 }
+
+}  // namespace rostrix

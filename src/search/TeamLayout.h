@@ -5,6 +5,8 @@
 
 #include "SearchProblem.h"
 
+namespace rostrix {
+
 // A team as one flat array of candidate indices: the positions in order, each position's
 // indices ascending. The fast engine fills such arrays while it walks the enumeration.
 class TeamLayout {
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<std::size_t> offsets;  // one per position, then the team size
 };
+
+}  // namespace rostrix

@@ -7,6 +7,8 @@
 #include "RunningCostCount.h"
 #include "TeamCount.h"
 
+namespace rostrix {
+
 namespace {
 
 // The index set of the given rank in the lexicographic order of ascending listings.
@@ -193,3 +195,5 @@ std::uint64_t ValidTeamCounter::count() {
 void ValidTeamCounter::walkAll() {
     walk(walkedParts, 0, walkedParts.empty() ? 0 : walkedParts[0].picks, 0, 0.0, Visit::Tally);
 }
+
+}  // namespace rostrix

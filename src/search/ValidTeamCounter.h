@@ -8,6 +8,8 @@
 #include "SearchProblem.h"
 #include "TeamLayout.h"
 
+namespace rostrix {
+
 // Counts the teams whose cost, added in the search's own order, is within the cap, without
 // visiting them one by one: the positions are split into two groups, the cost sums of one
 // group are sorted, and every combination of the other group counts its partners there by
@@ -51,3 +53,5 @@ private:
     std::uint64_t unclearCount = 0;  // sums whose side of the cap the order of addition decides
     bool settling = false;           // second walk: decide the unclear sums one by one
 };
+
+}  // namespace rostrix

@@ -3,6 +3,8 @@
 #include "DialogResults.h"
 #include "StartupChoice.h"
 
+namespace rostrix {
+
 namespace {
 
 TEST(StartupChoiceTest, LoadPoolFirstOnlyWhenThereIsAPool) {
@@ -32,3 +34,5 @@ TEST(StartupChoiceTest, OnlyGivingUpEndsTheProgramWithoutAMainWindow) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

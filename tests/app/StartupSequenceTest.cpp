@@ -7,8 +7,11 @@
 #include "MainFrame.h"
 #include "ModalExpectations.h"
 #include "StartupSequence.h"
+#include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+
+namespace rostrix {
 
 namespace {
 
@@ -94,3 +97,5 @@ TEST_F(StartupSequenceTest, AChosenPoolOpensTheMainWindow) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -11,6 +11,8 @@
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 
+namespace rostrix {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,7 +62,7 @@ class CatalogueReadTest : public PoolDirTest,
 TEST_P(CatalogueReadTest, ReadsCountThenThatManyLines) {
     const CatalogueCase& c = GetParam();
     makePoolDirectory("");
-    writeTextFile("./data/pools.dat", c.content);
+    writeFile("./data/pools.dat", c.content);
     ConsoleCapture console;
     PlayerManager manager;
     EXPECT_EQ(console.text(), "");
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CatalogueTest, GetPoolsEmptiesTheNamesAndKeepsTheCountWithoutANumber) {
     makePoolDirectory("");
-    writeTextFile("./data/pools.dat", "1\r\nA\r\n");
+    writeFile("./data/pools.dat", "1\r\nA\r\n");
     auto manager = makeManager();
     Names names = {"stale"};
     unsigned count = 9;
@@ -99,7 +101,7 @@ TEST_F(CatalogueTest, GetPoolsEmptiesTheNamesAndKeepsTheCountWithoutANumber) {
     EXPECT_EQ(count, 1u);
 
     // The kept count still says how many lines to read.
-    writeTextFile("./data/pools.dat", "none\r\nA\r\n");
+    writeFile("./data/pools.dat", "none\r\nA\r\n");
     names = {"stale"};
     count = 3;
     manager->getPools(names, count);
@@ -124,7 +126,7 @@ TEST_P(CreatePoolRejectTest, ReturnsTheMessageAndWritesNothing) {
     RejectCase c = GetParam();
     makePoolDirectory("");
     const std::string catalogue = "1\r\nExisting\r\n";
-    writeTextFile("./data/pools.dat", catalogue);
+    writeFile("./data/pools.dat", catalogue);
     ConsoleCapture console;
     PlayerManager manager;
     std::string message;
@@ -134,7 +136,7 @@ TEST_P(CreatePoolRejectTest, ReturnsTheMessageAndWritesNothing) {
     } else {
         EXPECT_EQ(message, c.message);
     }
-    EXPECT_EQ(readTextFile("./data/pools.dat"), catalogue);
+    EXPECT_EQ(readFile("./data/pools.dat"), catalogue);
     EXPECT_EQ(directoryEntries("./data"), Names{"pools.dat"});
     EXPECT_EQ(manager.poolNames, Names{"Existing"});
     EXPECT_EQ(manager.poolCount, 1u);
@@ -206,7 +208,7 @@ TEST_F(CatalogueTest, RejectedPositionsKeepTheTrimmingOfThoseExaminedBeforeTheFa
 
 TEST_F(CatalogueTest, AcceptsNamesDifferingOnlyInLetterCaseAndDigitsAndUnderscores) {
     makePoolDirectory("");
-    writeTextFile("./data/pools.dat", "1\r\nExisting\r\n");
+    writeFile("./data/pools.dat", "1\r\nExisting\r\n");
     auto manager = makeManager();
     for (const std::string name : {"existing", "Pool_2024", "_"}) {
         Names singular = {"centre"};
@@ -218,12 +220,12 @@ TEST_F(CatalogueTest, AcceptsNamesDifferingOnlyInLetterCaseAndDigitsAndUnderscor
         EXPECT_TRUE(fs::is_regular_file("./data/" + name + "/settings.txt")) << name;
     }
     EXPECT_EQ(manager->poolNames, (Names{"_", "Pool_2024", "existing", "Existing"}));
-    EXPECT_EQ(readTextFile("./data/pools.dat"), "4\r\n_\r\nPool_2024\r\nexisting\r\nExisting\r\n");
+    EXPECT_EQ(readFile("./data/pools.dat"), "4\r\n_\r\nPool_2024\r\nexisting\r\nExisting\r\n");
 }
 
 TEST_F(CatalogueTest, CreatePoolPutsTheNewPoolFirstAndWritesBothFilesByteForByte) {
     makePoolDirectory("");
-    writeTextFile("./data/pools.dat", "2\nA\nB\n");
+    writeFile("./data/pools.dat", "2\nA\nB\n");
     auto manager = makeManager();
     Names singular = {" centre ", "wing\t"};
     Names plural = {"centres", "\r\n wings"};
@@ -231,8 +233,8 @@ TEST_F(CatalogueTest, CreatePoolPutsTheNewPoolFirstAndWritesBothFilesByteForByte
     ConsoleCapture console;
     ASSERT_TRUE(manager->createPool("C", singular, plural, {2, 4}, 0, message)) << message;
     EXPECT_EQ(console.text(), "");
-    EXPECT_EQ(readTextFile("./data/pools.dat"), "3\r\nC\r\nA\r\nB\r\n");
-    EXPECT_EQ(readTextFile("./data/C/settings.txt"),
+    EXPECT_EQ(readFile("./data/pools.dat"), "3\r\nC\r\nA\r\nB\r\n");
+    EXPECT_EQ(readFile("./data/C/settings.txt"),
               "#positions\r\n2\r\n#position names\r\ncentre\r\ncentres\r\nwing\r\nwings\r\n"
               "#players per position\r\n2\r\n4\r\n#salary cap type\r\nweekly\r\n");
     EXPECT_EQ(singular, (Names{"centre", "wing"})) << "names are trimmed in place";
@@ -260,7 +262,7 @@ TEST_F(CatalogueTest, SettingsEndWithTheCapTypeWordOrWithoutOneForUnknownTypes) 
         Names plural = {"goalies"};
         std::string message;
         ASSERT_TRUE(manager->createPool(name, singular, plural, {1}, capType, message)) << message;
-        EXPECT_EQ(readTextFile("./data/" + name + "/settings.txt"),
+        EXPECT_EQ(readFile("./data/" + name + "/settings.txt"),
                   "#positions\r\n1\r\n#position names\r\ngoalie\r\ngoalies\r\n"
                   "#players per position\r\n1\r\n" +
                       ending)
@@ -274,7 +276,7 @@ TEST_F(CatalogueTest, CreatePoolMakesTheDataFolderWhenMissing) {
     Names plural = {"centres"};
     std::string message;
     ASSERT_TRUE(manager->createPool("New", singular, plural, {2}, 1, message)) << message;
-    EXPECT_EQ(readTextFile("./data/pools.dat"), "1\r\nNew\r\n");
+    EXPECT_EQ(readFile("./data/pools.dat"), "1\r\nNew\r\n");
     EXPECT_TRUE(fs::is_regular_file("./data/New/settings.txt"));
 }
 
@@ -285,28 +287,28 @@ TEST_F(CatalogueTest, CreatePoolWritesACatalogueWhenOnlyTheFolderExists) {
     Names plural = {"centres"};
     std::string message;
     ASSERT_TRUE(manager->createPool("New", singular, plural, {2}, 1, message)) << message;
-    EXPECT_EQ(readTextFile("./data/pools.dat"), "1\r\nNew\r\n");
+    EXPECT_EQ(readFile("./data/pools.dat"), "1\r\nNew\r\n");
 }
 
 TEST_F(CatalogueTest, CreatePoolReplacesExistingFilesByRenamingNewOnesOverThem) {
     makePoolDirectory("Old");
-    writeTextFile("./data/pools.dat", "1\r\nOld\r\n");
+    writeFile("./data/pools.dat", "1\r\nOld\r\n");
     makeHardLink("./data/pools.dat", "./data/pools.link");
     // A folder left over from an earlier pool of the same name is reused.
     makePoolDirectory("New");
-    writeTextFile("./data/New/settings.txt", "stale settings that are longer\r\n");
+    writeFile("./data/New/settings.txt", "stale settings that are longer\r\n");
     makeHardLink("./data/New/settings.txt", "./data/New/settings.link");
     auto manager = makeManager();
     Names singular = {"centre"};
     Names plural = {"centres"};
     std::string message;
     ASSERT_TRUE(manager->createPool("New", singular, plural, {2}, 2, message)) << message;
-    EXPECT_EQ(readTextFile("./data/pools.dat"), "2\r\nNew\r\nOld\r\n");
-    EXPECT_EQ(readTextFile("./data/pools.link"), "1\r\nOld\r\n");
-    EXPECT_EQ(readTextFile("./data/New/settings.txt"),
+    EXPECT_EQ(readFile("./data/pools.dat"), "2\r\nNew\r\nOld\r\n");
+    EXPECT_EQ(readFile("./data/pools.link"), "1\r\nOld\r\n");
+    EXPECT_EQ(readFile("./data/New/settings.txt"),
               "#positions\r\n1\r\n#position names\r\ncentre\r\ncentres\r\n"
               "#players per position\r\n2\r\n#salary cap type\r\nnone\r\n");
-    EXPECT_EQ(readTextFile("./data/New/settings.link"), "stale settings that are longer\r\n");
+    EXPECT_EQ(readFile("./data/New/settings.link"), "stale settings that are longer\r\n");
     EXPECT_EQ(directoryEntries("./data"), (Names{"New", "Old", "pools.dat", "pools.link"}));
     EXPECT_EQ(directoryEntries("./data/New"), (Names{"settings.link", "settings.txt"}));
 }
@@ -325,7 +327,7 @@ TEST_P(CreatePoolWriteFailureTest, ReturnsFalseNamingTheFileAndKeepsTheCatalogue
     const WriteFailureCase& c = GetParam();
     c.arrange();
     const bool hadCatalogue = fs::is_regular_file("./data/pools.dat");
-    const std::string catalogue = hadCatalogue ? readTextFile("./data/pools.dat") : "";
+    const std::string catalogue = hadCatalogue ? readFile("./data/pools.dat") : "";
     ConsoleCapture console;
     PlayerManager manager;
     const Names namesBefore = manager.poolNames;
@@ -335,7 +337,7 @@ TEST_P(CreatePoolWriteFailureTest, ReturnsFalseNamingTheFileAndKeepsTheCatalogue
     EXPECT_FALSE(manager.createPool("New", singular, plural, {2}, 0, message));
     EXPECT_NE(message.find(c.namedInMessage), std::string::npos) << message;
     if (hadCatalogue) {
-        EXPECT_EQ(readTextFile("./data/pools.dat"), catalogue);
+        EXPECT_EQ(readFile("./data/pools.dat"), catalogue);
     }
     EXPECT_EQ(manager.poolNames, namesBefore) << "the failed pool must not enter the catalogue";
 }
@@ -343,12 +345,12 @@ TEST_P(CreatePoolWriteFailureTest, ReturnsFalseNamingTheFileAndKeepsTheCatalogue
 INSTANTIATE_TEST_SUITE_P(
     Situations, CreatePoolWriteFailureTest,
     ::testing::Values(
-        WriteFailureCase{"dataIsAFile", [] { writeTextFile("./data", "not a folder"); }, "data"},
+        WriteFailureCase{"dataIsAFile", [] { writeFile("./data", "not a folder"); }, "data"},
         WriteFailureCase{"poolFolderIsAFile",
                          [] {
                              PoolDirTest::makePoolDirectory("Old");
-                             writeTextFile("./data/pools.dat", "1\r\nOld\r\n");
-                             writeTextFile("./data/New", "not a folder");
+                             writeFile("./data/pools.dat", "1\r\nOld\r\n");
+                             writeFile("./data/New", "not a folder");
                          },
                          "data/New"},
         WriteFailureCase{"catalogueIsAFolder", [] { fs::create_directories("./data/pools.dat"); },
@@ -356,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFailureCase{"settingsIsAFolder",
                          [] {
                              PoolDirTest::makePoolDirectory("Old");
-                             writeTextFile("./data/pools.dat", "1\r\nOld\r\n");
+                             writeFile("./data/pools.dat", "1\r\nOld\r\n");
                              fs::create_directories("./data/New/settings.txt");
                          },
                          "settings.txt"}),
@@ -366,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CatalogueTest, CreatePoolSucceedsOnRetryAfterAFailedWrite) {
     makePoolDirectory("Old");
-    writeTextFile("./data/pools.dat", "1\r\nOld\r\n");
-    writeTextFile("./data/New", "in the way");
+    writeFile("./data/pools.dat", "1\r\nOld\r\n");
+    writeFile("./data/New", "in the way");
     auto manager = makeManager();
     Names singular = {"centre"};
     Names plural = {"centres"};
@@ -376,8 +378,10 @@ TEST_F(CatalogueTest, CreatePoolSucceedsOnRetryAfterAFailedWrite) {
     fs::remove("./data/New");
     message.clear();
     EXPECT_TRUE(manager->createPool("New", singular, plural, {2}, 0, message)) << message;
-    EXPECT_EQ(readTextFile("./data/pools.dat"), "2\r\nNew\r\nOld\r\n");
+    EXPECT_EQ(readFile("./data/pools.dat"), "2\r\nNew\r\nOld\r\n");
     EXPECT_EQ(manager->poolNames, (Names{"New", "Old"}));
 }
 
 }  // namespace
+
+}  // namespace rostrix

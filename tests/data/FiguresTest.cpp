@@ -8,6 +8,8 @@
 #include "Team.h"
 #include "WeekWeights.h"
 
+namespace rostrix {
+
 namespace {
 
 // Three weeks: totals 2/1, 5/2, 11/4, so week points 2, 3, 6 and week games 1, 1, 2;
@@ -168,3 +170,5 @@ TEST_F(FiguresTest, SeriesOfDifferentLengthsGiveZeroWhereOneEnds) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -10,6 +10,8 @@
 #include "Team.h"
 #include "TestFiles.h"
 
+namespace rostrix {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -54,9 +56,9 @@ protected:
 };
 
 TEST_F(PlayerInfoTest, LoadTeamsReadsTrimmedNamesAndGamesUntilTheFirstMissingWeek) {
-    writeTextFile("./data/P/games1.txt", "Bos\r\n3\r\n  Mtl \t\r\n 2.5 \r\n");
-    writeTextFile("./data/P/games2.txt", "Mtl\n4\nBos\n1");
-    writeTextFile("./data/P/games4.txt", "Bos\n9\n");
+    writeFile("./data/P/games1.txt", "Bos\r\n3\r\n  Mtl \t\r\n 2.5 \r\n");
+    writeFile("./data/P/games2.txt", "Mtl\n4\nBos\n1");
+    writeFile("./data/P/games4.txt", "Bos\n9\n");
     manager->dataDirectory = "./data/P";
     ConsoleCapture console;
     manager->loadTeams();
@@ -78,7 +80,7 @@ class GamesReadTest : public PlayerInfoTest, public ::testing::WithParamInterfac
 
 TEST_P(GamesReadTest, ReadsPairsOfNameAndGames) {
     const GamesCase& c = GetParam();
-    writeTextFile("./data/P/games1.txt", c.content);
+    writeFile("./data/P/games1.txt", c.content);
     manager->dataDirectory = "./data/P";
     ConsoleCapture console;
     manager->loadTeams();
@@ -113,8 +115,8 @@ TEST_F(PlayerInfoTest, NoGamesFilesLeaveNoTeams) {
 }
 
 TEST_F(PlayerInfoTest, PaddedTeamNamesInLaterWeeksAddToTheSameTeam) {
-    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
-    writeTextFile("./data/P/games2.txt", "\t Bos  \r\n2\r\n");
+    writeFile("./data/P/games1.txt", "Bos\n3\n");
+    writeFile("./data/P/games2.txt", "\t Bos  \r\n2\r\n");
     manager->dataDirectory = "./data/P";
     ConsoleCapture console;
     manager->loadTeams();
@@ -123,10 +125,10 @@ TEST_F(PlayerInfoTest, PaddedTeamNamesInLaterWeeksAddToTheSameTeam) {
 }
 
 TEST_F(PlayerInfoTest, PlayersKeepLastWeeksTeamAndCostOrStartWithNone) {
-    writeTextFile("./data/P/games1.txt", "Bos\n3\nMtl\n2\n");
-    writeTextFile("./data/P/games2.txt", "Bos\n4\nMtl\n1\n");
-    writeTextFile("./data/P/pl-info1.txt", "Ann\nBos\n10\nBo\r\nMtl\r\n20\r\n");
-    writeTextFile("./data/P/pl-info2.txt", "Bo\nBos\n25\nCy\nMtl\n30");
+    writeFile("./data/P/games1.txt", "Bos\n3\nMtl\n2\n");
+    writeFile("./data/P/games2.txt", "Bos\n4\nMtl\n1\n");
+    writeFile("./data/P/pl-info1.txt", "Ann\nBos\n10\nBo\r\nMtl\r\n20\r\n");
+    writeFile("./data/P/pl-info2.txt", "Bo\nBos\n25\nCy\nMtl\n30");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"Ann", "Bo", "Cy", "Dee"});
     ConsoleCapture console;
@@ -148,8 +150,8 @@ TEST_F(PlayerInfoTest, PlayersKeepLastWeeksTeamAndCostOrStartWithNone) {
 }
 
 TEST_F(PlayerInfoTest, TheFirstTripleOfANameServesEveryPlayerOfThatName) {
-    writeTextFile("./data/P/games1.txt", "Bos\n3\nMtl\n2\n");
-    writeTextFile("./data/P/pl-info1.txt", "Ann\nBos\n10\nAnn\nMtl\n99\nann\nMtl\n5\n");
+    writeFile("./data/P/games1.txt", "Bos\n3\nMtl\n2\n");
+    writeFile("./data/P/pl-info1.txt", "Ann\nBos\n10\nAnn\nMtl\n99\nann\nMtl\n5\n");
     setPositions(*manager, "P", {"centres", "wingers"});
     addPlayers(*manager, 0, {"Ann", "Ann"});
     addPlayers(*manager, 1, {"Ann", "ANN"});
@@ -167,8 +169,8 @@ TEST_F(PlayerInfoTest, TheFirstTripleOfANameServesEveryPlayerOfThatName) {
 }
 
 TEST_F(PlayerInfoTest, ATeamMissingFromTheGamesFilesBecomesANoGamesEntry) {
-    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
-    writeTextFile("./data/P/pl-info1.txt", "Ann\nNyr\n10\nBo\n  Bos \n7\n");
+    writeFile("./data/P/games1.txt", "Bos\n3\n");
+    writeFile("./data/P/pl-info1.txt", "Ann\nNyr\n10\nBo\n  Bos \n7\n");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"Ann", "Bo"});
     ConsoleCapture console;
@@ -186,8 +188,8 @@ TEST_F(PlayerInfoTest, ATeamMissingFromTheGamesFilesBecomesANoGamesEntry) {
 }
 
 TEST_F(PlayerInfoTest, PlayerInfoBeforeTheGamesFilesGivesTeamsWithoutGames) {
-    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
-    writeTextFile("./data/P/pl-info1.txt", "Ann\nBos\n10\n");
+    writeFile("./data/P/games1.txt", "Bos\n3\n");
+    writeFile("./data/P/pl-info1.txt", "Ann\nBos\n10\n");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"Ann"});
     ConsoleCapture console;
@@ -207,7 +209,7 @@ class PlayerInfoReadTest : public PlayerInfoTest, public ::testing::WithParamInt
 
 TEST_P(PlayerInfoReadTest, ReadsTriplesOfNameTeamAndCost) {
     const InfoCase& c = GetParam();
-    writeTextFile("./data/P/pl-info1.txt", c.content);
+    writeFile("./data/P/pl-info1.txt", c.content);
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"A", "B", "C"});
     ConsoleCapture console;
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerInfoTest, EveryPositionReportsTheFirstMissingWeek) {
     for (int week = 1; week <= 4; ++week) {
-        writeTextFile("./data/P/pl-info" + std::to_string(week) + ".txt", "A\nBos\n1\n");
+        writeFile("./data/P/pl-info" + std::to_string(week) + ".txt", "A\nBos\n1\n");
     }
     setPositions(*manager, "P", {"centres", "wingers", "goalies"});
     addPlayers(*manager, 1, {"A"});
@@ -263,8 +265,8 @@ TEST_F(PlayerInfoTest, NoPlayerInfoFilesLeavePlayersWithoutCosts) {
 }
 
 TEST_F(PlayerInfoTest, ACopiedManagerRefersToItsOwnTeams) {
-    writeTextFile("./data/P/games1.txt", "Bos\n3\n");
-    writeTextFile("./data/P/pl-info1.txt", "A\nBos\n10\nB\nNyr\n5\n");
+    writeFile("./data/P/games1.txt", "Bos\n3\n");
+    writeFile("./data/P/pl-info1.txt", "A\nBos\n10\nB\nNyr\n5\n");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"A", "B", "C"});
     ConsoleCapture console;
@@ -288,3 +290,5 @@ TEST_F(PlayerInfoTest, ACopiedManagerRefersToItsOwnTeams) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -1,26 +1,17 @@
 #include "PoolDirTest.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
+
+namespace rostrix {
 
 namespace fs = std::filesystem;
 
 void PoolDirTest::SetUp() {
-    previousDirectory = fs::current_path().string();
-    std::string pattern = (fs::temp_directory_path() / "rostrix-data-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    workDirectory = pattern;
-    fs::current_path(workDirectory);
+    workDirectory = std::make_unique<WorkDirectory>();
 }
 
 void PoolDirTest::TearDown() {
-    fs::current_path(previousDirectory);
-    if (!workDirectory.empty()) {
-        std::error_code ec;
-        fs::remove_all(workDirectory, ec);
-    }
+    workDirectory.reset();
 }
 
 std::string PoolDirTest::makePoolDirectory(const std::string& pool) {
@@ -57,3 +48,5 @@ std::vector<std::string> PoolDirTest::rosterNames(const PlayerManager& manager, 
     }
     return names;
 }
+
+}  // namespace rostrix

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "PlayerManager.h"
+#include "WorkDirectory.h"
+
+namespace rostrix {
 
 // Runs each test in a fresh empty working directory, since the store reads ./data/.
 class PoolDirTest : public ::testing::Test {
@@ -27,6 +31,7 @@ public:
     static std::vector<std::string> rosterNames(const PlayerManager& manager, unsigned position);
 
 private:
-    std::string previousDirectory;
-    std::string workDirectory;
+    std::unique_ptr<WorkDirectory> workDirectory;
 };
+
+}  // namespace rostrix

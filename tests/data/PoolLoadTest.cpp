@@ -8,6 +8,8 @@
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 
+namespace rostrix {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -28,13 +30,13 @@ TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
             << message;
     }
     const std::string dir = "./data/Hockey/";
-    writeTextFile(dir + "salarycap.txt", "100\r\n110\r\n");
-    writeTextFile(dir + "games1.txt", "Bos\r\n3\r\nMtl\r\n2\r\n");
-    writeTextFile(dir + "games2.txt", "Bos\r\n4\r\nMtl\r\n1\r\n");
-    writeTextFile(dir + "pl-info1.txt", "Eve\r\nBos\r\n2\r\nAnn\r\nMtl\r\n4\r\nBo\r\nBos\r\n8\r\n");
-    writeTextFile(dir + "pl-info2.txt", "Ann\r\nBos\r\n5\r\nCy\r\nMtl\r\n3\r\n");
-    writeTextFile(dir + "pl-stats1.txt", "Ann\r\n3\r\n1\r\nEve\r\n2\r\n2\r\n");
-    writeTextFile(dir + "pl-stats2.txt", "Eve\r\n6\r\n3\r\nAnn\r\n5\r\n2\r\nDee\r\n1\r\n1\r\n");
+    writeFile(dir + "salarycap.txt", "100\r\n110\r\n");
+    writeFile(dir + "games1.txt", "Bos\r\n3\r\nMtl\r\n2\r\n");
+    writeFile(dir + "games2.txt", "Bos\r\n4\r\nMtl\r\n1\r\n");
+    writeFile(dir + "pl-info1.txt", "Eve\r\nBos\r\n2\r\nAnn\r\nMtl\r\n4\r\nBo\r\nBos\r\n8\r\n");
+    writeFile(dir + "pl-info2.txt", "Ann\r\nBos\r\n5\r\nCy\r\nMtl\r\n3\r\n");
+    writeFile(dir + "pl-stats1.txt", "Ann\r\n3\r\n1\r\nEve\r\n2\r\n2\r\n");
+    writeFile(dir + "pl-stats2.txt", "Eve\r\n6\r\n3\r\nAnn\r\n5\r\n2\r\nDee\r\n1\r\n1\r\n");
 
     ConsoleCapture console;
     PlayerManager manager;
@@ -78,3 +80,5 @@ TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

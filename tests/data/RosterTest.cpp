@@ -10,6 +10,8 @@
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 
+namespace rostrix {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,20 +36,20 @@ TEST_F(RosterTest, SavesEachRosterByteForByte) {
     ConsoleCapture console;
     EXPECT_TRUE(manager->savePositionPlayers({{"Ann Smith", " padded "}, {"Bo"}}));
     EXPECT_EQ(console.text(), "");
-    EXPECT_EQ(readTextFile("./data/P/pl-pos-centres.txt"), "Ann Smith\r\n padded \r\n");
-    EXPECT_EQ(readTextFile("./data/P/pl-pos-wingers.txt"), "Bo\r\n");
+    EXPECT_EQ(readFile("./data/P/pl-pos-centres.txt"), "Ann Smith\r\n padded \r\n");
+    EXPECT_EQ(readFile("./data/P/pl-pos-wingers.txt"), "Bo\r\n");
     EXPECT_EQ(directoryEntries("./data/P"), (Names{"pl-pos-centres.txt", "pl-pos-wingers.txt"}));
 }
 
 TEST_F(RosterTest, SavingReplacesOldRostersByRenamingNewFilesOverThem) {
     makePoolDirectory("P");
     setPositions(*manager, "P", {"centres"});
-    writeTextFile("./data/P/pl-pos-centres.txt", "Old One\r\nOld Two\r\nOld Three\r\n");
+    writeFile("./data/P/pl-pos-centres.txt", "Old One\r\nOld Two\r\nOld Three\r\n");
     makeHardLink("./data/P/pl-pos-centres.txt", "./data/P/old.txt");
     std::string error;
     EXPECT_TRUE(manager->savePositionPlayers({{"New"}}, error)) << error;
-    EXPECT_EQ(readTextFile("./data/P/pl-pos-centres.txt"), "New\r\n");
-    EXPECT_EQ(readTextFile("./data/P/old.txt"), "Old One\r\nOld Two\r\nOld Three\r\n");
+    EXPECT_EQ(readFile("./data/P/pl-pos-centres.txt"), "New\r\n");
+    EXPECT_EQ(readFile("./data/P/old.txt"), "Old One\r\nOld Two\r\nOld Three\r\n");
     EXPECT_EQ(directoryEntries("./data/P"), (Names{"old.txt", "pl-pos-centres.txt"}));
 }
 
@@ -124,7 +126,7 @@ TEST_P(RosterReadTest, MakesOnePlayerPerLine) {
     const RosterCase& c = GetParam();
     makePoolDirectory("P");
     setPositions(*manager, "P", {"centres"});
-    writeTextFile("./data/P/pl-pos-centres.txt", c.content);
+    writeFile("./data/P/pl-pos-centres.txt", c.content);
     ConsoleCapture console;
     manager->loadPlayers();
     EXPECT_EQ(rosterNames(*manager, 0), c.names);
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RosterReadTest,
 TEST_F(RosterTest, MissingRosterIsReportedAndTheOtherPositionsAreStillRead) {
     makePoolDirectory("P");
     setPositions(*manager, "P", {"centres", "wingers", "goalies"});
-    writeTextFile("./data/P/pl-pos-wingers.txt", "W1\r\nW2\r\n");
+    writeFile("./data/P/pl-pos-wingers.txt", "W1\r\nW2\r\n");
     ConsoleCapture console;
     manager->loadPlayers();
     EXPECT_EQ(console.text(),
@@ -164,3 +166,5 @@ TEST_F(RosterTest, MissingRosterIsReportedAndTheOtherPositionsAreStillRead) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -9,6 +9,8 @@
 #include "SafeFile.h"
 #include "TestFiles.h"
 
+namespace rostrix {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,19 +23,19 @@ TEST_F(SafeFileTest, WritesTheContentByteForByte) {
     std::string error;
     const std::string content = "2\r\nA\r\n\r\nlast without break";
     EXPECT_TRUE(writeFileReplacing("./dir/file.txt", content, error)) << error;
-    EXPECT_EQ(readTextFile("./dir/file.txt"), content);
+    EXPECT_EQ(readFile("./dir/file.txt"), content);
     EXPECT_EQ(directoryEntries("dir"), Names{"file.txt"});
 }
 
 TEST_F(SafeFileTest, ReplacesAnExistingFileByRenamingANewOneOverIt) {
     fs::create_directory("dir");
-    writeTextFile("./dir/file.txt", "a much longer old content\r\n");
+    writeFile("./dir/file.txt", "a much longer old content\r\n");
     makeHardLink("./dir/file.txt", "./dir/old.txt");
     std::string error;
     EXPECT_TRUE(writeFileReplacing("./dir/file.txt", "new\r\n", error)) << error;
-    EXPECT_EQ(readTextFile("./dir/file.txt"), "new\r\n");
+    EXPECT_EQ(readFile("./dir/file.txt"), "new\r\n");
     // Rewriting in place would show through the second name of the old file.
-    EXPECT_EQ(readTextFile("./dir/old.txt"), "a much longer old content\r\n");
+    EXPECT_EQ(readFile("./dir/old.txt"), "a much longer old content\r\n");
     EXPECT_EQ(directoryEntries("dir"), (Names{"file.txt", "old.txt"}));
 }
 
@@ -69,12 +71,14 @@ TEST_F(SafeFileTest, MakeDirectoryReportsWhetherTheFolderExistsAfterwards) {
     EXPECT_TRUE(fs::is_directory("made"));
     EXPECT_TRUE(makeDirectory("./made")) << "an existing folder is fine";
 
-    writeTextFile("./plain", "not a folder");
+    writeFile("./plain", "not a folder");
     EXPECT_FALSE(makeDirectory("./plain"));
-    EXPECT_EQ(readTextFile("./plain"), "not a folder");
+    EXPECT_EQ(readFile("./plain"), "not a folder");
 
     EXPECT_FALSE(makeDirectory("./absent/child"));
     EXPECT_FALSE(fileExists("./absent"));
 }
 
 }  // namespace
+
+}  // namespace rostrix

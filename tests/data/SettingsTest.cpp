@@ -10,6 +10,8 @@
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 
+namespace rostrix {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -26,7 +28,7 @@ protected:
             makePoolDirectory(pool);
             catalogue += pool + "\r\n";
         }
-        writeTextFile("./data/pools.dat", catalogue);
+        writeFile("./data/pools.dat", catalogue);
         return std::make_unique<PlayerManager>();
     }
 
@@ -88,7 +90,7 @@ TEST_F(SettingsTest, ReadsTheCapTypeWordInAnyLetterCase) {
     };
     for (const TypeCase& c : cases) {
         auto manager = managerWithPools({"P"});
-        writeTextFile("./data/P/settings.txt", settingsWithType(c.typeLine));
+        writeFile("./data/P/settings.txt", settingsWithType(c.typeLine));
         manager->loadPoolSeasonInfo(0);
         EXPECT_EQ(manager->salaryCapType, c.type) << "type line [" << c.typeLine << "]";
         EXPECT_EQ(manager->positionCount, 1u);
@@ -97,7 +99,7 @@ TEST_F(SettingsTest, ReadsTheCapTypeWordInAnyLetterCase) {
 
 TEST_F(SettingsTest, MissingSettingsAreReportedAndReadAgainByTheNextChoice) {
     auto manager = managerWithPools({"Empty", "Full"});
-    writeTextFile("./data/Full/settings.txt", settingsWithType("none\r\n"));
+    writeFile("./data/Full/settings.txt", settingsWithType("none\r\n"));
     ConsoleCapture console;
     manager->loadPoolSeasonInfo(0);
     EXPECT_EQ(console.text(), "loadPoolSeasonInfo: Couldn't open file settings.txt\n");
@@ -115,10 +117,10 @@ TEST_F(SettingsTest, MissingSettingsAreReportedAndReadAgainByTheNextChoice) {
 
 TEST_F(SettingsTest, ASecondChoiceOnlyChangesTheDataDirectory) {
     auto manager = managerWithPools({"A", "B"});
-    writeTextFile("./data/A/settings.txt", settingsWithType("weekly\r\n"));
-    writeTextFile("./data/B/settings.txt",
-                  "#positions\r\n2\r\n#position names\r\nx\r\nxs\r\ny\r\nys\r\n"
-                  "#players per position\r\n5\r\n6\r\n#salary cap type\r\nnone\r\n");
+    writeFile("./data/A/settings.txt", settingsWithType("weekly\r\n"));
+    writeFile("./data/B/settings.txt",
+              "#positions\r\n2\r\n#position names\r\nx\r\nxs\r\ny\r\nys\r\n"
+              "#players per position\r\n5\r\n6\r\n#salary cap type\r\nnone\r\n");
     manager->loadPoolSeasonInfo(0);
     manager->loadPoolSeasonInfo(1);
     EXPECT_EQ(manager->dataDirectory, "./data/B");
@@ -145,7 +147,7 @@ class SettingsReadTest : public SettingsTest, public ::testing::WithParamInterfa
 TEST_P(SettingsReadTest, ReadsLinesByPosition) {
     const SettingsCase& c = GetParam();
     auto manager = managerWithPools({"P"});
-    writeTextFile("./data/P/settings.txt", c.content);
+    writeFile("./data/P/settings.txt", c.content);
     manager->loadPoolSeasonInfo(0);
     EXPECT_EQ(manager->positionCount, c.positionCount);
     EXPECT_EQ(manager->singularNames, c.singular);
@@ -223,8 +225,8 @@ class SalaryCapReadTest : public SettingsTest, public ::testing::WithParamInterf
 TEST_P(SalaryCapReadTest, AppendsOneCapPerLine) {
     const CapsCase& c = GetParam();
     auto manager = managerWithPools({"P"});
-    writeTextFile("./data/P/settings.txt", settingsWithType("weekly\r\n"));
-    writeTextFile("./data/P/salarycap.txt", c.content);
+    writeFile("./data/P/settings.txt", settingsWithType("weekly\r\n"));
+    writeFile("./data/P/salarycap.txt", c.content);
     manager->loadPoolSeasonInfo(0);
     ConsoleCapture console;
     manager->loadSalaryCapInfo();
@@ -249,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, MissingCapsFileIsReportedAndLeavesNoCaps) {
     auto manager = managerWithPools({"P"});
-    writeTextFile("./data/P/settings.txt", settingsWithType("constant\r\n"));
+    writeFile("./data/P/settings.txt", settingsWithType("constant\r\n"));
     manager->loadPoolSeasonInfo(0);
     ConsoleCapture console;
     manager->loadSalaryCapInfo();
@@ -259,8 +261,8 @@ TEST_F(SettingsTest, MissingCapsFileIsReportedAndLeavesNoCaps) {
 
 TEST_F(SettingsTest, CapsAreAppendedToTheList) {
     auto manager = managerWithPools({"P"});
-    writeTextFile("./data/P/settings.txt", settingsWithType("weekly\r\n"));
-    writeTextFile("./data/P/salarycap.txt", "10\r\n20\r\n");
+    writeFile("./data/P/settings.txt", settingsWithType("weekly\r\n"));
+    writeFile("./data/P/salarycap.txt", "10\r\n20\r\n");
     manager->loadPoolSeasonInfo(0);
     manager->loadSalaryCapInfo();
     manager->loadSalaryCapInfo();
@@ -269,8 +271,8 @@ TEST_F(SettingsTest, CapsAreAppendedToTheList) {
 
 TEST_F(SettingsTest, PoolsWithoutCapReadNoCapsFile) {
     auto manager = managerWithPools({"P"});
-    writeTextFile("./data/P/settings.txt", settingsWithType("None\r\n"));
-    writeTextFile("./data/P/salarycap.txt", "100\r\n200\r\n");
+    writeFile("./data/P/settings.txt", settingsWithType("None\r\n"));
+    writeFile("./data/P/salarycap.txt", "100\r\n200\r\n");
     manager->loadPoolSeasonInfo(0);
     ASSERT_EQ(manager->salaryCapType, SalaryCapType::None);
     ConsoleCapture console;
@@ -284,3 +286,5 @@ TEST_F(SettingsTest, PoolsWithoutCapReadNoCapsFile) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

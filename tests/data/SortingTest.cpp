@@ -13,6 +13,8 @@
 #include "PlayerSorting.h"
 #include "PoolDirTest.h"
 
+namespace rostrix {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -350,3 +352,5 @@ TEST_F(SortingTest, TheStateKeepsTheLastKeyWeekAndWeights) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -11,6 +11,8 @@
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 
+namespace rostrix {
+
 namespace {
 
 using Values = std::vector<double>;
@@ -56,7 +58,7 @@ protected:
     }
 
     void writeStats(int week, const std::string& content) {
-        writeTextFile("./data/P/pl-stats" + std::to_string(week) + ".txt", content);
+        writeFile("./data/P/pl-stats" + std::to_string(week) + ".txt", content);
     }
 
     const Player& player(unsigned position, unsigned index) const {
@@ -219,3 +221,5 @@ TEST_F(StatsTest, WeekCountComesFromTheFirstPlayerOfTheFirstPosition) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

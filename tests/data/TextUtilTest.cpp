@@ -6,6 +6,8 @@
 
 #include "TextUtil.h"
 
+namespace rostrix {
+
 namespace {
 
 struct LineCase {
@@ -151,3 +153,5 @@ TEST(FileLineTest, EndsWithCrLf) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

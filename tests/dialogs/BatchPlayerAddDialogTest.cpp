@@ -12,6 +12,8 @@
 #include "GuiInput.h"
 #include "WxTestApp.h"
 
+namespace rostrix {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -125,3 +127,5 @@ TEST_F(BatchPlayerAddDialogTest, EndsWithFourForOKAndFiveForCancelOrClose) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -14,8 +14,11 @@
 #include "GuiInput.h"
 #include "ModalExpectations.h"
 #include "ProcessExit.h"
+#include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+
+namespace rostrix {
 
 namespace {
 
@@ -293,3 +296,5 @@ TEST_F(CreatePoolDialogTest, CancelAndTheCloseBoxGiveOneAndWriteNothing) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

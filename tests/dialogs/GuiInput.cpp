@@ -13,6 +13,8 @@
 
 #include "WxTestApp.h"
 
+namespace rostrix {
+
 namespace {
 
 // Any modal dialog that no expectation answers fails the test and is cancelled at once, so
@@ -146,3 +148,5 @@ std::vector<wxString> entriesOf(wxWindow& dialog, int id) {
     }
     return entries;
 }
+
+}  // namespace rostrix

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace rostrix {
+
 // Simulated user input: each change goes through the control as the user's would, and the
 // control's event is sent to the dialog's handlers.
 
@@ -37,3 +39,5 @@ int showModalWith(wxDialog& dialog, const std::function<void()>& actions);
 
 // The texts of a list box's or combo box's entries.
 std::vector<wxString> entriesOf(wxWindow& dialog, int id);
+
+}  // namespace rostrix

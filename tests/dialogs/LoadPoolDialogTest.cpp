@@ -10,8 +10,11 @@
 #include "GuiInput.h"
 #include "LoadPoolDialog.h"
 #include "ModalExpectations.h"
+#include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+
+namespace rostrix {
 
 namespace {
 
@@ -122,3 +125,5 @@ TEST_F(LoadPoolDialogTest, AnyOtherCreationResultEndsWithOne) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -5,17 +5,19 @@
 
 #include "GuiInput.h"
 
-wxExpectModal<BatchPlayerAddDialog>::wxExpectModal(const wxString& text, int namePosition,
-                                                   int patternLength, int dialogResult)
+using rostrix::BatchPlayerAddDialog;
+using rostrix::PositionPlayersDialog;
+
+wxExpectModal<rostrix::BatchPlayerAddDialog>::wxExpectModal(const wxString& text, int namePosition,
+                                                            int patternLength, int dialogResult)
     : ScriptedModal(dialogResult, [=](BatchPlayerAddDialog& dialog) {
           typeText(dialog, BatchPlayerAddDialog::idPastedText, text);
           setSpin(dialog, BatchPlayerAddDialog::idPatternLength, patternLength);
           setSpin(dialog, BatchPlayerAddDialog::idNamePosition, namePosition);
       }) {}
 
-wxExpectModal<PositionPlayersDialog>::wxExpectModal(std::vector<std::vector<wxString>> names,
-                                                    int dialogResult,
-                                                    std::vector<wxString>* headings)
+wxExpectModal<rostrix::PositionPlayersDialog>::wxExpectModal(
+    std::vector<std::vector<wxString>> names, int dialogResult, std::vector<wxString>* headings)
     : ScriptedModal(dialogResult, [=](PositionPlayersDialog& dialog) {
           for (size_t position = 0; position < names.size(); ++position) {
               if (position > 0) {
@@ -31,6 +33,8 @@ wxExpectModal<PositionPlayersDialog>::wxExpectModal(std::vector<std::vector<wxSt
               }
           }
       }) {}
+
+namespace rostrix {
 
 wxStaticText* positionHeading(PositionPlayersDialog& dialog) {
     // The heading is the dialog's first label.
@@ -67,3 +71,5 @@ ExpectMessageBox invalidInput(const wxString& text) {
 ExpectMessageBox invalidInputContaining(const wxString& fragment) {
     return ExpectMessageBox("Invalid Input", fragment, wxICON_INFORMATION, true);
 }
+
+}  // namespace rostrix

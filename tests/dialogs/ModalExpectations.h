@@ -57,13 +57,13 @@ private:
 };
 
 template <>
-class wxExpectModal<LoadPoolDialog> : public ScriptedModal<LoadPoolDialog> {
+class wxExpectModal<rostrix::LoadPoolDialog> : public ScriptedModal<rostrix::LoadPoolDialog> {
 public:
     using ScriptedModal::ScriptedModal;
 };
 
 template <>
-class wxExpectModal<CreatePoolDialog> : public ScriptedModal<CreatePoolDialog> {
+class wxExpectModal<rostrix::CreatePoolDialog> : public ScriptedModal<rostrix::CreatePoolDialog> {
 public:
     using ScriptedModal::ScriptedModal;
 };
@@ -71,7 +71,8 @@ public:
 // Batch Player Add: pastes `text`, sets the name position and the pattern length, and ends
 // with `result` (4 for OK, 5 for Cancel).
 template <>
-class wxExpectModal<BatchPlayerAddDialog> : public ScriptedModal<BatchPlayerAddDialog> {
+class wxExpectModal<rostrix::BatchPlayerAddDialog>
+    : public ScriptedModal<rostrix::BatchPlayerAddDialog> {
 public:
     wxExpectModal(const wxString& text, int namePosition, int patternLength, int dialogResult);
 };
@@ -80,11 +81,16 @@ public:
 // with "Next", and ends with `result` (5 as on the last "OK", 6 for Cancel). `headings`
 // collects the heading shown at each position, when given.
 template <>
-class wxExpectModal<PositionPlayersDialog> : public ScriptedModal<PositionPlayersDialog> {
+class wxExpectModal<rostrix::PositionPlayersDialog>
+    : public ScriptedModal<rostrix::PositionPlayersDialog> {
 public:
     wxExpectModal(std::vector<std::vector<wxString>> names, int dialogResult,
                   std::vector<wxString>* headings = nullptr);
 };
+
+class wxStaticText;
+
+namespace rostrix {
 
 // A message box that must show `text` (or contain it, when `fragment`) under `caption`, with
 // only an OK button and the given icon flag (wxICON_NONE for none); answered with OK.
@@ -110,10 +116,11 @@ private:
     std::function<void()> onShown;
 };
 
-class wxStaticText;
 // The position name heading of the editor.
 wxStaticText* positionHeading(PositionPlayersDialog& dialog);
 
 // The "Invalid Input" box with exactly `text`, or containing it.
 ExpectMessageBox invalidInput(const wxString& text);
 ExpectMessageBox invalidInputContaining(const wxString& fragment);
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 
 #include "NameExtraction.h"
 
+namespace rostrix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -78,3 +80,5 @@ TEST(ExtractNamesTest, RefusesAPositionOutsideThePattern) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include "NamePattern.h"
 
+namespace rostrix {
+
 namespace {
 
 struct PatternCase {
@@ -35,3 +37,5 @@ TEST(NamePatternTest, LengthBelowTheNamePositionLowersThePosition) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

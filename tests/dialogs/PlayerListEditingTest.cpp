@@ -5,17 +5,16 @@
 
 #include "PlayerListEditing.h"
 
+namespace rostrix {
+
 namespace {
 
 using Names = std::vector<std::string>;
 
 TEST(PlayerListEditingTest, RemovesHighestIndexFirstSoTheOthersStayValid) {
-    EXPECT_EQ(removalOrder({1, 3}), (std::vector<unsigned>{3, 1}));
-    EXPECT_EQ(removalOrder({0, 4, 2, 4}), (std::vector<unsigned>{4, 2, 0}));
-
     struct Case {
         const char* label;
-        std::vector<unsigned> selected;
+        std::vector<int> selected;
         Names expected;
     };
     const Case cases[] = {
@@ -24,6 +23,7 @@ TEST(PlayerListEditingTest, RemovesHighestIndexFirstSoTheOthersStayValid) {
         {"first and last", {0, 4}, {"b", "c", "d"}},
         {"nothing selected", {}, {"a", "b", "c", "d", "e"}},
         {"past the end is ignored", {7}, {"a", "b", "c", "d", "e"}},
+        {"twice selected is removed once", {2, 2}, {"a", "b", "d", "e"}},
         {"all", {0, 1, 2, 3, 4}, {}},
     };
     for (const auto& c : cases) {
@@ -52,3 +52,5 @@ TEST(PlayerListEditingTest, NextFinishesOnTheLastPosition) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

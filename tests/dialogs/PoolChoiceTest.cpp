@@ -6,6 +6,8 @@
 #include "DialogResults.h"
 #include "PoolChoice.h"
 
+namespace rostrix {
+
 namespace {
 
 using Entries = std::vector<std::string>;
@@ -46,3 +48,5 @@ TEST(PoolChoiceTest, OnlyACancelledCreationReturnsToTheList) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

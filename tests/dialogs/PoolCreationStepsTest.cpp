@@ -5,7 +5,10 @@
 
 #include "DialogResults.h"
 #include "PoolCreationSteps.h"
+#include "TestFiles.h"
 #include "WorkDirectory.h"
+
+namespace rostrix {
 
 namespace {
 
@@ -105,3 +108,5 @@ TEST(PoolCreationStepsTest, NewPoolIsLoadedIntoACopyThatHasReadNoSettings) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 
 #include "PoolDefinition.h"
 
+namespace rostrix {
+
 namespace {
 
 TEST(PoolDefinitionTest, APositionEntryNeedsBothNamesAndANumber) {
@@ -57,3 +59,5 @@ TEST(PoolDefinitionTest, RowsBecomeParallelListsInListOrder) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

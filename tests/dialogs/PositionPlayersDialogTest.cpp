@@ -11,8 +11,11 @@
 #include "GuiInput.h"
 #include "ModalExpectations.h"
 #include "PositionPlayersDialog.h"
+#include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+
+namespace rostrix {
 
 namespace {
 
@@ -172,3 +175,5 @@ TEST_F(PositionPlayersDialogTest, BatchAddReplacesTheListOnlyWhenAccepted) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

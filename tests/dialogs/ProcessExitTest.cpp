@@ -6,6 +6,8 @@
 
 #include "ProcessExit.h"
 
+namespace rostrix {
+
 namespace {
 
 // Remembers whether the console was flushed.
@@ -50,3 +52,5 @@ TEST(ProcessExitTest, ReplacingTheFunctionReturnsTheOneInPlace) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

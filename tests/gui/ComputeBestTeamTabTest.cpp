@@ -8,6 +8,8 @@
 #include "WindowIds.h"
 #include "WxTestApp.h"
 
+namespace rostrix {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -170,3 +172,5 @@ TEST_F(ComputeBestTeamTest, SelectingBeforeAnySearchDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -10,6 +10,8 @@
 
 #include "WxTestApp.h"
 
+namespace rostrix {
+
 std::string text(const wxString& value) {
     return value.utf8_string();
 }
@@ -109,3 +111,5 @@ std::string MainFrameTest::summaryText() const {
     summary.Replace("\n", " ");
     return text(summary);
 }
+
+}  // namespace rostrix

@@ -17,6 +17,8 @@ class wxComboBox;
 class wxGrid;
 class wxListBox;
 
+namespace rostrix {
+
 // What a message box showed.
 struct ShownMessage {
     std::string message;
@@ -65,3 +67,5 @@ protected:
 };
 
 std::string text(const wxString& value);
+
+}  // namespace rostrix

@@ -16,6 +16,8 @@
 #include "WindowIds.h"
 #include "WxTestApp.h"
 
+namespace rostrix {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -205,3 +207,5 @@ TEST_F(MainFrameTest, PoolWithoutStatisticsShowsNamesOnlyAndComputesNothing) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -9,6 +9,8 @@
 #include "WindowIds.h"
 #include "WxTestApp.h"
 
+namespace rostrix {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -169,3 +171,5 @@ TEST_F(MainFrameTest, ClickingARowAndAddAddsThatPlayer) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -1,21 +1,22 @@
 #include "TestPool.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
+namespace rostrix {
+
 namespace {
 
 void writeLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary);
+    std::string content;
     for (const std::string& line : lines) {
-        out << line << "\r\n";
+        content += line + "\r\n";
     }
+    writeFile(path, content);
 }
 
 std::string number(double value) {
@@ -26,25 +27,6 @@ std::string number(double value) {
 }
 
 }  // namespace
-
-TestPoolFolder::TestPoolFolder() {
-    previousDirectory = std::filesystem::current_path().string();
-    std::string pattern = (std::filesystem::temp_directory_path() / "rostrix-gui-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-        return;
-    }
-    folder = pattern;
-    std::filesystem::current_path(folder);
-}
-
-TestPoolFolder::~TestPoolFolder() {
-    std::filesystem::current_path(previousDirectory);
-    if (!folder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-}
 
 void TestPoolFolder::write(const std::vector<TestPoolPosition>& positions,
                            const std::vector<TestPoolTeam>& teams, unsigned weekCount,
@@ -131,3 +113,5 @@ std::vector<TestPoolPosition> samplePositions() {
 std::vector<TestPoolTeam> sampleTeams() {
     return {{"AAA", {3, 4, 2, 3, 3}}, {"BBB", {2, 3, 4, 2, 2}}};
 }
+
+}  // namespace rostrix

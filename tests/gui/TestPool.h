@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "WorkDirectory.h"
+
+namespace rostrix {
+
 // One player of a test pool: the same team and cost every week, season-to-date totals.
 struct TestPoolPlayer {
     std::string name;
@@ -28,11 +32,6 @@ struct TestPoolTeam {
 // the working directory while the object lives.
 class TestPoolFolder {
 public:
-    TestPoolFolder();
-    ~TestPoolFolder();
-    TestPoolFolder(const TestPoolFolder&) = delete;
-    TestPoolFolder& operator=(const TestPoolFolder&) = delete;
-
     // Writes pools.dat, settings.txt with the salary-cap type word, salarycap.txt (unless
     // `capLines` is empty), the rosters, and `weekCount` weeks of games, player info and
     // statistics files.
@@ -41,8 +40,7 @@ public:
                const std::string& capTypeWord, const std::vector<std::string>& capLines);
 
 private:
-    std::string previousDirectory;
-    std::string folder;
+    WorkDirectory workDirectory;
 };
 
 // Centres (2 picks): Zed Able, amy Baker, Carl Cole, Dan Drew, Ed Eddy;
@@ -50,3 +48,5 @@ private:
 // teams AAA and BBB with games for up to five weeks. Ed Eddy's team XXX plays in no games file.
 std::vector<TestPoolPosition> samplePositions();
 std::vector<TestPoolTeam> sampleTeams();
+
+}  // namespace rostrix

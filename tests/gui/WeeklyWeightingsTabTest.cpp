@@ -12,6 +12,8 @@
 #include "WindowIds.h"
 #include "WxTestApp.h"
 
+namespace rostrix {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -126,3 +128,5 @@ TEST_F(MainFrameTest, OnlyLeavingTheWeightingsTabReadsTheWeights) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

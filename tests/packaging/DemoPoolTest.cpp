@@ -13,6 +13,8 @@
 #include "BestTeamSearch.h"
 #include "PlayerManager.h"
 
+namespace rostrix {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -243,3 +245,5 @@ TEST_F(DemoPoolTest, AutoAddThenComputeOnTheLastWeek) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

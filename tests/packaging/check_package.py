@@ -36,6 +36,7 @@ def expected_files(source):
         PREFIX + "/share/applications/rostrix.desktop": False,
         PREFIX + "/share/icons/hicolor/scalable/apps/rostrix.svg": False,
         PREFIX + "/share/doc/rostrix/readme.rtf": False,
+        PREFIX + "/share/doc/rostrix/copyright": False,
     }
     demo = os.path.join(source, "examples", "demo", "data")
     for root, _, names in os.walk(demo):

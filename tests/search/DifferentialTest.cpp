@@ -6,6 +6,8 @@
 #include "RandomProblems.h"
 #include "SearchProblem.h"
 
+namespace rostrix {
+
 namespace {
 
 std::string describe(const SearchProblem& problem) {
@@ -63,3 +65,5 @@ TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

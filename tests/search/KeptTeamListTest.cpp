@@ -6,6 +6,8 @@
 
 #include "KeptTeamList.h"
 
+namespace rostrix {
+
 namespace {
 
 KeptTeam teamNumbered(unsigned id, double totalPoints) {
@@ -70,3 +72,5 @@ TEST(KeptTeamListTest, MatchesStableSortReverseAndDropOnRandomTotalsWithTies) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

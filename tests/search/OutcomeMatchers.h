@@ -9,6 +9,8 @@
 
 #include "SearchProblem.h"
 
+namespace rostrix {
+
 // One engine run: its outcome, the text it printed and the stream state it left.
 struct EngineRun {
     SearchOutcome outcome;
@@ -51,3 +53,5 @@ inline void expectSameRun(const EngineRun& expected, const EngineRun& actual) {
         EXPECT_EQ(bitsOf(want.totalPoints), bitsOf(got.totalPoints)) << "team " << t;
     }
 }
+
+}  // namespace rostrix

@@ -6,6 +6,8 @@
 #include "TeamCount.h"
 #include "TestPlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 TEST(PossibleTeamsTest, ConstructionTakesThePicksAndStartsEmpty) {
@@ -99,3 +101,5 @@ TEST(PossibleTeamsTest, TeamCountIsTheProductInPositionOrder) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -8,6 +8,8 @@
 
 #include "ProgressLines.h"
 
+namespace rostrix {
+
 namespace {
 
 std::string printfScientific2(std::uint64_t value) {
@@ -64,3 +66,5 @@ TEST(ProgressLinesTest, ManyLinesComeOutWhole) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -6,6 +6,8 @@
 
 #include "TeamCount.h"
 
+namespace rostrix {
+
 namespace {
 
 double uniform(std::mt19937_64& rng, double low, double high) {
@@ -162,3 +164,5 @@ SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsig
     problem.salaryCap = randomTeamCost(rng, problem);
     return problem;
 }
+
+}  // namespace rostrix

@@ -5,6 +5,8 @@
 
 #include "SearchProblem.h"
 
+namespace rostrix {
+
 // Random search problems of a few thousand teams at most, built to hit the corners of the
 // search: many equal values, duplicate candidates, sums whose rounding depends on the order of
 // addition, caps at exact team sums, negative values and caps that no team meets.
@@ -14,3 +16,5 @@ SearchProblem randomProblem(std::mt19937_64& rng, std::uint64_t maxTeams);
 // fractional points; its cap is the cost of a random team.
 SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsigned>& picks,
                                    const std::vector<unsigned>& counts, bool tenths);
+
+}  // namespace rostrix

@@ -3,12 +3,14 @@
 #include "BestTeamSearch.h"
 #include "TestPlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 // Runs the search through both engines; they must agree, and the plain one's teams are
 // returned.
 std::vector<TeamCombination> bestTeamsOf(BestTeamSearch& search, double cap, int keep = 25) {
-    CoutCapture console;
+    ConsoleCapture console;
     search.computeBestTeamsPlain(0, cap, keep, {1});
     const std::vector<TeamCombination> plain = search.bestTeams;
     search.computeBestTeams(0, cap, keep, {1});
@@ -90,7 +92,7 @@ TEST(SearchExamplesTest, TeamsListHighIndicesFirstAndPositionsInOrder) {
     }
     search.addCandidate(1, testPlayer("g0", 1, 1));
     {
-        CoutCapture console;
+        ConsoleCapture console;
         search.computeBestTeams(0, 100, 25, {1});
     }
     const TeamCombination team = search.buildTeam({{3, 1}, {0}});
@@ -167,3 +169,5 @@ TEST(SearchExamplesTest, SortOperationsReorderTheCandidatesOfEveryPosition) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

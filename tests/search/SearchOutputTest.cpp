@@ -6,6 +6,8 @@
 #include "BestTeamSearch.h"
 #include "TestPlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 struct ConsoleRun {
@@ -15,7 +17,7 @@ struct ConsoleRun {
 };
 
 ConsoleRun runOnConsole(BestTeamSearch& search, double cap, bool plain) {
-    CoutCapture console;
+    ConsoleCapture console;
     std::cout << std::defaultfloat << std::setprecision(6);
     if (plain) {
         search.computeBestTeamsPlain(0, cap, 25, {1});
@@ -100,3 +102,5 @@ TEST(SearchOutputTest, SearchWithoutValidTeamsLeavesNoBestTeams) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

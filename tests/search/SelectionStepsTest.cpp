@@ -5,6 +5,8 @@
 #include "BestTeamSearch.h"
 #include "TestPlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 BestTeamSearch searchWithCandidates(const std::vector<unsigned>& picks,
@@ -84,7 +86,7 @@ TEST(SelectionStepsTest, CostAndPointsAddTheCachedFiguresOfTheSelection) {
     search.addCandidate(0, testPlayer("c", 400, 4));
     search.addCandidate(1, testPlayer("d", 800, 8));
     {
-        CoutCapture console;
+        ConsoleCapture console;
         search.computeBestTeams(0, 1e9, 25, {1});
     }
     EXPECT_EQ(search.selectionCost({{2, 0}, {0}}), 1300);
@@ -93,3 +95,5 @@ TEST(SelectionStepsTest, CostAndPointsAddTheCachedFiguresOfTheSelection) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "Player.h"
 #include "Team.h"
+
+namespace rostrix {
 
 // A player whose figures for week 0 are the given cost and weighted projected points: one
 // game played and one game this week with a team of its own.
@@ -34,27 +37,4 @@ inline std::vector<std::string> namesOf(const std::vector<Player>& players) {
     return names;
 }
 
-// Collects what is written to std::cout while it lives, and puts back the stream's buffer and
-// number format afterwards.
-class CoutCapture {
-public:
-    CoutCapture()
-        : previousBuffer(std::cout.rdbuf(captured.rdbuf())),
-          previousFlags(std::cout.flags()),
-          previousPrecision(std::cout.precision()) {}
-    ~CoutCapture() {
-        std::cout.rdbuf(previousBuffer);
-        std::cout.flags(previousFlags);
-        std::cout.precision(previousPrecision);
-    }
-    CoutCapture(const CoutCapture&) = delete;
-    CoutCapture& operator=(const CoutCapture&) = delete;
-
-    std::string text() const { return captured.str(); }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* previousBuffer;
-    std::ios_base::fmtflags previousFlags;
-    std::streamsize previousPrecision;
-};
+}  // namespace rostrix

@@ -48,6 +48,8 @@ private:
 
 }  // namespace
 
+namespace rostrix {
+
 wxFrame* testParentFrame() {
     return parentFrame;
 }
@@ -57,6 +59,7 @@ void flushEvents() {
         wxYield();
     }
 }
+}  // namespace rostrix
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

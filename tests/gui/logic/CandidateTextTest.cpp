@@ -4,6 +4,8 @@
 
 #include "SamplePlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 class CandidateTextTest : public ::testing::Test {
@@ -66,3 +68,5 @@ TEST_F(CandidateTextTest, NoMessageWhenEveryPositionIsFilled) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

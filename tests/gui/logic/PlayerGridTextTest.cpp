@@ -4,6 +4,8 @@
 
 #include "SamplePlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 using Row = std::vector<std::string>;
@@ -70,3 +72,5 @@ TEST(LongestColumnTextsTest, KeepsTheFirstLongestTextOfEachColumn) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 
 #include "SamplePlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -75,3 +77,5 @@ TEST_F(PlayerSortChoiceTest, WithoutAWeekOnlyTheNameOrderApplies) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

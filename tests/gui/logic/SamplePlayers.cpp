@@ -1,5 +1,7 @@
 #include "SamplePlayers.h"
 
+namespace rostrix {
+
 Player samplePlayer(const std::string& name, const Team* team, const std::vector<double>& costs,
                     const std::vector<double>& cumulativePoints,
                     const std::vector<double>& cumulativeGames) {
@@ -14,3 +16,5 @@ Player samplePlayer(const std::string& name, const Team* team, const std::vector
     }
     return player;
 }
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace rostrix {
+
 namespace {
 
 const std::vector<double> twoCaps{50000000, 45000000};
@@ -56,3 +58,5 @@ TEST(SearchWeekChoiceTest, PoolWithoutStatisticsHasNoWeekToSearch) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 
 #include "SamplePlayers.h"
 
+namespace rostrix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -48,3 +50,5 @@ TEST(TeamListTextTest, PlayerLinesStopAtTheTeamsPlayers) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

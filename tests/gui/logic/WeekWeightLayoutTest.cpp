@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rostrix {
+
 namespace {
 
 TEST(WeekWeightLayoutTest, LabelNumbersWeeksFromOne) {
@@ -30,3 +32,5 @@ TEST(WeekWeightLayoutTest, WeekSelectorListsTheWeekNumbers) {
 }
 
 }  // namespace
+
+}  // namespace rostrix

@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+namespace rostrix {
+
 void setMinimumSize(wxWindow* window, int width, int height) {
     wxSize size(width, height);
     size.IncTo(window->GetBestSize());
@@ -14,3 +16,5 @@ void fitPageToSizer(wxWindow* page, wxSizer* sizer) {
     sizer->Fit(page);
     sizer->SetSizeHints(page);
 }
+
+}  // namespace rostrix

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace rostrix {
+
 // Pool files hold bytes: UTF-8 where possible, otherwise read as Latin-1 so that no name
 // turns into an empty text.
 wxString toWxString(const std::string& text);
@@ -12,3 +14,5 @@ std::string toStdString(const wxString& text);
 
 // A fixed text of the window, through the translation lookup.
 wxString translated(const std::string& text);
+
+}  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+namespace rostrix {
+
 wxString toWxString(const std::string& text) {
     wxString converted = wxString::FromUTF8(text.data(), text.size());
     if (converted.empty() && !text.empty()) {
@@ -17,3 +19,5 @@ std::string toStdString(const wxString& text) {
 wxString translated(const std::string& text) {
     return wxGetTranslation(toWxString(text));
 }
+
+}  // namespace rostrix

@@ -7,17 +7,23 @@
 #include <fstream>
 #include <iterator>
 
+namespace rostrix {
+
 namespace fs = std::filesystem;
 
-void writeTextFile(const std::string& path, const std::string& content) {
+void writeFile(const std::string& path, const std::string& content) {
+    const fs::path parent = fs::path(path).parent_path();
+    std::error_code ignored;
+    if (!parent.empty()) {
+        fs::create_directories(parent, ignored);
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     ASSERT_TRUE(out.is_open()) << "cannot write test file " << path;
     out << content;
 }
 
-std::string readTextFile(const std::string& path) {
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.is_open()) << "cannot read " << path;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -41,3 +47,5 @@ void makeHardLink(const std::string& path, const std::string& linkPath) {
     fs::create_hard_link(path, linkPath, ec);
     ASSERT_FALSE(ec) << "cannot link " << path << ": " << ec.message();
 }
+
+}  // namespace rostrix
