@@ -7,9 +7,9 @@
 namespace rostrix {
 
 const std::vector<std::string>& cardColumnLabels() {
-    static const std::vector<std::string> labels{
-        "Week", "Team",     "Cost",     "Pts",      "Gms",        "Wk Pts",
-        "Wk Gms", "Pts/Gm", "*Pts/Gm*", "Team Gms", "*Proj Pts*", "*Rating*"};
+    static const std::vector<std::string> labels{"Week",     "Team",     "Cost",       "Pts",
+                                                 "Gms",      "Wk Pts",   "Wk Gms",     "Pts/Gm",
+                                                 "*Pts/Gm*", "Team Gms", "*Proj Pts*", "*Rating*"};
     return labels;
 }
 

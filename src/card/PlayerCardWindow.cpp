@@ -65,8 +65,7 @@ void PlayerCardWindow::setUpTable() {
     grid->DisableDragRowSize();
     grid->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     for (int column = 0; column < kCardColumnCount; ++column) {
-        grid->SetColLabelValue(column,
-                               translated(cardColumnLabels()[static_cast<size_t>(column)]));
+        grid->SetColLabelValue(column, translated(cardColumnLabels()[static_cast<size_t>(column)]));
     }
     // The week column and the team are read, not added up.
     for (const int column : {0, 1}) {
@@ -110,7 +109,8 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
     // The columns fit the figures; the line of a week without files spans them afterwards.
     grid->AutoSizeColumns(false);
     for (const int row : absentRows) {
-        grid->SetCellValue(row, 1, toWxString(absentWeekText(weeks[static_cast<size_t>(row)].weekNumber)));
+        grid->SetCellValue(row, 1,
+                           toWxString(absentWeekText(weeks[static_cast<size_t>(row)].weekNumber)));
         grid->SetCellTextColour(row, 1, kAbsentColour);
         grid->SetCellAlignment(row, 1, wxALIGN_LEFT, wxALIGN_CENTRE);
         grid->SetCellSize(row, 1, 1, kCardColumnCount - 1);

@@ -27,9 +27,9 @@ const Player* findPlayer(const PlayerManager& pool, unsigned position, const std
 std::vector<SeasonWeek> playerSeason(const Player& player, const WeekWeights& weights,
                                      const ListedWeeks& listed) {
     std::vector<SeasonWeek> weeks;
-    const size_t count = std::min<size_t>(
-        {player.weekCount, player.cumulativePoints.size(), player.cumulativeGames.size(),
-         player.pointsByWeek.size(), player.gamesByWeek.size()});
+    const size_t count = std::min<size_t>({player.weekCount, player.cumulativePoints.size(),
+                                           player.cumulativeGames.size(),
+                                           player.pointsByWeek.size(), player.gamesByWeek.size()});
     weeks.reserve(count);
     for (size_t w = 0; w < count; ++w) {
         const int week = static_cast<int>(w);

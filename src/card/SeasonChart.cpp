@@ -68,11 +68,10 @@ void drawLegend(wxPLplotstream& stream) {
     const std::array<PLFLT, kEntries> widths{2, 2, 2};
     PLFLT width = 0;
     PLFLT height = 0;
-    stream.legend(&width, &height, PL_LEGEND_ROW_MAJOR, PL_POSITION_TOP | PL_POSITION_OUTSIDE,
-                  0, 0.02, 0.08, 0, kInk, 1, 1, kEntries, kEntries, options.data(), 1.0, 0.9,
-                  2.0, 0, textColours.data(), texts.data(), nullptr, nullptr, nullptr, nullptr,
-                  colours.data(), styles.data(), widths.data(), nullptr, nullptr, nullptr,
-                  nullptr);
+    stream.legend(&width, &height, PL_LEGEND_ROW_MAJOR, PL_POSITION_TOP | PL_POSITION_OUTSIDE, 0,
+                  0.02, 0.08, 0, kInk, 1, 1, kEntries, kEntries, options.data(), 1.0, 0.9, 2.0, 0,
+                  textColours.data(), texts.data(), nullptr, nullptr, nullptr, nullptr,
+                  colours.data(), styles.data(), widths.data(), nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ std::vector<bool> weeksListing(const std::string& directory, const char* stem,
 
 }  // namespace
 
-ListedWeeks listedWeeks(const std::string& directory, const std::string& name,
-                        unsigned infoWeeks, unsigned statsWeeks) {
+ListedWeeks listedWeeks(const std::string& directory, const std::string& name, unsigned infoWeeks,
+                        unsigned statsWeeks) {
     return ListedWeeks{weeksListing(directory, "pl-info", name, infoWeeks),
                        weeksListing(directory, "pl-stats", name, statsWeeks)};
 }

@@ -43,8 +43,8 @@ TEST(SeasonChartScaleTest, WeeksAreLabelledOftenEnoughToRead) {
         double step;
         double high;
     } cases[] = {
-        {0, 1, 1.5}, {1, 1, 1.5}, {14, 1, 14.5}, {15, 1, 15.5},
-        {16, 2, 16.5}, {30, 2, 30.5}, {31, 5, 31.5}, {52, 5, 52.5}, {151, 20, 151.5},
+        {0, 1, 1.5},   {1, 1, 1.5},   {14, 1, 14.5}, {15, 1, 15.5},    {16, 2, 16.5},
+        {30, 2, 30.5}, {31, 5, 31.5}, {52, 5, 52.5}, {151, 20, 151.5},
     };
     for (const auto& c : cases) {
         const SeasonChartScale scale = seasonChartScale(SeasonSeries{}, c.weeks);

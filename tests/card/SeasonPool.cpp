@@ -17,17 +17,18 @@ const std::string kPool = "data/seasonpool/";
 SeasonPool::SeasonPool() {
     writeFile("data/pools.dat", "1\r\nseasonpool\r\n");
     writeFile(kPool + "settings.txt",
-               "#positions\r\n1\r\n#position names\r\ncentre\r\ncentres\r\n"
-               "#players per position\r\n2\r\n#salary cap type\r\nconstant\r\n");
+              "#positions\r\n1\r\n#position names\r\ncentre\r\ncentres\r\n"
+              "#players per position\r\n2\r\n#salary cap type\r\nconstant\r\n");
     writeFile(kPool + "salarycap.txt", "5000000\r\n");
-    writeFile(kPool + "pl-pos-centres.txt", "Tim Traded\r\nAl Absent\r\nLou Late\r\nSam Statless\r\n");
+    writeFile(kPool + "pl-pos-centres.txt",
+              "Tim Traded\r\nAl Absent\r\nLou Late\r\nSam Statless\r\n");
 
     const char* aaaGames[] = {"3", "4", "2", "3", "3"};
     const char* bbbGames[] = {"2", "3", "4", "2", "2"};
     for (int week = 0; week < 5; ++week) {
-        writeFile(kPool + "games" + std::to_string(week + 1) + ".txt",
-                   std::string("AAA\r\n") + aaaGames[week] + "\r\nBBB\r\n" + bbbGames[week] +
-                       "\r\n");
+        writeFile(
+            kPool + "games" + std::to_string(week + 1) + ".txt",
+            std::string("AAA\r\n") + aaaGames[week] + "\r\nBBB\r\n" + bbbGames[week] + "\r\n");
     }
     // Team and cost per week: name, team, cost.
     const char* info[] = {

@@ -71,9 +71,8 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     const PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
     ASSERT_NE(zed, nullptr);
     EXPECT_EQ(title(zed), "Zed Able (centre)");
-    EXPECT_EQ(rowTexts(zed->table(), 0),
-              (Texts{"1", "AAA", "3,450,000", "3", "1", "3", "1", "3", "3", "3", "9",
-                     "0.0463453"}));
+    EXPECT_EQ(rowTexts(zed->table(), 0), (Texts{"1", "AAA", "3,450,000", "3", "1", "3", "1", "3",
+                                                "3", "3", "9", "0.0463453"}));
     EXPECT_EQ(cards().size(), 2u);
 
     // The wingers' grid opens wingers' cards; a row past the end opens nothing.
@@ -111,16 +110,14 @@ TEST_F(PlayerCardTest, OpenCardsFollowTheWeightsAndTheChosenWeek) {
     const PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
     ASSERT_NE(zed, nullptr);
     // Week 3: 9 points in 3 games, AAA plays 2 games, cost 3,450,000.
-    EXPECT_EQ(rowTexts(zed->table(), 2),
-              (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3", "3", "2", "6",
-                     "0.0308969"}));
+    EXPECT_EQ(rowTexts(zed->table(), 2), (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3",
+                                                "3", "2", "6", "0.0308969"}));
 
     // Without week 3's own figures the weighted points per game are those of weeks 1 and 2.
     frame->weekWeightSpins[2]->SetValue(0);
     leaveWeightingsTab();
-    EXPECT_EQ(rowTexts(zed->table(), 2),
-              (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3", "2.5", "2", "5",
-                     "0.0257474"}));
+    EXPECT_EQ(rowTexts(zed->table(), 2), (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3",
+                                                "2.5", "2", "5", "0.0257474"}));
 
     choose(frame->gui_cboWeek, 0);
     EXPECT_TRUE(highlighted(zed, 0));
