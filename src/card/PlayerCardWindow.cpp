@@ -5,6 +5,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "PlayerCardText.h"
 #include "PlayerSeason.h"
 #include "SeasonChart.h"
@@ -63,6 +65,9 @@ void PlayerCardWindow::setUpTable() {
     grid->EnableEditing(false);
     grid->HideRowLabels();
     grid->DisableDragRowSize();
+    // The table is read, not edited: no cell cursor.
+    grid->SetCellHighlightPenWidth(0);
+    grid->SetCellHighlightROPenWidth(0);
     grid->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     for (int column = 0; column < kCardColumnCount; ++column) {
         grid->SetColLabelValue(column, translated(cardColumnLabels()[static_cast<size_t>(column)]));
@@ -123,8 +128,30 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
         grid->MakeCellVisible(highlighted, 0);
     }
     grid->EndBatch();
+    if (!widthFitted) {
+        fitWidthToTable();
+        widthFitted = true;
+    }
 
     seasonChart->showSeason(seasonSeries(weeks), static_cast<unsigned>(weeks.size()));
+}
+
+void PlayerCardWindow::fitWidthToTable() {
+    // Room for the vertical scroll bar and the borders around the table.
+    constexpr int kMargin = 40;
+    int tableWidth = 0;
+    for (int column = 0; column < grid->GetNumberCols(); ++column) {
+        tableWidth += grid->GetColSize(column);
+    }
+    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this);
+    const wxSize client = GetClientSize();
+    int width = tableWidth + kMargin;
+    if (screenWidth > 0) {
+        width = std::min(width, screenWidth - kMargin);
+    }
+    if (width > client.x) {
+        SetClientSize(width, client.y);
+    }
 }
 
 void PlayerCardWindow::onCharHook(wxKeyEvent& event) {

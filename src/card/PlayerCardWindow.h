@@ -33,6 +33,8 @@ public:
 
 private:
     void setUpTable();
+    // Widens the window, within the screen, so that every column of the table shows.
+    void fitWidthToTable();
     void onCharHook(wxKeyEvent& event);
 
     const PlayerManager& pool;
@@ -43,6 +45,7 @@ private:
 
     wxGrid* grid = nullptr;
     SeasonChart* seasonChart = nullptr;
+    bool widthFitted = false;
 };
 
 }  // namespace rostrix

@@ -69,7 +69,7 @@ void drawLegend(wxPLplotstream& stream) {
     PLFLT width = 0;
     PLFLT height = 0;
     stream.legend(&width, &height, PL_LEGEND_ROW_MAJOR, PL_POSITION_TOP | PL_POSITION_OUTSIDE, 0,
-                  0.02, 0.08, 0, kInk, 1, 1, kEntries, kEntries, options.data(), 1.0, 0.9, 2.0, 0,
+                  0.02, 0.05, 0, kInk, 1, 1, kEntries, kEntries, options.data(), 0.6, 0.85, 2.0, 0,
                   textColours.data(), texts.data(), nullptr, nullptr, nullptr, nullptr,
                   colours.data(), styles.data(), widths.data(), nullptr, nullptr, nullptr, nullptr);
 }
@@ -92,11 +92,19 @@ void SeasonChart::OnCreate(wxWindowCreateEvent& event) {
     draw();
 }
 
+void SeasonChart::OnPaint(wxPaintEvent& event) {
+    wxPLplotwindow<wxPanel>::OnPaint(event);
+    if (GetClientSize() != drawnSize) {
+        draw();
+    }
+}
+
 void SeasonChart::draw() {
     wxPLplotstream* stream = GetStream();
     if (stream == nullptr) {
         return;
     }
+    drawnSize = GetClientSize();
     const SeasonChartScale scale = seasonChartScale(series, weekCount);
     setPalette(*stream);
     stream->adv(0);

@@ -9,6 +9,7 @@
 #include "MainFrameFixture.h"
 #include "PlayerCardWindow.h"
 #include "PlayerCards.h"
+#include "SeasonChart.h"
 #include "WindowIds.h"
 #include "WxTestApp.h"
 
@@ -145,6 +146,20 @@ TEST_F(PlayerCardTest, EscapeAndTheCloseBoxCloseTheCard) {
     // A card closed is opened anew by the next double-click.
     doubleClick(frame->gui_grdAllPlayers, 0);
     EXPECT_EQ(cards().size(), 1u);
+}
+
+// PLplot keeps at most 100 plot streams at a time: each closed card must give its stream back.
+TEST_F(PlayerCardTest, CardsOpenedAndClosedBeyondPlplotsStreamCountStillOpen) {
+    openSamplePool();
+    constexpr int kMoreThanPlplotStreams = 105;
+    for (int i = 0; i < kMoreThanPlplotStreams; ++i) {
+        PlayerCardWindow* card = showPlayerCard(frame, *pool, 0, "Zed Able", 2, frame->weekWeights);
+        flushEvents();
+        ASSERT_TRUE(card->chart()->IsReady()) << "card " << i;
+        card->Close();
+        flushEvents();
+    }
+    EXPECT_TRUE(cards().empty());
 }
 
 }  // namespace
