@@ -25,11 +25,15 @@ std::string wholeAmountText(double value) {
         return formatDouble(value);
     }
     const long long whole = std::llround(value);
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    for (size_t position = digits.size(); position > 3; position -= 3) {
-        digits.insert(position - 3, ",");
+    const std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    std::string text = whole < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
     }
-    return whole < 0 ? "-" + digits : digits;
+    return text;
 }
 
 std::string absentWeekText(unsigned weekNumber) {
