@@ -194,6 +194,7 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
     } else if (event.GetEventType() == wxEVT_NOTEBOOK_PAGE_CHANGING &&
                event.GetOldSelection() == NotebookPages::weeklyWeightings) {
         readWeekWeights();
+        refreshPlayerCards();
     }
 }
 
