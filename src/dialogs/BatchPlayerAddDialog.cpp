@@ -8,9 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "BatchPlayerAdd.h"
 #include "DialogResults.h"
-#include "NameExtraction.h"
-#include "NamePattern.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
@@ -38,12 +37,12 @@ const char kInstructions[] =
 wxIMPLEMENT_CLASS(BatchPlayerAddDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(BatchPlayerAddDialog, wxDialog)
-    EVT_TEXT(BatchPlayerAddDialog::idPastedText, BatchPlayerAddDialog::onTextChanged)
-    EVT_SPINCTRL(BatchPlayerAddDialog::idNamePosition, BatchPlayerAddDialog::onNamePositionChanged)
-    EVT_SPINCTRL(BatchPlayerAddDialog::idPatternLength,
+    EVT_TEXT(BatchPlayerAddDialog::kPastedTextId, BatchPlayerAddDialog::onTextChanged)
+    EVT_SPINCTRL(BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::onNamePositionChanged)
+    EVT_SPINCTRL(BatchPlayerAddDialog::kPatternLengthId,
                  BatchPlayerAddDialog::onPatternLengthChanged)
-    EVT_BUTTON(BatchPlayerAddDialog::idOK, BatchPlayerAddDialog::onOKClicked)
-    EVT_BUTTON(BatchPlayerAddDialog::idCancel, BatchPlayerAddDialog::onCancelClicked)
+    EVT_BUTTON(BatchPlayerAddDialog::kOKId, BatchPlayerAddDialog::onOKClicked)
+    EVT_BUTTON(BatchPlayerAddDialog::kCancelId, BatchPlayerAddDialog::onCancelClicked)
     EVT_CLOSE(BatchPlayerAddDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -57,20 +56,20 @@ BatchPlayerAddDialog::BatchPlayerAddDialog(wxWindow* parent, wxWindowID id, cons
 
 void BatchPlayerAddDialog::createControls() {
     gui_lblInstructions = new wxStaticText(this, wxID_ANY, _(kInstructions));
-    gui_txtPastedText = new wxTextCtrl(this, idPastedText, wxEmptyString, wxDefaultPosition,
+    gui_txtPastedText = new wxTextCtrl(this, kPastedTextId, wxEmptyString, wxDefaultPosition,
                                        wxDefaultSize, wxTE_MULTILINE);
     gui_lblNamePosition =
         new wxStaticText(this, wxID_ANY, _("Position of player name in pattern:"));
-    gui_spnNamePosition = new wxSpinCtrl(this, idNamePosition, "1", wxDefaultPosition,
+    gui_spnNamePosition = new wxSpinCtrl(this, kNamePositionId, "1", wxDefaultPosition,
                                          wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPatternLength, 1);
     gui_lblPatternLength = new wxStaticText(this, wxID_ANY, _("Length of pattern:"));
-    gui_spnPatternLength = new wxSpinCtrl(this, idPatternLength, "1", wxDefaultPosition,
+    gui_spnPatternLength = new wxSpinCtrl(this, kPatternLengthId, "1", wxDefaultPosition,
                                           wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPatternLength, 1);
     const wxString initialEntry[] = {wxEmptyString};
-    gui_lstNames = new wxListBox(this, idNames, wxDefaultPosition, wxDefaultSize, 1, initialEntry,
+    gui_lstNames = new wxListBox(this, kNamesId, wxDefaultPosition, wxDefaultSize, 1, initialEntry,
                                  wxLB_SINGLE);
-    gui_btnOK = new wxButton(this, idOK, _("OK"));
-    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+    gui_btnOK = new wxButton(this, kOKId, _("OK"));
+    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
 }
 
 void BatchPlayerAddDialog::setProperties() {

@@ -9,7 +9,7 @@
 
 #include "CreatePoolDialog.h"
 #include "DialogResults.h"
-#include "PoolChoice.h"
+#include "LoadPool.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
@@ -24,10 +24,10 @@ constexpr int kGap = 2;
 wxIMPLEMENT_CLASS(LoadPoolDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(LoadPoolDialog, wxDialog)
-    EVT_COMBOBOX(LoadPoolDialog::idPool, LoadPoolDialog::onPoolChosen)
-    EVT_BUTTON(LoadPoolDialog::idLoad, LoadPoolDialog::onLoadClicked)
-    EVT_BUTTON(LoadPoolDialog::idDelete, LoadPoolDialog::onDeleteClicked)
-    EVT_BUTTON(LoadPoolDialog::idCancel, LoadPoolDialog::onCancelClicked)
+    EVT_COMBOBOX(LoadPoolDialog::kPoolId, LoadPoolDialog::onPoolChosen)
+    EVT_BUTTON(LoadPoolDialog::kLoadId, LoadPoolDialog::onLoadClicked)
+    EVT_BUTTON(LoadPoolDialog::kDeleteId, LoadPoolDialog::onDeleteClicked)
+    EVT_BUTTON(LoadPoolDialog::kCancelId, LoadPoolDialog::onCancelClicked)
     EVT_CLOSE(LoadPoolDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -50,12 +50,12 @@ LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindo
 void LoadPoolDialog::createControls() {
     gui_lblSelectPool = new wxStaticText(this, wxID_ANY, _("Select a pool to load"));
     const wxString creationEntry[] = {toWxString(kCreateNewPoolEntry)};
-    gui_cboPool = new wxComboBox(this, idPool, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
+    gui_cboPool = new wxComboBox(this, kPoolId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
                                  creationEntry, wxCB_DROPDOWN | wxCB_READONLY);
-    gui_btnLoad = new wxButton(this, idLoad, _("Load"));
-    gui_btnDelete = new wxButton(this, idDelete, _("Delete"));
+    gui_btnLoad = new wxButton(this, kLoadId, _("Load"));
+    gui_btnDelete = new wxButton(this, kDeleteId, _("Delete"));
     gui_lblHidden = new wxStaticText(this, wxID_ANY, _("hidden"));
-    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
 }
 
 void LoadPoolDialog::setProperties() {

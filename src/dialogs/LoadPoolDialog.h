@@ -15,10 +15,10 @@ namespace rostrix {
 class LoadPoolDialog : public wxDialog {
 public:
     enum ControlId {
-        idPool = 0,
-        idLoad = 1,
-        idDelete = 2,
-        idCancel = 3,
+        kPoolId = 0,
+        kLoadId = 1,
+        kDeleteId = 2,
+        kCancelId = 3,
     };
 
     LoadPoolDialog(PlayerManager& playerManager, wxWindow* parent, wxWindowID id,

@@ -11,7 +11,7 @@
 
 #include "BatchPlayerAddDialog.h"
 #include "DialogResults.h"
-#include "PlayerListEditing.h"
+#include "PositionPlayers.h"
 #include "RemovalOrder.h"
 #include "WindowSizing.h"
 #include "WxText.h"
@@ -29,12 +29,12 @@ constexpr int kHeadingPointSize = 12;
 wxIMPLEMENT_CLASS(PositionPlayersDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(PositionPlayersDialog, wxDialog)
-    EVT_BUTTON(PositionPlayersDialog::idAddPlayer, PositionPlayersDialog::onAddPlayerClicked)
-    EVT_BUTTON(PositionPlayersDialog::idRemovePlayer, PositionPlayersDialog::onRemovePlayerClicked)
-    EVT_BUTTON(PositionPlayersDialog::idBatchPlayerAdd,
+    EVT_BUTTON(PositionPlayersDialog::kAddPlayerId, PositionPlayersDialog::onAddPlayerClicked)
+    EVT_BUTTON(PositionPlayersDialog::kRemovePlayerId, PositionPlayersDialog::onRemovePlayerClicked)
+    EVT_BUTTON(PositionPlayersDialog::kBatchPlayerAddId,
                PositionPlayersDialog::onBatchPlayerAddClicked)
-    EVT_BUTTON(PositionPlayersDialog::idNext, PositionPlayersDialog::onNextClicked)
-    EVT_BUTTON(PositionPlayersDialog::idCancel, PositionPlayersDialog::onCancelClicked)
+    EVT_BUTTON(PositionPlayersDialog::kNextId, PositionPlayersDialog::onNextClicked)
+    EVT_BUTTON(PositionPlayersDialog::kCancelId, PositionPlayersDialog::onCancelClicked)
     EVT_CLOSE(PositionPlayersDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -58,14 +58,14 @@ void PositionPlayersDialog::createControls() {
         this, wxID_ANY,
         _("Edit the list below to contain all the players who are eligible to be picked at this "
           "position."));
-    gui_lstPlayers = new wxListBox(this, idPlayers, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+    gui_lstPlayers = new wxListBox(this, kPlayersId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                    wxLB_MULTIPLE | wxLB_ALWAYS_SB);
-    gui_txtPlayerName = new wxTextCtrl(this, idPlayerName, wxEmptyString);
-    gui_btnAddPlayer = new wxButton(this, idAddPlayer, _("Add Player"));
-    gui_btnRemovePlayer = new wxButton(this, idRemovePlayer, _("Remove Player"));
-    gui_btnBatchPlayerAdd = new wxButton(this, idBatchPlayerAdd, _("Batch Player Add"));
-    gui_btnNext = new wxButton(this, idNext, _("Next"));
-    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+    gui_txtPlayerName = new wxTextCtrl(this, kPlayerNameId, wxEmptyString);
+    gui_btnAddPlayer = new wxButton(this, kAddPlayerId, _("Add Player"));
+    gui_btnRemovePlayer = new wxButton(this, kRemovePlayerId, _("Remove Player"));
+    gui_btnBatchPlayerAdd = new wxButton(this, kBatchPlayerAddId, _("Batch Player Add"));
+    gui_btnNext = new wxButton(this, kNextId, _("Next"));
+    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
 }
 
 void PositionPlayersDialog::setProperties() {

@@ -33,9 +33,9 @@ protected:
         return work;
     }
 
-    wxString loadLabel() { return control<wxButton>(dialog, LoadPoolDialog::idLoad)->GetLabel(); }
-    std::vector<wxString> entries() { return entriesOf(dialog, LoadPoolDialog::idPool); }
-    int selection() { return control<wxComboBox>(dialog, LoadPoolDialog::idPool)->GetSelection(); }
+    wxString loadLabel() { return control<wxButton>(dialog, LoadPoolDialog::kLoadId)->GetLabel(); }
+    std::vector<wxString> entries() { return entriesOf(dialog, LoadPoolDialog::kPoolId); }
+    int selection() { return control<wxComboBox>(dialog, LoadPoolDialog::kPoolId)->GetSelection(); }
 
     WorkDirectory work;
     WorkDirectory& catalogue = writeCatalogue(work);
@@ -48,23 +48,23 @@ TEST_F(LoadPoolDialogTest, ListsThePoolsThenTheCreationEntry) {
     EXPECT_EQ(entries(), (std::vector<wxString>{"A", "B", "<create new pool...>"}));
     EXPECT_EQ(selection(), 0);
     EXPECT_EQ(loadLabel(), "Load");
-    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, LoadPoolDialog::idLoad));
-    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::idDelete)->GetLabel(), "Delete");
-    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::idCancel)->GetLabel(), "Cancel");
+    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, LoadPoolDialog::kLoadId));
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kDeleteId)->GetLabel(), "Delete");
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kCancelId)->GetLabel(), "Cancel");
     EXPECT_EQ(dialog.GetSize(), dialog.GetMinSize());
 }
 
 TEST_F(LoadPoolDialogTest, ButtonReadsCreateOnTheCreationEntryOnly) {
-    chooseEntry(dialog, LoadPoolDialog::idPool, 2);
+    chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
     EXPECT_EQ(loadLabel(), "Create");
-    chooseEntry(dialog, LoadPoolDialog::idPool, 1);
+    chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
     EXPECT_EQ(loadLabel(), "Load");
 }
 
 TEST_F(LoadPoolDialogTest, LoadReadsTheChosenPoolsSettings) {
     const int result = showModalWith(dialog, [&] {
-        chooseEntry(dialog, LoadPoolDialog::idPool, 1);
-        click(dialog, LoadPoolDialog::idLoad);
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
+        click(dialog, LoadPoolDialog::kLoadId);
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);
     EXPECT_EQ(store.dataDirectory, "./data/B");
@@ -72,7 +72,7 @@ TEST_F(LoadPoolDialogTest, LoadReadsTheChosenPoolsSettings) {
 }
 
 TEST_F(LoadPoolDialogTest, CancelAndTheCloseBoxGiveThree) {
-    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, LoadPoolDialog::idCancel); }),
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, LoadPoolDialog::kCancelId); }),
               dialogresult::kLoadCancelled);
     EXPECT_EQ(showModalWith(dialog, [&] { closeWindow(dialog); }), dialogresult::kLoadCancelled);
     EXPECT_EQ(store.positionCount, 0u);
@@ -81,7 +81,7 @@ TEST_F(LoadPoolDialogTest, CancelAndTheCloseBoxGiveThree) {
 TEST_F(LoadPoolDialogTest, DeleteOnlySaysItIsNotImplemented) {
     const int result = showModalWith(dialog, [&] {
         wxTEST_DIALOG(
-            click(dialog, LoadPoolDialog::idDelete),
+            click(dialog, LoadPoolDialog::kDeleteId),
             ExpectMessageBox("Not implemented", "This feature has not been implemented yet.",
                              wxICON_INFORMATION));
     });
@@ -94,8 +94,8 @@ TEST_F(LoadPoolDialogTest, DeleteOnlySaysItIsNotImplemented) {
 // and each entry still loads the pool it names.
 TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames) {
     const int result = showModalWith(dialog, [&] {
-        chooseEntry(dialog, LoadPoolDialog::idPool, 2);
-        wxTEST_DIALOG(click(dialog, LoadPoolDialog::idLoad),
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
+        wxTEST_DIALOG(click(dialog, LoadPoolDialog::kLoadId),
                       wxExpectModal<CreatePoolDialog>(dialogresult::kCreateCancelled, [&](auto&) {
                           std::vector<std::string> singular{"one cat"}, plural{"cats"};
                           std::string message;
@@ -106,9 +106,9 @@ TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames)
         EXPECT_EQ(selection(), 3);
         EXPECT_EQ(loadLabel(), "Create");
 
-        chooseEntry(dialog, LoadPoolDialog::idPool, 1);
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
         EXPECT_EQ(loadLabel(), "Load");
-        click(dialog, LoadPoolDialog::idLoad);
+        click(dialog, LoadPoolDialog::kLoadId);
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);
     EXPECT_EQ(store.dataDirectory, "./data/A");
@@ -117,8 +117,8 @@ TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames)
 
 TEST_F(LoadPoolDialogTest, AnyOtherCreationResultEndsWithOne) {
     const int result = showModalWith(dialog, [&] {
-        chooseEntry(dialog, LoadPoolDialog::idPool, 2);
-        wxTEST_DIALOG(click(dialog, LoadPoolDialog::idLoad),
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
+        wxTEST_DIALOG(click(dialog, LoadPoolDialog::kLoadId),
                       wxExpectModal<CreatePoolDialog>(dialogresult::kCreateFinished));
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);

@@ -11,9 +11,9 @@ using rostrix::PositionPlayersDialog;
 wxExpectModal<rostrix::BatchPlayerAddDialog>::wxExpectModal(const wxString& text, int namePosition,
                                                             int patternLength, int dialogResult)
     : ScriptedModal(dialogResult, [=](BatchPlayerAddDialog& dialog) {
-          typeText(dialog, BatchPlayerAddDialog::idPastedText, text);
-          setSpin(dialog, BatchPlayerAddDialog::idPatternLength, patternLength);
-          setSpin(dialog, BatchPlayerAddDialog::idNamePosition, namePosition);
+          typeText(dialog, BatchPlayerAddDialog::kPastedTextId, text);
+          setSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, patternLength);
+          setSpin(dialog, BatchPlayerAddDialog::kNamePositionId, namePosition);
       }) {}
 
 wxExpectModal<rostrix::PositionPlayersDialog>::wxExpectModal(
@@ -21,15 +21,15 @@ wxExpectModal<rostrix::PositionPlayersDialog>::wxExpectModal(
     : ScriptedModal(dialogResult, [=](PositionPlayersDialog& dialog) {
           for (size_t position = 0; position < names.size(); ++position) {
               if (position > 0) {
-                  click(dialog, PositionPlayersDialog::idNext);
+                  click(dialog, PositionPlayersDialog::kNextId);
               }
               const wxStaticText* heading = positionHeading(dialog);
               if (headings != nullptr && heading != nullptr) {
                   headings->push_back(heading->GetLabel());
               }
               for (const wxString& name : names[position]) {
-                  typeText(dialog, PositionPlayersDialog::idPlayerName, name);
-                  click(dialog, PositionPlayersDialog::idAddPlayer);
+                  typeText(dialog, PositionPlayersDialog::kPlayerNameId, name);
+                  click(dialog, PositionPlayersDialog::kAddPlayerId);
               }
           }
       }) {}

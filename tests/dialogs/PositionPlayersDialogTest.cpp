@@ -46,14 +46,14 @@ protected:
     WorkDirectory work;
 
     static std::vector<wxString> shown(PositionPlayersDialog& dialog) {
-        return entriesOf(dialog, PositionPlayersDialog::idPlayers);
+        return entriesOf(dialog, PositionPlayersDialog::kPlayersId);
     }
     static wxString nextLabel(PositionPlayersDialog& dialog) {
-        return control<wxButton>(dialog, PositionPlayersDialog::idNext)->GetLabel();
+        return control<wxButton>(dialog, PositionPlayersDialog::kNextId)->GetLabel();
     }
     static void addPlayer(PositionPlayersDialog& dialog, const wxString& name) {
-        typeText(dialog, PositionPlayersDialog::idPlayerName, name);
-        click(dialog, PositionPlayersDialog::idAddPlayer);
+        typeText(dialog, PositionPlayersDialog::kPlayerNameId, name);
+        click(dialog, PositionPlayersDialog::kAddPlayerId);
     }
 };
 
@@ -75,9 +75,9 @@ TEST_F(PositionPlayersDialogTest, ShowsTheFirstPositionSortedOnItsOwnCopy) {
     EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Amy", "Max", "Zed"}));
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Amy", "Max", "Zed"}, {}}));
     EXPECT_TRUE(
-        control<wxListBox>(dialog, PositionPlayersDialog::idPlayers)->HasMultipleSelection());
+        control<wxListBox>(dialog, PositionPlayersDialog::kPlayersId)->HasMultipleSelection());
     EXPECT_EQ(dialog.GetDefaultItem(),
-              control<wxButton>(dialog, PositionPlayersDialog::idBatchPlayerAdd));
+              control<wxButton>(dialog, PositionPlayersDialog::kBatchPlayerAddId));
     EXPECT_EQ(nextLabel(dialog), "Next");
     // The caller's store keeps its own order.
     EXPECT_EQ(store.positionPlayers[0][0].name, "Zed");
@@ -89,16 +89,16 @@ TEST_F(PositionPlayersDialogTest, AddAndRemoveAreReflectedInTheReturnedNames) {
     for (const char* name : {"a", "b", "", "d", "e"}) {
         addPlayer(dialog, name);
     }
-    EXPECT_EQ(control<wxTextCtrl>(dialog, PositionPlayersDialog::idPlayerName)->GetValue(), "");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, PositionPlayersDialog::kPlayerNameId)->GetValue(), "");
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "b", "", "d", "e"}}));
 
-    selectEntries(dialog, PositionPlayersDialog::idPlayers, {1, 3});
-    click(dialog, PositionPlayersDialog::idRemovePlayer);
+    selectEntries(dialog, PositionPlayersDialog::kPlayersId, {1, 3});
+    click(dialog, PositionPlayersDialog::kRemovePlayerId);
     EXPECT_EQ(shown(dialog), (std::vector<wxString>{"a", "", "e"}));
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
 
     // Nothing selected: nothing removed.
-    click(dialog, PositionPlayersDialog::idRemovePlayer);
+    click(dialog, PositionPlayersDialog::kRemovePlayerId);
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
 }
 
@@ -107,12 +107,12 @@ TEST_F(PositionPlayersDialogTest, NextStepsThroughThePositionsAndOKFinishes) {
     PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
     const int result = showModalWith(dialog, [&] {
         addPlayer(dialog, "Cat");
-        click(dialog, PositionPlayersDialog::idNext);
+        click(dialog, PositionPlayersDialog::kNextId);
         EXPECT_EQ(positionHeading(dialog)->GetLabel(), "wings");
         EXPECT_EQ(nextLabel(dialog), "OK");
         EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Abe", "Wyn"}));
         addPlayer(dialog, "Dee");
-        click(dialog, PositionPlayersDialog::idNext);
+        click(dialog, PositionPlayersDialog::kNextId);
     });
     EXPECT_EQ(result, dialogresult::kEditorFinished);
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Cat"}, {"Abe", "Wyn", "Dee"}}));
@@ -122,7 +122,7 @@ TEST_F(PositionPlayersDialogTest, WithOnePositionNextKeepsItsLabelAndFinishes) {
     const PlayerManager store = storeWithPositions({"goalies"});
     PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
     EXPECT_EQ(nextLabel(dialog), "Next");
-    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, PositionPlayersDialog::idNext); }),
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, PositionPlayersDialog::kNextId); }),
               dialogresult::kEditorFinished);
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{}}));
 }
@@ -134,14 +134,14 @@ TEST_F(PositionPlayersDialogTest, CancelOrCloseOnAnyPositionGivesSix) {
         std::function<void(PositionPlayersDialog&)> finish;
     };
     const Case cases[] = {
-        {"Cancel", [](auto& d) { click(d, PositionPlayersDialog::idCancel); }},
+        {"Cancel", [](auto& d) { click(d, PositionPlayersDialog::kCancelId); }},
         {"close box", [](auto& d) { closeWindow(d); }},
     };
     for (const auto& c : cases) {
         PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
         const int result = showModalWith(dialog, [&] {
             addPlayer(dialog, "Cat");
-            click(dialog, PositionPlayersDialog::idNext);
+            click(dialog, PositionPlayersDialog::kNextId);
             c.finish(dialog);
         });
         EXPECT_EQ(result, dialogresult::kEditorCancelled) << c.label;
@@ -163,7 +163,7 @@ TEST_F(PositionPlayersDialogTest, BatchAddReplacesTheListOnlyWhenAccepted) {
         PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
         addPlayer(dialog, "Typed");
         wxTEST_DIALOG(
-            click(dialog, PositionPlayersDialog::idBatchPlayerAdd),
+            click(dialog, PositionPlayersDialog::kBatchPlayerAddId),
             wxExpectModal<BatchPlayerAddDialog>("Alice\tTOR\nBob\tMTL", 1, 2, c.batchResult));
         EXPECT_EQ(dialog.getPositionPlayerNames(), Rosters{c.expected}) << c.label;
         std::vector<wxString> expectedShown;

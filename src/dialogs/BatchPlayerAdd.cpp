@@ -1,4 +1,4 @@
-#include "NameExtraction.h"
+#include "BatchPlayerAdd.h"
 
 #include "TextUtil.h"
 
@@ -41,6 +41,20 @@ std::vector<std::string> extractNames(const std::string& text, unsigned namePosi
         names.push_back(segments[index]);
     }
     return names;
+}
+
+NamePattern afterNamePositionChanged(NamePattern pattern) {
+    if (pattern.namePosition > pattern.patternLength) {
+        pattern.patternLength = pattern.namePosition;
+    }
+    return pattern;
+}
+
+NamePattern afterPatternLengthChanged(NamePattern pattern) {
+    if (pattern.namePosition > pattern.patternLength) {
+        pattern.namePosition = pattern.patternLength;
+    }
+    return pattern;
 }
 
 }  // namespace rostrix

@@ -1,4 +1,4 @@
-#include "PlayerListEditing.h"
+#include "PositionPlayers.h"
 
 #include "RemovalOrder.h"
 

@@ -5,7 +5,8 @@
 
 namespace rostrix {
 
-// Picking player names out of pasted table text by a repeating line pattern.
+// Decisions of the Batch Player Add dialog: picking player names out of pasted table text by a
+// repeating line pattern.
 
 // Cuts `text` at every `delimiter`, dropping empty segments between consecutive delimiters.
 // Each remaining segment is trimmed and kept even when trimming leaves it empty.
@@ -16,5 +17,19 @@ std::vector<std::string> splitNonEmpty(const std::string& text, char delimiter);
 // Expects 1 <= namePosition <= patternLength.
 std::vector<std::string> extractNames(const std::string& text, unsigned namePosition,
                                       unsigned patternLength);
+
+// The two spin values, kept so that 1 <= namePosition <= patternLength.
+struct NamePattern {
+    int namePosition = 1;
+    int patternLength = 1;
+
+    bool operator==(const NamePattern&) const = default;
+};
+
+// After the user set the name position: a longer pattern follows it.
+NamePattern afterNamePositionChanged(NamePattern pattern);
+
+// After the user set the pattern length: a smaller name position follows it.
+NamePattern afterPatternLengthChanged(NamePattern pattern);
 
 }  // namespace rostrix

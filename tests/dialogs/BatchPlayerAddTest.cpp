@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "NameExtraction.h"
+#include "BatchPlayerAdd.h"
 
 namespace rostrix {
 
@@ -77,6 +77,36 @@ TEST(ExtractNamesTest, TakesEveryPatternLengthLineFromTheNamePosition) {
 TEST(ExtractNamesTest, RefusesAPositionOutsideThePattern) {
     EXPECT_TRUE(extractNames("A\nB", 0, 1).empty());
     EXPECT_TRUE(extractNames("A\nB", 2, 1).empty());
+}
+
+struct PatternCase {
+    const char* label;
+    NamePattern before;
+    NamePattern expected;
+};
+
+TEST(BatchPlayerAddTest, NamePositionAboveTheLengthRaisesTheLength) {
+    const PatternCase cases[] = {
+        {"inside the pattern", {2, 3}, {2, 3}},
+        {"equal", {3, 3}, {3, 3}},
+        {"above", {5, 3}, {5, 5}},
+        {"at the top of the range", {100, 1}, {100, 100}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(afterNamePositionChanged(c.before), c.expected) << c.label;
+    }
+}
+
+TEST(BatchPlayerAddTest, LengthBelowTheNamePositionLowersThePosition) {
+    const PatternCase cases[] = {
+        {"inside the pattern", {2, 3}, {2, 3}},
+        {"equal", {3, 3}, {3, 3}},
+        {"below", {5, 2}, {2, 2}},
+        {"down to one", {100, 1}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(afterPatternLengthChanged(c.before), c.expected) << c.label;
+    }
 }
 
 }  // namespace

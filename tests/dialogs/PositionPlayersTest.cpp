@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayerListEditing.h"
+#include "PositionPlayers.h"
 
 namespace rostrix {
 
@@ -11,7 +11,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-TEST(PlayerListEditingTest, RemovesHighestIndexFirstSoTheOthersStayValid) {
+TEST(PositionPlayersTest, RemovesHighestIndexFirstSoTheOthersStayValid) {
     struct Case {
         const char* label;
         std::vector<int> selected;
@@ -33,7 +33,7 @@ TEST(PlayerListEditingTest, RemovesHighestIndexFirstSoTheOthersStayValid) {
     }
 }
 
-TEST(PlayerListEditingTest, NextFinishesOnTheLastPosition) {
+TEST(PositionPlayersTest, NextFinishesOnTheLastPosition) {
     struct Case {
         unsigned current;
         unsigned count;

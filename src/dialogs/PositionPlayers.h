@@ -5,7 +5,7 @@
 
 namespace rostrix {
 
-// Decisions of the position players editor.
+// Decisions of the position players editor ("Update Player List").
 
 // Removes the selected entries (indices past the end are ignored).
 void removeEntries(std::vector<std::string>& names, const std::vector<int>& selected);

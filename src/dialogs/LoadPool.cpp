@@ -1,4 +1,4 @@
-#include "PoolChoice.h"
+#include "LoadPool.h"
 
 #include "DialogResults.h"
 
