@@ -1,5 +1,7 @@
 #include "BatchPlayerAdd.h"
 
+#include <cctype>
+
 #include "TextUtil.h"
 
 namespace rostrix {
@@ -38,7 +40,9 @@ std::vector<std::string> extractNames(const std::string& text, unsigned namePosi
     }
     const std::vector<std::string> segments = splitNonEmpty(lines, '\n');
     for (size_t index = namePosition - 1; index < segments.size(); index += patternLength) {
-        names.push_back(segments[index]);
+        if (!segments[index].empty()) {
+            names.push_back(segments[index]);
+        }
     }
     return names;
 }
@@ -55,6 +59,24 @@ NamePattern afterPatternLengthChanged(NamePattern pattern) {
         pattern.namePosition = pattern.patternLength;
     }
     return pattern;
+}
+
+std::optional<int> typedPatternNumber(const std::string& text) {
+    const std::string digits = trimWhitespace(text);
+    if (digits.empty() || digits.size() > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (char c : digits) {
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > kMaxPatternLength) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace rostrix

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 480;
-constexpr int kMaxPatternLength = 100;
 
 const char kInstructions[] =
     "(This process will be simpler in the future, letting you read in stats directly and "
@@ -41,6 +40,10 @@ wxBEGIN_EVENT_TABLE(BatchPlayerAddDialog, wxDialog)
     EVT_SPINCTRL(BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::onNamePositionChanged)
     EVT_SPINCTRL(BatchPlayerAddDialog::kPatternLengthId,
                  BatchPlayerAddDialog::onPatternLengthChanged)
+    // A spin control takes a typed number only when focus leaves; its text events follow the
+    // typing.
+    EVT_TEXT(BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::onNamePositionTyped)
+    EVT_TEXT(BatchPlayerAddDialog::kPatternLengthId, BatchPlayerAddDialog::onPatternLengthTyped)
     EVT_BUTTON(BatchPlayerAddDialog::kOKId, BatchPlayerAddDialog::onOKClicked)
     EVT_BUTTON(BatchPlayerAddDialog::kCancelId, BatchPlayerAddDialog::onCancelClicked)
     EVT_CLOSE(BatchPlayerAddDialog::onCloseWindow)
@@ -76,6 +79,7 @@ void BatchPlayerAddDialog::setProperties() {
     SetTitle(_("Batch Player Add"));
     SetSize(wxSize(kWidth, kHeight));
     gui_lstNames->SetSelection(0);
+    SetEscapeId(kCancelId);
     // The instructions' long lines would be cut off at the dialog's width.
     gui_lblInstructions->Wrap(GetClientSize().GetWidth() - 2 * kDialogBorder);
 }
@@ -120,18 +124,38 @@ void BatchPlayerAddDialog::onTextChanged(wxCommandEvent&) {
     extractFromControls();
 }
 
-void BatchPlayerAddDialog::onNamePositionChanged(wxSpinEvent&) {
-    const NamePattern pattern = afterNamePositionChanged(
-        {gui_spnNamePosition->GetValue(), gui_spnPatternLength->GetValue()});
+void BatchPlayerAddDialog::applyNamePosition(int namePosition) {
+    const NamePattern pattern =
+        afterNamePositionChanged({namePosition, gui_spnPatternLength->GetValue()});
     gui_spnPatternLength->SetValue(pattern.patternLength);
-    extractFromControls();
+    extractNames(gui_txtPastedText->GetValue(), pattern.namePosition, pattern.patternLength);
+}
+
+void BatchPlayerAddDialog::applyPatternLength(int patternLength) {
+    const NamePattern pattern =
+        afterPatternLengthChanged({gui_spnNamePosition->GetValue(), patternLength});
+    gui_spnNamePosition->SetValue(pattern.namePosition);
+    extractNames(gui_txtPastedText->GetValue(), pattern.namePosition, pattern.patternLength);
+}
+
+void BatchPlayerAddDialog::onNamePositionChanged(wxSpinEvent&) {
+    applyNamePosition(gui_spnNamePosition->GetValue());
 }
 
 void BatchPlayerAddDialog::onPatternLengthChanged(wxSpinEvent&) {
-    const NamePattern pattern = afterPatternLengthChanged(
-        {gui_spnNamePosition->GetValue(), gui_spnPatternLength->GetValue()});
-    gui_spnNamePosition->SetValue(pattern.namePosition);
-    extractFromControls();
+    applyPatternLength(gui_spnPatternLength->GetValue());
+}
+
+void BatchPlayerAddDialog::onNamePositionTyped(wxCommandEvent& event) {
+    if (const auto typed = typedPatternNumber(toStdString(event.GetString()))) {
+        applyNamePosition(*typed);
+    }
+}
+
+void BatchPlayerAddDialog::onPatternLengthTyped(wxCommandEvent& event) {
+    if (const auto typed = typedPatternNumber(toStdString(event.GetString()))) {
+        applyPatternLength(*typed);
+    }
 }
 
 void BatchPlayerAddDialog::onOKClicked(wxCommandEvent&) {

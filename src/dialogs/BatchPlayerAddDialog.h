@@ -43,10 +43,14 @@ private:
     void setProperties();
     void doLayout();
     void extractFromControls();
+    void applyNamePosition(int namePosition);
+    void applyPatternLength(int patternLength);
 
     void onTextChanged(wxCommandEvent& event);
     void onNamePositionChanged(wxSpinEvent& event);
     void onPatternLengthChanged(wxSpinEvent& event);
+    void onNamePositionTyped(wxCommandEvent& event);
+    void onPatternLengthTyped(wxCommandEvent& event);
     void onOKClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
     void onCloseWindow(wxCloseEvent& event);

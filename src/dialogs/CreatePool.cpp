@@ -1,7 +1,5 @@
 #include "CreatePool.h"
 
-#include <algorithm>
-
 #include "DialogResults.h"
 #include "TextUtil.h"
 
@@ -47,18 +45,11 @@ PlayerManager storeForNewPool(const PlayerManager& store) {
     return copy;
 }
 
-CreationOutcome creationOutcome(int editorResult,
-                                const std::vector<std::vector<std::string>>& rosters, bool saved) {
+CreationOutcome creationOutcome(int editorResult, bool saved) {
     if (editorResult == dialogresult::kEditorCancelled) {
         return CreationOutcome::EditorCancelled;
     }
-    const bool everyPositionListed =
-        !rosters.empty() && std::none_of(rosters.begin(), rosters.end(),
-                                         [](const auto& names) { return names.empty(); });
-    if (everyPositionListed && !saved) {
-        return CreationOutcome::RostersNotWritten;
-    }
-    return CreationOutcome::Finished;
+    return saved ? CreationOutcome::Finished : CreationOutcome::RostersNotWritten;
 }
 
 bool poolAlreadyCreated(const std::optional<PoolDefinition>& createdHere,

@@ -52,10 +52,10 @@ enum class CreationOutcome {
     Finished,           // the closing message, then the process ends
 };
 
-// `saved` is the result of savePositionPlayers, which writes nothing (and is no failure) when
-// a position has no players.
-CreationOutcome creationOutcome(int editorResult,
-                                const std::vector<std::vector<std::string>>& rosters, bool saved);
+// `saved` is the result of savePositionPlayers. Rosters that were not written (a file that
+// could not be written, or a position without players, for which savePositionPlayers writes
+// nothing) are never reported as a made pool.
+CreationOutcome creationOutcome(int editorResult, bool saved);
 
 // When a pool made by this dialog could not get its rosters written, pressing Create again with
 // the same entries goes on with that pool: it is already in the catalogue, and creating it a

@@ -3,8 +3,8 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -17,6 +17,7 @@
 #include "CreatePool.h"
 #include "DialogResults.h"
 #include "InvalidInputMessage.h"
+#include "MessageBox.h"
 #include "PositionPlayersDialog.h"
 #include "ProcessExit.h"
 #include "WindowSizing.h"
@@ -122,6 +123,7 @@ void CreatePoolDialog::setProperties() {
     gui_btnMoveDown->Disable();
     gui_rbxSalaryCapType->SetSelection(0);
     gui_btnAdd->SetDefault();
+    SetEscapeId(kCancelId);
     gui_lblPositionsHelp->Wrap(kHelpWrapWidth);
 }
 
@@ -206,9 +208,30 @@ void CreatePoolDialog::onAddClicked(wxCommandEvent&) {
     const long row = gui_lstPositions->InsertItem(gui_lstPositions->GetItemCount(), singular);
     gui_lstPositions->SetItem(row, kPluralColumn, plural);
     gui_lstPositions->SetItem(row, kPicksColumn, wxString::Format("%d", picks));
-    // Widen the name columns to the longest name, never below their headings.
+    fitPositionColumns();
+}
+
+// Widens the name columns to the longest name, never below their headings, and the list (with
+// the dialog) so that every column and its heading shows whole.
+void CreatePoolDialog::fitPositionColumns() {
     gui_lstPositions->SetColumnWidth(kSingularColumn, wxLIST_AUTOSIZE_USEHEADER);
     gui_lstPositions->SetColumnWidth(kPluralColumn, wxLIST_AUTOSIZE_USEHEADER);
+    int columnsWidth = 0;
+    for (int column = 0; column < gui_lstPositions->GetColumnCount(); ++column) {
+        columnsWidth += gui_lstPositions->GetColumnWidth(column);
+    }
+    // Room for a vertical scroll bar, which takes its width from the columns once rows fill
+    // the list.
+    const int frame =
+        gui_lstPositions->GetSize().GetWidth() - gui_lstPositions->GetClientSize().GetWidth();
+    const int needed = columnsWidth + frame + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+    if (needed <= gui_lstPositions->GetSize().GetWidth()) {
+        return;
+    }
+    gui_lstPositions->SetMinSize(wxSize(needed, kListMinHeight));
+    GetSizer()->SetSizeHints(this);
+    Fit();
+    Layout();
 }
 
 void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {
@@ -254,7 +277,7 @@ void CreatePoolDialog::finishCreation() {
         saved = newPool.savePositionPlayers(rosters, message);
     }
 
-    switch (creationOutcome(editorResult, rosters, saved)) {
+    switch (creationOutcome(editorResult, saved)) {
         case CreationOutcome::EditorCancelled:
             newPool.loadPlayers();
             EndModal(dialogresult::kCreateCancelled);
@@ -265,8 +288,8 @@ void CreatePoolDialog::finishCreation() {
         case CreationOutcome::Finished:
             newPool.loadPlayers();
             EndModal(dialogresult::kCreateFinished);
-            wxMessageBox(_(kClosingMessage), _(kClosingCaption), wxOK | wxICON_NONE | wxCENTRE,
-                         this);
+            showMessageBox(_(kClosingMessage), _(kClosingCaption), wxOK | wxICON_NONE | wxCENTRE,
+                           this);
             exitProcess(0);
             return;
     }

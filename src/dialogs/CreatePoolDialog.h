@@ -45,6 +45,7 @@ private:
     void setProperties();
     void doLayout();
     void finishCreation();
+    void fitPositionColumns();
 
     void onAddClicked(wxCommandEvent& event);
     void onCreateClicked(wxCommandEvent& event);

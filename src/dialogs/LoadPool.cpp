@@ -22,6 +22,10 @@ LoadAction loadAction(int selection, unsigned poolCount) {
                                                          : LoadAction::LoadPool;
 }
 
+bool enterPressesLoad(bool dropDownShown) {
+    return !dropDownShown;
+}
+
 bool returnsToPoolList(int createResult) {
     return createResult == dialogresult::kCreateCancelled;
 }

@@ -38,8 +38,12 @@ private:
     void onDeleteClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
     void onCloseWindow(wxCloseEvent& event);
+    void onKeyPressed(wxKeyEvent& event);
+    void onDropDownShown(wxCommandEvent& event);
+    void onDropDownHidden(wxCommandEvent& event);
 
     PlayerManager& playerManager;
+    bool dropDownShown = false;
 
     wxStaticText* gui_lblSelectPool = nullptr;
     wxComboBox* gui_cboPool = nullptr;

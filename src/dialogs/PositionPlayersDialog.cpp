@@ -11,8 +11,8 @@
 
 #include "BatchPlayerAddDialog.h"
 #include "DialogResults.h"
+#include "InvalidInputMessage.h"
 #include "PositionPlayers.h"
-#include "RemovalOrder.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
@@ -74,6 +74,9 @@ void PositionPlayersDialog::setProperties() {
     gui_lblPositionName->SetFont(
         wxFont(kHeadingPointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     gui_btnBatchPlayerAdd->SetDefault();
+    SetEscapeId(kCancelId);
+    // GTK's multiple selection lets a plain click replace the selection; here it toggles.
+    gui_lstPlayers->Bind(wxEVT_LEFT_DOWN, &PositionPlayersDialog::onPlayerListClicked, this);
     // One line would be cut off at the dialog's width.
     gui_lblEditHelp->Wrap(GetClientSize().GetWidth() - 2 * kDialogBorder);
 }
@@ -141,18 +144,32 @@ void PositionPlayersDialog::onRemovePlayerClicked(wxCommandEvent&) {
     }
     wxArrayInt selections;
     gui_lstPlayers->GetSelections(selections);
-    std::vector<std::string>& names = positionPlayerNames[currentPosition];
-    const std::vector<int> selected(selections.begin(), selections.end());
-    for (int index : removalOrder(selected, names.size())) {
-        gui_lstPlayers->Delete(static_cast<unsigned>(index));
-        names.erase(names.begin() + index);
+    removeEntries(positionPlayerNames[currentPosition],
+                  std::vector<int>(selections.begin(), selections.end()));
+    // Filled again, the list has nothing selected: GTK would select the entry that moved into
+    // a removed place, and a second Remove would delete a name the user never chose.
+    refreshPlayerList();
+}
+
+void PositionPlayersDialog::onPlayerListClicked(wxMouseEvent& event) {
+    const int entry = gui_lstPlayers->HitTest(event.GetPosition());
+    if (entry == wxNOT_FOUND || event.ShiftDown()) {
+        event.Skip();
+        return;
+    }
+    gui_lstPlayers->SetFocus();
+    if (gui_lstPlayers->IsSelected(entry)) {
+        gui_lstPlayers->Deselect(entry);
+    } else {
+        gui_lstPlayers->SetSelection(entry);
     }
 }
 
 void PositionPlayersDialog::onBatchPlayerAddClicked(wxCommandEvent&) {
     BatchPlayerAddDialog batch(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxDEFAULT_DIALOG_STYLE);
-    if (batch.ShowModal() != dialogresult::kBatchCancelled &&
+    const int result = batch.ShowModal();
+    if (batchReplacesList(result, batch.getNames()) &&
         currentPosition < positionPlayerNames.size()) {
         positionPlayerNames[currentPosition] = batch.getNames();
         refreshPlayerList();
@@ -160,9 +177,18 @@ void PositionPlayersDialog::onBatchPlayerAddClicked(wxCommandEvent&) {
 }
 
 void PositionPlayersDialog::onNextClicked(wxCommandEvent&) {
-    if (nextStep(currentPosition, poolCopy.positionCount) == NextStep::Finish) {
-        EndModal(dialogresult::kEditorFinished);
-        return;
+    const bool listIsEmpty = currentPosition >= positionPlayerNames.size() ||
+                             positionPlayerNames[currentPosition].empty();
+    switch (nextStep(currentPosition, poolCopy.positionCount, listIsEmpty)) {
+        case NextStep::RefuseEmptyPosition:
+            showInvalidInput(
+                toWxString(emptyPositionMessage(poolCopy.getPluralName(currentPosition))));
+            return;
+        case NextStep::Finish:
+            EndModal(dialogresult::kEditorFinished);
+            return;
+        case NextStep::ShowNextPosition:
+            break;
     }
     ++currentPosition;
     showPosition(currentPosition);

@@ -51,6 +51,7 @@ private:
     void onBatchPlayerAddClicked(wxCommandEvent& event);
     void onNextClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
+    void onPlayerListClicked(wxMouseEvent& event);
     void onCloseWindow(wxCloseEvent& event);
 
     PlayerManager poolCopy;

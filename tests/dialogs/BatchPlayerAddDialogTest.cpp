@@ -89,6 +89,41 @@ TEST_F(BatchPlayerAddDialogTest, PastingAndChangingThePatternRecomputesTheNames)
     EXPECT_TRUE(shownNames().empty());
 }
 
+// A blank line still counts in the pattern, so that a blank table cell keeps the rows in step,
+// but it is no name.
+TEST_F(BatchPlayerAddDialogTest, ABlankLineGivesNoName) {
+    typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "Alice\n   \nBob\n \r\nCid");
+    EXPECT_EQ(dialog.getNames(), (Names{"Alice", "Bob", "Cid"}));
+    EXPECT_EQ(shownNames(), (std::vector<wxString>{"Alice", "Bob", "Cid"}));
+    setSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, 2);
+    EXPECT_EQ(dialog.getNames(), (Names{"Alice", "Bob", "Cid"}));
+    setSpin(dialog, BatchPlayerAddDialog::kNamePositionId, 2);
+    EXPECT_TRUE(dialog.getNames().empty());
+    EXPECT_TRUE(shownNames().empty());
+}
+
+// The list follows a number as it is typed, before the spin control takes it on leaving.
+TEST_F(BatchPlayerAddDialogTest, NumbersTypedIntoTheSpinControlsUpdateTheNamesAtOnce) {
+    typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "l1\nl2\nl3\nl4\nl5\nl6\nl7");
+
+    typeIntoSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, "3");
+    EXPECT_EQ(dialog.getNames(), (Names{"l1", "l4", "l7"}));
+
+    typeIntoSpin(dialog, BatchPlayerAddDialog::kNamePositionId, "5");
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::kPatternLengthId), 5);
+    EXPECT_EQ(dialog.getNames(), (Names{"l5"}));
+
+    typeIntoSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, "2");
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::kNamePositionId), 2);
+    EXPECT_EQ(dialog.getNames(), (Names{"l2", "l4", "l6"}));
+
+    // Text that is no number of the range yet changes nothing.
+    for (const char* partial : {"", "-", "0", "101", "x"}) {
+        typeIntoSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, partial);
+        EXPECT_EQ(dialog.getNames(), (Names{"l2", "l4", "l6"})) << partial;
+    }
+}
+
 TEST_F(BatchPlayerAddDialogTest, SpinHandlersKeepThePositionWithinThePattern) {
     typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "l1\nl2\nl3\nl4\nl5\nl6\nl7");
 
@@ -115,6 +150,9 @@ TEST_F(BatchPlayerAddDialogTest, EndsWithFourForOKAndFiveForCancelOrClose) {
         {"OK", [](auto& d) { click(d, BatchPlayerAddDialog::kOKId); }, 4},
         {"Cancel", [](auto& d) { click(d, BatchPlayerAddDialog::kCancelId); }, 5},
         {"close box", [](auto& d) { closeWindow(d); }, 5},
+        {"Escape in the text box",
+         [](auto& d) { pressKey(*d.FindWindow(BatchPlayerAddDialog::kPastedTextId), WXK_ESCAPE); },
+         5},
     };
     for (const auto& c : cases) {
         BatchPlayerAddDialog batch(nullptr, wxID_ANY, wxEmptyString);

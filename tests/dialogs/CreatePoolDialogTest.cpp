@@ -196,17 +196,19 @@ TEST_F(CreatePoolDialogTest, CancellingTheEditorLeavesThePoolWithoutRosters) {
     EXPECT_EQ(store.positionCount, 0u);
 }
 
-TEST_F(CreatePoolDialogTest, AnEmptyPositionListWritesNoRosterButStillEnds) {
+// Rosters that were not written are never reported as a made pool.
+TEST_F(CreatePoolDialogTest, AnEmptyPositionListIsReportedAndKeepsTheDialogOpen) {
     const int result = showModalWith(dialog, [&] {
         click(dialog, CreatePoolDialog::kAddId);
         wxTEST_DIALOG(click(dialog, CreatePoolDialog::kCreateId),
                       wxExpectModal<PositionPlayersDialog>({{}}, dialogresult::kEditorFinished),
-                      closingMessage());
+                      invalidInputContaining("centres"));
     });
-    EXPECT_EQ(result, dialogresult::kCreateFinished);
+    EXPECT_EQ(result, kLeftOpen);
     EXPECT_TRUE(fileExists("./data/new/settings.txt"));
     EXPECT_FALSE(fileExists("./data/new/pl-pos-centres.txt"));
-    EXPECT_EQ(exitStatuses, std::vector<int>{0});
+    EXPECT_TRUE(exitStatuses.empty());
+    EXPECT_FALSE(closingMessageShown);
 }
 
 TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
@@ -288,11 +290,45 @@ TEST_F(CreatePoolDialogTest, ARosterThatCannotBeWrittenKeepsTheDialogOpen) {
     EXPECT_EQ(exitStatuses, std::vector<int>{0});
 }
 
-TEST_F(CreatePoolDialogTest, CancelAndTheCloseBoxGiveOneAndWriteNothing) {
+TEST_F(CreatePoolDialogTest, CancelTheCloseBoxAndEscapeGiveOneAndWriteNothing) {
     EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, CreatePoolDialog::kCancelId); }),
               dialogresult::kCreateCancelled);
     EXPECT_EQ(showModalWith(dialog, [&] { closeWindow(dialog); }), dialogresult::kCreateCancelled);
+    EXPECT_EQ(showModalWith(dialog,
+                            [&] {
+                                click(dialog, CreatePoolDialog::kAddId);
+                                pressKey(*dialog.FindWindow(CreatePoolDialog::kPoolNameId),
+                                         WXK_ESCAPE);
+                            }),
+              dialogresult::kCreateCancelled);
     EXPECT_FALSE(fileExists("./data"));
+}
+
+// Every heading of the positions list shows whole, also after a long plural name widened the
+// column before it.
+TEST_F(CreatePoolDialogTest, EveryColumnHeadingStaysWholeAfterLongNames) {
+    auto* list = control<wxListCtrl>(dialog, CreatePoolDialog::kPositionsId);
+    const auto checkHeadings = [&](const char* when) {
+        int total = 0;
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, item);
+            const int width = list->GetColumnWidth(column);
+            EXPECT_GT(width, list->GetTextExtent(item.GetText()).GetWidth()) << when << column;
+            total += width;
+        }
+        EXPECT_LE(total, list->GetClientSize().GetWidth()) << when;
+    };
+    checkHeadings("at first");
+    typeText(dialog, CreatePoolDialog::kSingularNameId, "defenceman");
+    typeText(dialog, CreatePoolDialog::kPluralNameId, "defencemen");
+    click(dialog, CreatePoolDialog::kAddId);
+    checkHeadings("after defencemen");
+    typeText(dialog, CreatePoolDialog::kSingularNameId, "left-handed defensive specialist");
+    typeText(dialog, CreatePoolDialog::kPluralNameId, "left-handed defensive specialists");
+    click(dialog, CreatePoolDialog::kAddId);
+    checkHeadings("after a very long name");
 }
 
 }  // namespace

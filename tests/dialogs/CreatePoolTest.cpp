@@ -61,38 +61,22 @@ TEST(CreatePoolTest, RowsBecomeParallelListsInListOrder) {
     EXPECT_EQ(empty.capType, SalaryCapType::None);
 }
 
-using Rosters = std::vector<std::vector<std::string>>;
-
-TEST(CreatePoolTest, OnlyAFailedWriteOfCompleteRostersKeepsTheDialogOpen) {
+TEST(CreatePoolTest, OnlyWrittenRostersFinishTheCreation) {
     struct Case {
         const char* label;
         int editorResult;
-        Rosters rosters;
         bool saved;
         CreationOutcome outcome;
     };
     const Case cases[] = {
-        {"editor cancelled",
-         dialogresult::kEditorCancelled,
-         {},
-         false,
+        {"editor cancelled", dialogresult::kEditorCancelled, false,
          CreationOutcome::EditorCancelled},
-        {"written", dialogresult::kEditorFinished, {{"A"}, {"B"}}, true, CreationOutcome::Finished},
-        {"a position without players writes nothing",
-         dialogresult::kEditorFinished,
-         {{"A"}, {}},
-         false,
-         CreationOutcome::Finished},
-        {"write failed",
-         dialogresult::kEditorFinished,
-         {{"A"}, {"B"}},
-         false,
-         CreationOutcome::RostersNotWritten},
-        {"no positions", dialogresult::kEditorFinished, {}, false, CreationOutcome::Finished},
-        {"any result but cancel finishes", 0, {{"A"}}, true, CreationOutcome::Finished},
+        {"written", dialogresult::kEditorFinished, true, CreationOutcome::Finished},
+        {"not written", dialogresult::kEditorFinished, false, CreationOutcome::RostersNotWritten},
+        {"any result but cancel finishes", 0, true, CreationOutcome::Finished},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(creationOutcome(c.editorResult, c.rosters, c.saved), c.outcome) << c.label;
+        EXPECT_EQ(creationOutcome(c.editorResult, c.saved), c.outcome) << c.label;
     }
 }
 

@@ -36,6 +36,13 @@ protected:
     wxString loadLabel() { return control<wxButton>(dialog, LoadPoolDialog::kLoadId)->GetLabel(); }
     std::vector<wxString> entries() { return entriesOf(dialog, LoadPoolDialog::kPoolId); }
     int selection() { return control<wxComboBox>(dialog, LoadPoolDialog::kPoolId)->GetSelection(); }
+    wxComboBox* pool() { return control<wxComboBox>(dialog, LoadPoolDialog::kPoolId); }
+    void sendComboEvent(wxEventType type) {
+        wxCommandEvent event(type, LoadPoolDialog::kPoolId);
+        event.SetEventObject(pool());
+        pool()->ProcessWindowEvent(event);
+        flushEvents();
+    }
 
     WorkDirectory work;
     WorkDirectory& catalogue = writeCatalogue(work);
@@ -71,11 +78,52 @@ TEST_F(LoadPoolDialogTest, LoadReadsTheChosenPoolsSettings) {
     EXPECT_EQ(store.pluralNames, std::vector<std::string>{"bees"});
 }
 
-TEST_F(LoadPoolDialogTest, CancelAndTheCloseBoxGiveThree) {
+TEST_F(LoadPoolDialogTest, CancelTheCloseBoxAndEscapeGiveThree) {
     EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, LoadPoolDialog::kCancelId); }),
               dialogresult::kLoadCancelled);
     EXPECT_EQ(showModalWith(dialog, [&] { closeWindow(dialog); }), dialogresult::kLoadCancelled);
+    EXPECT_EQ(showModalWith(dialog, [&] { pressKey(*pool(), WXK_ESCAPE); }),
+              dialogresult::kLoadCancelled);
     EXPECT_EQ(store.positionCount, 0u);
+}
+
+// After a pool is picked with the mouse the focus stays on the drop-down, whose own answer to
+// Enter would be to open again.
+TEST_F(LoadPoolDialogTest, EnterLoadsWhereverTheFocusIsOutsideAnOpenDropDown) {
+    for (int key : {WXK_RETURN, WXK_NUMPAD_ENTER}) {
+        for (int focus : {LoadPoolDialog::kPoolId, LoadPoolDialog::kDeleteId}) {
+            PlayerManager caseStore;
+            LoadPoolDialog caseDialog(caseStore, nullptr, wxID_ANY, wxEmptyString);
+            const int result = showModalWith(caseDialog, [&] {
+                chooseEntry(caseDialog, LoadPoolDialog::kPoolId, 1);
+                pressKey(*caseDialog.FindWindow(focus), key);
+            });
+            EXPECT_EQ(result, dialogresult::kPoolLoaded) << key << " on " << focus;
+            EXPECT_EQ(caseStore.dataDirectory, "./data/B") << key << " on " << focus;
+        }
+    }
+}
+
+TEST_F(LoadPoolDialogTest, EnterInsideTheOpenDropDownOnlyPicksTheEntry) {
+    const int result = showModalWith(dialog, [&] {
+        sendComboEvent(wxEVT_COMBOBOX_DROPDOWN);
+        pressKey(*pool(), WXK_RETURN);
+        EXPECT_TRUE(dialog.IsModal());
+        sendComboEvent(wxEVT_COMBOBOX_CLOSEUP);
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
+        pressKey(*pool(), WXK_RETURN);
+    });
+    EXPECT_EQ(result, dialogresult::kPoolLoaded);
+    EXPECT_EQ(store.dataDirectory, "./data/B");
+}
+
+TEST_F(LoadPoolDialogTest, EnterOnTheCreationEntryOpensCreateNewPool) {
+    const int result = showModalWith(dialog, [&] {
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
+        wxTEST_DIALOG(pressKey(*pool(), WXK_RETURN),
+                      wxExpectModal<CreatePoolDialog>(dialogresult::kCreateCancelled));
+    });
+    EXPECT_EQ(result, kLeftOpen);
 }
 
 TEST_F(LoadPoolDialogTest, DeleteOnlySaysItIsNotImplemented) {

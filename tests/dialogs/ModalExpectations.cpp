@@ -1,6 +1,7 @@
 #include "ModalExpectations.h"
 
 #include <gtest/gtest.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/stattext.h>
 
 #include "GuiInput.h"
@@ -47,7 +48,7 @@ wxStaticText* positionHeading(PositionPlayersDialog& dialog) {
     return nullptr;
 }
 
-int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
+int ExpectMessageBox::OnInvoked(wxMessageDialogBase* dialog) const {
     EXPECT_EQ(dialog->GetCaption().utf8_string(), caption.utf8_string());
     if (fragment) {
         EXPECT_NE(dialog->GetMessage().Find(text), wxNOT_FOUND)
@@ -58,6 +59,9 @@ int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
     const long style = dialog->GetMessageDialogStyle();
     EXPECT_EQ(style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
     EXPECT_EQ(style & wxICON_MASK, icon);
+    // GTK 3 draws no icon in its own message dialogs; the generic box draws the one asked for.
+    EXPECT_NE(dynamic_cast<wxGenericMessageDialog*>(dialog), nullptr)
+        << "a message box that GTK draws without its icon";
     if (onShown) {
         onShown();
     }

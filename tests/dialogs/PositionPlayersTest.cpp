@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogResults.h"
 #include "PositionPlayers.h"
 
 namespace rostrix {
@@ -33,21 +34,49 @@ TEST(PositionPlayersTest, RemovesHighestIndexFirstSoTheOthersStayValid) {
     }
 }
 
-TEST(PositionPlayersTest, NextFinishesOnTheLastPosition) {
+TEST(PositionPlayersTest, NextFinishesOnTheLastPositionAndNeverLeavesAnEmptyOne) {
     struct Case {
         unsigned current;
         unsigned count;
+        bool empty;
         NextStep step;
         bool last;
     };
     const Case cases[] = {
-        {0, 1, NextStep::Finish, true},  {0, 2, NextStep::ShowNextPosition, false},
-        {1, 2, NextStep::Finish, true},  {1, 3, NextStep::ShowNextPosition, false},
-        {0, 0, NextStep::Finish, false},
+        {0, 1, false, NextStep::Finish, true},
+        {0, 2, false, NextStep::ShowNextPosition, false},
+        {1, 2, false, NextStep::Finish, true},
+        {1, 3, false, NextStep::ShowNextPosition, false},
+        {0, 2, true, NextStep::RefuseEmptyPosition, false},
+        {1, 2, true, NextStep::RefuseEmptyPosition, true},
+        {0, 0, true, NextStep::Finish, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(nextStep(c.current, c.count), c.step) << c.current << " of " << c.count;
-        EXPECT_EQ(isLastPosition(c.current, c.count), c.last) << c.current << " of " << c.count;
+        const std::string label = std::to_string(c.current) + " of " + std::to_string(c.count) +
+                                  (c.empty ? ", empty" : "");
+        EXPECT_EQ(nextStep(c.current, c.count, c.empty), c.step) << label;
+        EXPECT_EQ(isLastPosition(c.current, c.count), c.last) << label;
+    }
+    EXPECT_EQ(emptyPositionMessage("defencemen"),
+              "No players are listed for the position \"defencemen\".\nAdd the players "
+              "eligible at this position before going on.");
+}
+
+TEST(PositionPlayersTest, OnlyBatchOKWithNamesReplacesTheList) {
+    struct Case {
+        const char* label;
+        int result;
+        Names found;
+        bool replaces;
+    };
+    const Case cases[] = {
+        {"OK with names", dialogresult::kBatchAccepted, {"A", "B"}, true},
+        {"OK without names", dialogresult::kBatchAccepted, {}, false},
+        {"Cancel with names", dialogresult::kBatchCancelled, {"A"}, false},
+        {"Cancel without names", dialogresult::kBatchCancelled, {}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(batchReplacesList(c.result, c.found), c.replaces) << c.label;
     }
 }
 
