@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "BatchPlayerAddDialog.h"
 #include "DialogResults.h"
 #include "InvalidInputMessage.h"
@@ -144,11 +146,16 @@ void PositionPlayersDialog::onRemovePlayerClicked(wxCommandEvent&) {
     }
     wxArrayInt selections;
     gui_lstPlayers->GetSelections(selections);
+    const int firstShown = gui_lstPlayers->GetTopItem();
     removeEntries(positionPlayerNames[currentPosition],
                   std::vector<int>(selections.begin(), selections.end()));
     // Filled again, the list has nothing selected: GTK would select the entry that moved into
     // a removed place, and a second Remove would delete a name the user never chose.
     refreshPlayerList();
+    const int count = static_cast<int>(gui_lstPlayers->GetCount());
+    if (firstShown > 0 && count > 0) {
+        gui_lstPlayers->SetFirstItem(std::min(firstShown, count - 1));
+    }
 }
 
 void PositionPlayersDialog::onPlayerListClicked(wxMouseEvent& event) {

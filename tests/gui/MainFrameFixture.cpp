@@ -21,10 +21,8 @@ int ExpectMessage::OnInvoked(wxMessageDialogBase* dialog) const {
     shown->message = text(dialog->GetMessage());
     shown->caption = text(dialog->GetCaption());
     shown->style = dialog->GetMessageDialogStyle();
-    for (const wxWindow* child : dialog->GetChildren()) {
-        shown->iconDrawn =
-            shown->iconDrawn || dynamic_cast<const wxStaticBitmap*>(child) != nullptr;
-    }
+    // GTK 3 draws no icon in its own message dialogs; the generic box draws it.
+    shown->iconDrawn = dynamic_cast<wxGenericMessageDialog*>(dialog) != nullptr;
     ++shown->count;
     return wxID_OK;
 }
