@@ -1,10 +1,9 @@
 #include "MessageBox.h"
 
-// The generic box needs its base class declared first.
+// The generic box's header needs its base class declared first.
 #include <wx/msgdlg.h>
-// clang-format off
+
 #include <wx/generic/msgdlgg.h>
-// clang-format on
 
 namespace rostrix {
 
