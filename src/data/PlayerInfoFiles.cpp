@@ -1,5 +1,8 @@
 #include <iostream>
 #include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "PlayerManager.h"
 #include "PlayerWeekReader.h"
@@ -18,20 +21,31 @@ class PlayerInfoValues : public PlayerWeekValues {
 public:
     explicit PlayerInfoValues(std::map<std::string, Team>& poolTeams) : teams(poolTeams) {}
 
-    void startFile() override { cost = 0; }
-
-    void readEntry(std::string_view second, std::string_view third) override {
-        teamName.assign(trimmedView(second));
-        team = nullptr;
-        readDouble(trimmedView(third), cost);
+    void reserveWeeks(Player& player, size_t weeks) override {
+        player.costByWeek.reserve(player.costByWeek.size() + weeks);
+        player.teamByWeek.reserve(player.teamByWeek.size() + weeks);
     }
 
-    void giveEntry(Player& player) override {
+    void startFile() override {
+        cost = 0;
+        costs.clear();
+        teamNames.clear();
+        entryTeams.clear();
+    }
+
+    void readEntry(std::string_view second, std::string_view third) override {
+        teamNames.push_back(trimmedView(second));
+        readDouble(trimmedView(third), cost);
+        costs.push_back(cost);
+        entryTeams.push_back(nullptr);
+    }
+
+    void giveEntry(Player& player, uint32_t entry) override {
+        const Team*& team = entryTeams[entry];
         if (team == nullptr) {
-            // A team no games file lists counts no games: it is entered unnamed ("---").
-            team = &teams.try_emplace(teamName).first->second;
+            team = teamNamed(teamNames[entry]);
         }
-        player.addCost(cost);
+        player.addCost(costs[entry]);
         player.teamByWeek.push_back(team);
     }
 
@@ -47,10 +61,25 @@ public:
     }
 
 private:
+    const Team* teamNamed(std::string_view name) {
+        const auto known = teamByName.find(name);
+        if (known != teamByName.end()) {
+            return known->second;
+        }
+        // A team no games file lists counts no games: it is entered unnamed ("---").
+        const auto entry = teams.try_emplace(std::string(name)).first;
+        teamByName.emplace(entry->first, &entry->second);
+        return &entry->second;
+    }
+
     std::map<std::string, Team>& teams;
+    // The entries of `teams` met so far, by the map's own (stable) keys.
+    std::unordered_map<std::string_view, const Team*> teamByName;
     double cost = 0;
-    std::string teamName;
-    const Team* team = nullptr;
+    // The entries of the current file.
+    std::vector<double> costs;
+    std::vector<std::string_view> teamNames;
+    std::vector<const Team*> entryTeams;  // looked up when a player first takes the entry
 };
 
 }  // namespace

@@ -11,18 +11,29 @@ const char kStatsComplaint[] = "PlayerManager::loadPlayerStats: Couldn't open fi
 // A player's season totals after a week, from the second and third lines of a pl-stats entry.
 class PlayerStatsValues : public PlayerWeekValues {
 public:
+    void reserveWeeks(Player& player, size_t weeks) override {
+        for (auto* list : {&player.pointsByWeek, &player.cumulativePoints, &player.gamesByWeek,
+                           &player.cumulativeGames}) {
+            list->reserve(list->size() + weeks);
+        }
+    }
+
     void startFile() override {
         points = 0;
         games = 0;
+        entryPoints.clear();
+        entryGames.clear();
     }
 
     void readEntry(std::string_view second, std::string_view third) override {
         readDouble(trimmedView(second), points);
         readUnsigned(trimmedView(third), games);
+        entryPoints.push_back(points);
+        entryGames.push_back(games);
     }
 
-    void giveEntry(Player& player) override {
-        player.setStatsCumulative(points, static_cast<double>(games));
+    void giveEntry(Player& player, uint32_t entry) override {
+        player.setStatsCumulative(entryPoints[entry], static_cast<double>(entryGames[entry]));
     }
 
     void giveAbsent(Player& player) override {
@@ -38,6 +49,9 @@ public:
 private:
     double points = 0;
     unsigned games = 0;
+    // The entries of the current file.
+    std::vector<double> entryPoints;
+    std::vector<unsigned> entryGames;
 };
 
 }  // namespace

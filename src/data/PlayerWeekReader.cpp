@@ -20,20 +20,33 @@ void readPlayerWeeks(std::vector<std::vector<Player>>& rosters, size_t first, si
     }
     RosterNameIndex index(rosters, first, last);
     WeeklyFileSeries series(directory, stem);
+    const unsigned weeks = series.filesAhead();
+    for (size_t slot = 0; slot < index.slotCount(); ++slot) {
+        values.reserveWeeks(index.player(slot), weeks);
+    }
     std::string content;
     while (series.next(content)) {
+        // First every entry finds its players, then the players take their weeks in roster
+        // order, which keeps the work on each player's lists together.
         index.startFile();
         values.startFile();
         TextLines lines(content);
         std::string_view name;
         std::string_view second;
         std::string_view third;
+        uint32_t entry = 0;
         while (lines.next(name) && lines.next(second) && lines.next(third)) {
             values.readEntry(second, third);
-            index.match(trimmedView(name), matching,
-                        [&values](Player& player) { values.giveEntry(player); });
+            index.match(trimmedView(name), entry++, matching);
         }
-        index.forEachUnmatched([&values](Player& player) { values.giveAbsent(player); });
+        for (size_t slot = 0; slot < index.slotCount(); ++slot) {
+            const uint32_t taken = index.entryOf(slot);
+            if (taken == RosterNameIndex::kNone) {
+                values.giveAbsent(index.player(slot));
+            } else {
+                values.giveEntry(index.player(slot), taken);
+            }
+        }
     }
     const std::string endLine = series.endLine(complaint);
     for (size_t position = first; position < last; ++position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +14,16 @@ namespace rostrix {
 class PlayerWeekValues {
 public:
     virtual ~PlayerWeekValues() = default;
-    // A new file begins; the numbers kept from one entry to the next start afresh.
+    // Makes room in a player's lists for `weeks` more weeks.
+    virtual void reserveWeeks(Player& player, size_t weeks) = 0;
+    // A new file begins: its entries are numbered from 0, and the numbers kept from one entry
+    // to the next start afresh.
     virtual void startFile() = 0;
-    // Reads the second and third lines of an entry (a line without a number keeps the number
-    // of the entry before).
+    // Reads the second and third lines of the file's next entry (a line without a number keeps
+    // the number of the entry before). The views stay valid until the next startFile().
     virtual void readEntry(std::string_view second, std::string_view third) = 0;
-    // Appends the week of the entry read last to a player it belongs to.
-    virtual void giveEntry(Player& player) = 0;
+    // Appends the week of the file's entry `entry` to a player it belongs to.
+    virtual void giveEntry(Player& player, uint32_t entry) = 0;
     // Appends the week of a player the file does not list.
     virtual void giveAbsent(Player& player) = 0;
 };

@@ -6,10 +6,14 @@ namespace rostrix {
 
 namespace poolfiles {
 
-bool openRegularFile(const std::string& path, std::ifstream& in) {
+bool isRegularFile(const std::string& path) {
     struct stat info {};
-    if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &info) != 0 ||
-        !S_ISREG(info.st_mode)) {
+    return path.find('\0') == std::string::npos && ::stat(path.c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+}
+
+bool openRegularFile(const std::string& path, std::ifstream& in) {
+    if (!isRegularFile(path)) {
         return false;
     }
     in.open(path, std::ios::binary);

@@ -22,6 +22,8 @@ inline std::string roster(const std::string& directory, const std::string& plura
 // Opens `path` for reading only when it names a regular file: a folder, a device or a pipe
 // (or a path cut short by a NUL) counts as a file that cannot be opened.
 bool openRegularFile(const std::string& path, std::ifstream& in);
+// Whether `path` names a regular file (following symbolic links).
+bool isRegularFile(const std::string& path);
 
 }  // namespace poolfiles
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "NameMatching.h"
@@ -10,73 +10,60 @@
 
 namespace rostrix {
 
-// The roster entries of some positions by name, so that each entry of a weekly file finds the
-// players it belongs to at once, in every position, while the file is read once. The rosters
-// must neither grow nor move while the index is in use.
+// The roster entries ("slots") of some positions by name, so that each entry of a weekly file
+// finds the players it belongs to at once, in every position, while the file is read once.
+// The names are kept in one compact table, since a large pool's files list thousands of names
+// in any order. The rosters must neither grow nor move while the index is in use.
 class RosterNameIndex {
 public:
-    RosterNameIndex(std::vector<std::vector<Player>>& rosters, size_t first, size_t last);
-
-    // A new file begins: no player has taken an entry of it yet.
-    void startFile();
-
-    // Hands `give` every player that takes this entry of the current file, named `name`.
-    template <class Give>
-    void match(std::string_view name, NameMatching matching, Give give) {
-        const auto found = names.find(name);
-        if (found == names.end()) {
-            return;
-        }
-        NameEntry& entry = entries[found->second];
-        if (entry.file != file) {
-            entry.file = file;
-            entry.seen = 0;
-        }
-        const uint32_t occurrence = entry.seen++;
-        if (matching == NameMatching::FirstEntry && occurrence > 0) {
-            return;
-        }
-        for (uint32_t s = entry.firstSlot; s != kNone; s = slots[s].next) {
-            Slot& slot = slots[s];
-            if (matching == NameMatching::FirstEntry || slot.rank == occurrence) {
-                slot.file = file;
-                give(*slot.player);
-            }
-        }
-    }
-
-    // Hands `give` every player, in position and roster order, that took no entry of the
-    // current file.
-    template <class Give>
-    void forEachUnmatched(Give give) {
-        for (Slot& slot : slots) {
-            if (slot.file != file) {
-                give(*slot.player);
-            }
-        }
-    }
-
-private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
+    RosterNameIndex(std::vector<std::vector<Player>>& rosters, size_t first, size_t last);
+
+    // A new file begins: no slot has taken an entry of it yet.
+    void startFile();
+
+    // Entry number `entry` of the current file is named `name`: records it for the slots that
+    // take it under `matching`.
+    void match(std::string_view name, uint32_t entry, NameMatching matching);
+
+    // The slots in position and roster order, and the entry of the current file each took.
+    size_t slotCount() const { return slots.size(); }
+    Player& player(size_t slot) const { return *slots[slot].player; }
+    uint32_t entryOf(size_t slot) const { return entryOfSlot[slot]; }
+
+private:
     struct Slot {
         Player* player;
-        uint32_t rank;  // among the entries of the same name in its position
+        uint32_t rank;  // among the slots of the same name in its position
         uint32_t next;  // the next slot of the same name
-        uint32_t file;  // the file whose entry it took last
     };
+    // Kept small: a file's names are looked up in any order.
     struct NameEntry {
+        uint32_t offset;  // of the name in `names`
+        uint32_t length;
         uint32_t firstSlot;
+        uint32_t file;  // the file in which `seen` counts
+        uint32_t seen;  // entries of the name met in that file
+    };
+    // What building the index needs besides: where the slots of a name end.
+    struct NameTail {
         uint32_t lastSlot;
         size_t lastPosition;
         uint32_t inLastPosition;
-        uint32_t file;
-        uint32_t seen;  // entries of the name met in that file
     };
 
+    // The entry of `name`, or kNone.
+    uint32_t find(std::string_view name, size_t hash) const;
+    void addName(std::string_view name, size_t hash, uint32_t slot);
+
+    std::string names;               // every name, one after the other
+    std::vector<NameEntry> entries;  // one per distinct name
+    // Open addressing, at most half full: the entry in the low half (entry + 1, 0 when empty),
+    // high bits of the name's hash in the high half.
+    std::vector<uint64_t> buckets;
     std::vector<Slot> slots;
-    std::vector<NameEntry> entries;
-    std::unordered_map<std::string_view, uint32_t> names;
+    std::vector<uint32_t> entryOfSlot;
     uint32_t file = 0;
 };
 

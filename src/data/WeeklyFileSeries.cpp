@@ -34,6 +34,15 @@ bool WeeklyFileSeries::next(std::string& content) {
     return true;
 }
 
+unsigned WeeklyFileSeries::filesAhead() const {
+    unsigned ahead = 0;
+    while (number + ahead < kMaxWeeklyFiles &&
+           poolfiles::isRegularFile(poolfiles::weekly(directory, stem, number + ahead + 1))) {
+        ++ahead;
+    }
+    return ahead;
+}
+
 std::string WeeklyFileSeries::endLine(const std::string& complaint) const {
     const std::string path = poolfiles::weekly(directory, stem, number + 1);
     if (number < kMaxWeeklyFiles) {

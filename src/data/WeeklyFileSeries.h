@@ -17,6 +17,9 @@ public:
     // The whole content of the next file; false when the series has ended.
     bool next(std::string& content);
 
+    // How many files next() will still give, as far as they are there now.
+    unsigned filesAhead() const;
+
     // The console line (with its LF) that tells where the series ended, for an operation whose
     // message for a missing file is `complaint` ("loadTeams: Couldn't open "): the complaint
     // and the path of the first missing file, which is part of every normal load.
