@@ -21,16 +21,6 @@ namespace {
 using Names = std::vector<std::string>;
 using DamagedPoolTest = PoolDirTest;
 
-// The main window's load, after the pool dialogs chose pool 0.
-void loadWholePool(PlayerManager& manager) {
-    manager.loadPoolSeasonInfo(0);
-    manager.loadSalaryCapInfo();
-    manager.loadTeams();
-    manager.loadPlayers();
-    manager.loadAllPlayerInfo();
-    manager.loadAllPlayerStats();
-}
-
 // A pool name that holds a NUL used to cut the paths short at the pool folder, which every
 // weekly series then "opened" for every week number without end.
 TEST_F(DamagedPoolTest, APoolNameWithANulIsSkippedAndTheCatalogueStillLoads) {
@@ -42,7 +32,8 @@ TEST_F(DamagedPoolTest, APoolNameWithANulIsSkippedAndTheCatalogueStillLoads) {
     ConsoleCapture console;
     PlayerManager manager;
     EXPECT_EQ(manager.getPoolNames(), Names{"Demo_Pool"});
-    loadWholePool(manager);
+    manager.loadPoolSeasonInfo(0);
+    loadChosenPool(manager);
     EXPECT_EQ(
         console.text(),
         "PlayerManager::getPools: Skipped pool 1 of pools.dat: its name holds a control "
