@@ -1,13 +1,18 @@
 // Loading and sorting a season-sized pool: 4 positions, about 900 players, 26 weeks of games,
-// player info and statistics, generated in a temporary folder from a fixed seed.
+// player info and statistics, generated in a temporary folder from a fixed seed; a large pool
+// of 20,000 players over 52 weeks (time and peak heap); and damaged pools that must neither
+// hang nor crawl.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <random>
 #include <streambuf>
 #include <string>
@@ -23,6 +28,9 @@ namespace {
 
 constexpr int kWeeks = 26;
 constexpr int kTeams = 32;
+constexpr int kLargeWeeks = 52;
+// Players of each position of the large pool: 20,000 in all.
+constexpr int kLargeScale = 20000 / 900;
 
 struct PositionSpec {
     const char* singular;
@@ -36,6 +44,10 @@ const PositionSpec kPositions[] = {
     {"defenceman", "defencemen", 240},
     {"goalie", "goalies", 100},
 };
+
+// Heap in use and its peak, counted by the replaced global operator new and delete below.
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
 
 // Swallows the console lines of a load.
 class NullBuffer : public std::streambuf {
@@ -85,8 +97,9 @@ std::string playerName(std::mt19937& random, int serial) {
            std::to_string(serial);
 }
 
-// Writes ./data/pools.dat and the pool "Season" under the current directory.
-void generatePool() {
+// Writes ./data/pools.dat and the pool "Season" under the current directory: `weeks` weeks,
+// each position `scale` times its usual number of players.
+void generatePool(int weeks, int scale) {
     std::mt19937 random(20240611);
     const std::string dir = "./data/Season/";
     fs::create_directories(dir);
@@ -103,7 +116,7 @@ void generatePool() {
     writeFile(dir + "settings.txt", settings + line("#salary cap type") + line("weekly"));
 
     std::string caps;
-    for (int week = 0; week < kWeeks; ++week) {
+    for (int week = 0; week < weeks; ++week) {
         caps += line(std::to_string(5000000 + week * 10000));
     }
     writeFile(dir + "salarycap.txt", caps);
@@ -120,7 +133,7 @@ void generatePool() {
     int serial = 0;
     for (const PositionSpec& position : kPositions) {
         std::string roster;
-        for (int i = 0; i < position.players; ++i) {
+        for (int i = 0; i < position.players * scale; ++i) {
             GeneratedPlayer player{playerName(random, ++serial), teams(random),
                                    static_cast<double>(static_cast<long>(costs(random)))};
             roster += line(player.name);
@@ -132,7 +145,7 @@ void generatePool() {
     std::uniform_int_distribution<int> gamesInWeek(2, 4);
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> pointsInGame(0, 2);
-    for (int number = 1; number <= kWeeks; ++number) {
+    for (int number = 1; number <= weeks; ++number) {
         const std::string week = std::to_string(number);
         std::vector<int> games(kTeams);
         std::string gamesFile;
@@ -170,7 +183,26 @@ void generatePool() {
     }
 }
 
-// A generated pool in a temporary working directory for the whole run.
+// Writes a damaged pool "Damaged" under the current directory: the pool of a few players with
+// settings, rosters and one week of files, spoilt by `damage`.
+template <class Damage>
+void generateDamagedPool(const std::string& catalogueName, Damage damage) {
+    const std::string dir = "./data/Damaged/";
+    fs::create_directories(dir);
+    writeFile("./data/pools.dat", line("1") + line(catalogueName));
+    writeFile(dir + "settings.txt", line("#positions") + line("1") + line("#position names") +
+                                        line("centre") + line("centres") +
+                                        line("#players per position") + line("2") +
+                                        line("#salary cap type") + line("none"));
+    writeFile(dir + "pl-pos-centres.txt", line("Ann") + line("Bo") + line("Cy"));
+    writeFile(dir + "games1.txt", line("Bos") + line("3"));
+    writeFile(dir + "pl-info1.txt", line("Ann") + line("Bos") + line("500000"));
+    writeFile(dir + "pl-stats1.txt", line("Ann") + line("3") + line("2"));
+    damage(dir);
+}
+
+// The pools of the run, each in its own folder under a temporary directory, since the store
+// reads ./data/ of the working directory.
 class GeneratedPoolDirectory {
 public:
     GeneratedPoolDirectory() : previous(fs::current_path()) {
@@ -180,8 +212,29 @@ public:
             std::exit(1);
         }
         directory = pattern;
-        fs::current_path(directory);
-        generatePool();
+        inFolder("season", [] { generatePool(kWeeks, 1); });
+        inFolder("large", [] { generatePool(kLargeWeeks, kLargeScale); });
+        // A pool name holding a NUL: the paths ended at the pool folder itself.
+        inFolder("nul", [] {
+            generateDamagedPool(std::string("Damaged\0x", 9), [](const std::string&) {});
+        });
+        // settings.txt holding nothing but a huge count.
+        inFolder("count", [] {
+            generateDamagedPool("Damaged", [](const std::string& dir) {
+                writeFile(dir + "settings.txt", "100000");
+            });
+        });
+        // A roster line of a mebibyte of blanks and tabs before a name.
+        inFolder("blanks", [] {
+            generateDamagedPool("Damaged", [](const std::string& dir) {
+                std::string blanks;
+                for (int i = 0; i < (1 << 20); ++i) {
+                    blanks += (i % 2 == 0) ? ' ' : '\t';
+                }
+                writeFile(dir + "pl-pos-centres.txt", line("Ann") + line(blanks + "Bo"));
+            });
+        });
+        fs::current_path(previous);
     }
     ~GeneratedPoolDirectory() {
         fs::current_path(previous);
@@ -191,10 +244,22 @@ public:
     GeneratedPoolDirectory(const GeneratedPoolDirectory&) = delete;
     GeneratedPoolDirectory& operator=(const GeneratedPoolDirectory&) = delete;
 
+    // Makes the folder of pool `name` the working directory.
+    void enter(const std::string& name) const { fs::current_path(directory / name); }
+
 private:
+    template <class Generate>
+    void inFolder(const std::string& name, Generate generate) {
+        fs::create_directories(directory / name);
+        fs::current_path(directory / name);
+        generate();
+    }
+
     fs::path previous;
     fs::path directory;
 };
+
+const GeneratedPoolDirectory* pools = nullptr;
 
 void loadPool(PlayerManager& manager) {
     manager.loadPoolSeasonInfo(0);
@@ -216,6 +281,7 @@ std::size_t playerCount(const PlayerManager& manager) {
 }
 
 void BM_FullLoad(benchmark::State& state) {
+    pools->enter("season");
     std::size_t players = 0;
     unsigned weeks = 0;
     for (auto _ : state) {
@@ -234,9 +300,66 @@ void BM_FullLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLoad)->Unit(benchmark::kMillisecond);
 
+// 20,000 players over 52 weeks: the time from Load to a filled store, and the peak heap.
+void BM_LargePoolLoad(benchmark::State& state) {
+    pools->enter("large");
+    std::size_t players = 0;
+    unsigned weeks = 0;
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        QuietConsole quiet;
+        const std::size_t before = heapInUse.load();
+        heapPeak = before;
+        {
+            PlayerManager manager;
+            loadPool(manager);
+            players = playerCount(manager);
+            weeks = manager.getWeekCount();
+            benchmark::DoNotOptimize(manager.positionPlayers.data());
+        }
+        peak = std::max(peak, heapPeak.load() - before);
+    }
+    state.counters["players"] = static_cast<double>(players);
+    state.counters["weeks"] = weeks;
+    state.counters["peak_heap_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    if (players < 19000 || weeks != kLargeWeeks) {
+        state.SkipWithError("the large pool did not load");
+    }
+}
+BENCHMARK(BM_LargePoolLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Damaged pools: each must load (and end) in well under a second.
+void damagedLoad(benchmark::State& state, const char* folder) {
+    pools->enter(folder);
+    for (auto _ : state) {
+        QuietConsole quiet;
+        PlayerManager manager;
+        if (manager.getPoolCount() > 0) {
+            loadPool(manager);
+        }
+        benchmark::DoNotOptimize(manager.positionPlayers.data());
+    }
+}
+
+void BM_DamagedNulInPoolName(benchmark::State& state) {
+    damagedLoad(state, "nul");
+}
+BENCHMARK(BM_DamagedNulInPoolName)->Unit(benchmark::kMillisecond);
+
+void BM_DamagedHugeSettingsCount(benchmark::State& state) {
+    damagedLoad(state, "count");
+}
+BENCHMARK(BM_DamagedHugeSettingsCount)->Unit(benchmark::kMillisecond);
+
+void BM_DamagedBlankRosterLine(benchmark::State& state) {
+    damagedLoad(state, "blanks");
+}
+BENCHMARK(BM_DamagedBlankRosterLine)->Unit(benchmark::kMillisecond);
+
 // Sorts a freshly loaded (roster-ordered) copy each iteration; the copy is not timed.
 template <class SortCall>
 void sortBenchmark(benchmark::State& state, SortCall sortCall) {
+    pools->enter("season");
     PlayerManager loaded = [] {
         QuietConsole quiet;
         PlayerManager manager;
@@ -275,8 +398,52 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    GeneratedPoolDirectory pool;
+    GeneratedPoolDirectory generated;
+    pools = &generated;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// Counting allocation functions for the peak heap of a load.
+namespace {
+
+void* countedAllocation(std::size_t size) {
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    const std::size_t now = heapInUse += malloc_usable_size(memory);
+    std::size_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return memory;
+}
+
+void countedRelease(void* memory) {
+    if (memory != nullptr) {
+        heapInUse -= malloc_usable_size(memory);
+        std::free(memory);
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size) {
+    return countedAllocation(size);
+}
+void operator delete(void* memory) noexcept {
+    countedRelease(memory);
+}
+void operator delete[](void* memory) noexcept {
+    countedRelease(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    countedRelease(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    countedRelease(memory);
 }

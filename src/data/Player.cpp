@@ -6,8 +6,14 @@ namespace rostrix {
 
 namespace {
 
+// The one check of a week index against a per-week list.
 bool inRange(int week, size_t size) {
     return week >= 0 && static_cast<size_t>(week) < size;
+}
+
+template <class Value>
+Value entryOf(const std::vector<Value>& list, int week, Value missing) {
+    return inRange(week, list.size()) ? list[static_cast<size_t>(week)] : missing;
 }
 
 }  // namespace
@@ -26,15 +32,25 @@ void Player::setStatsCumulative(double points, double games) {
     weekCount = static_cast<unsigned>(w + 1);
 }
 
+bool Player::hasStatsInWeek(int week) const {
+    return inRange(week, cumulativePoints.size()) && inRange(week, cumulativeGames.size()) &&
+           inRange(week, pointsByWeek.size()) && inRange(week, gamesByWeek.size());
+}
+
+double Player::pointsToDate(int week) const {
+    return entryOf(cumulativePoints, week, 0.0);
+}
+
+double Player::gamesToDate(int week) const {
+    return entryOf(cumulativeGames, week, 0.0);
+}
+
 double Player::pointsPerGame(int week) const {
-    if (!inRange(week, cumulativePoints.size()) || !inRange(week, cumulativeGames.size())) {
-        return 0;
-    }
-    const double games = cumulativeGames[static_cast<size_t>(week)];
+    const double games = gamesToDate(week);
     if (games == 0) {
         return 0;
     }
-    return cumulativePoints[static_cast<size_t>(week)] / games;
+    return pointsToDate(week) / games;
 }
 
 double Player::gamesThisWeek(int week) const {
@@ -42,8 +58,7 @@ double Player::gamesThisWeek(int week) const {
 }
 
 double Player::weightedPointsPerGame(int week, const WeekWeights& weights) const {
-    if (!inRange(week, pointsByWeek.size()) || !inRange(week, gamesByWeek.size()) ||
-        !inRange(week, weights.size())) {
+    if (!hasStatsInWeek(week) || !inRange(week, weights.size())) {
         return 0;
     }
     double numerator = 0;
@@ -66,22 +81,19 @@ double Player::weightedProjectedPoints(int week, const WeekWeights& weights) con
 double Player::weightedRating(int week, const WeekWeights& weights) const {
     const double cost = costInWeek(week);
     // Without the week's statistics or weights there is no rating, even for a negative cost.
-    if (cost == 0 || !inRange(week, pointsByWeek.size()) || !inRange(week, gamesByWeek.size()) ||
-        !inRange(week, weights.size())) {
+    if (cost == 0 || !hasStatsInWeek(week) || !inRange(week, weights.size())) {
         return 0;
     }
     return weightedProjectedPoints(week, weights) / std::pow(cost, 0.35);
 }
 
 const Team& Player::teamInWeek(int week) const {
-    if (!inRange(week, teamByWeek.size()) || teamByWeek[static_cast<size_t>(week)] == nullptr) {
-        return noTeam;
-    }
-    return *teamByWeek[static_cast<size_t>(week)];
+    const Team* team = entryOf<const Team*>(teamByWeek, week, nullptr);
+    return team != nullptr ? *team : noTeam;
 }
 
 double Player::costInWeek(int week) const {
-    return inRange(week, costByWeek.size()) ? costByWeek[static_cast<size_t>(week)] : 0;
+    return entryOf(costByWeek, week, 0.0);
 }
 
 }  // namespace rostrix

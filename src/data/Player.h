@@ -26,6 +26,10 @@ public:
     // The team and cost of a week, or "---" and 0 for a week without player info.
     const Team& teamInWeek(int week) const;
     double costInWeek(int week) const;
+    // Whether the week's statistics were loaded, and the season totals after it (0 when not).
+    bool hasStatsInWeek(int week) const;
+    double pointsToDate(int week) const;
+    double gamesToDate(int week) const;
 
     std::string name;
     std::vector<const Team*> teamByWeek;  // entries of the pool's teams, or &noTeam

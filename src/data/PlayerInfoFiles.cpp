@@ -1,85 +1,118 @@
-#include <fstream>
 #include <iostream>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
-#include "NameIndex.h"
 #include "PlayerManager.h"
-#include "PoolFiles.h"
+#include "PlayerWeekReader.h"
+#include "TextLines.h"
 #include "TextUtil.h"
+#include "WeeklyFileSeries.h"
 
 namespace rostrix {
 
+namespace {
+
+const char kInfoComplaint[] = "loadPlayerInfo: Couldn't open file ";
+
+// A player's team and cost of a week, from the second and third lines of a pl-info entry.
+class PlayerInfoValues : public PlayerWeekValues {
+public:
+    explicit PlayerInfoValues(std::map<std::string, Team>& poolTeams) : teams(poolTeams) {}
+
+    void reserveWeeks(Player& player, size_t weeks) override {
+        player.costByWeek.reserve(player.costByWeek.size() + weeks);
+        player.teamByWeek.reserve(player.teamByWeek.size() + weeks);
+    }
+
+    void startFile() override {
+        cost = 0;
+        costs.clear();
+        teamNames.clear();
+        entryTeams.clear();
+    }
+
+    void readEntry(std::string_view second, std::string_view third) override {
+        teamNames.push_back(trimmedView(second));
+        readDouble(trimmedView(third), cost);
+        costs.push_back(cost);
+        entryTeams.push_back(nullptr);
+    }
+
+    void giveEntry(Player& player, uint32_t entry) override {
+        const Team*& team = entryTeams[entry];
+        if (team == nullptr) {
+            team = teamNamed(teamNames[entry]);
+        }
+        player.addCost(costs[entry]);
+        player.teamByWeek.push_back(team);
+    }
+
+    void giveAbsent(Player& player) override {
+        if (player.costByWeek.empty() || player.teamByWeek.empty()) {
+            player.addCost(0);
+            player.teamByWeek.push_back(&noTeam);
+        } else {
+            // Absent this week: keeps last week's team and cost.
+            player.addCost(player.costByWeek.back());
+            player.teamByWeek.push_back(player.teamByWeek.back());
+        }
+    }
+
+private:
+    const Team* teamNamed(std::string_view name) {
+        const auto known = teamByName.find(name);
+        if (known != teamByName.end()) {
+            return known->second;
+        }
+        // A team no games file lists counts no games: it is entered unnamed ("---").
+        const auto entry = teams.try_emplace(std::string(name)).first;
+        teamByName.emplace(entry->first, &entry->second);
+        return &entry->second;
+    }
+
+    std::map<std::string, Team>& teams;
+    // The entries of `teams` met so far, by the map's own (stable) keys.
+    std::unordered_map<std::string_view, const Team*> teamByName;
+    double cost = 0;
+    // The entries of the current file.
+    std::vector<double> costs;
+    std::vector<std::string_view> teamNames;
+    std::vector<const Team*> entryTeams;  // looked up when a player first takes the entry
+};
+
+}  // namespace
+
 void PlayerManager::loadTeams() {
-    const auto readWeek = [this](std::istream& in) {
-        std::string nameLine;
-        std::string gamesLine;
+    WeeklyFileSeries series(dataDirectory, "games");
+    std::string content;
+    while (series.next(content)) {
+        TextLines lines(content);
+        std::string_view nameLine;
+        std::string_view gamesLine;
         double games = 0;
-        while (readLine(in, nameLine) && readLine(in, gamesLine)) {
-            readDouble(trimWhitespace(gamesLine), games);
-            const std::string name = trimWhitespace(nameLine);
+        while (lines.next(nameLine) && lines.next(gamesLine)) {
+            readDouble(trimmedView(gamesLine), games);
+            const std::string name(trimmedView(nameLine));
             auto entry = teams.try_emplace(name, name).first;
             entry->second.gamesByWeek.push_back(games);
         }
-    };
-    poolfiles::readWeeklyFiles(dataDirectory, "games", "loadTeams: Couldn't open ", readWeek);
+    }
+    std::cout << series.endLine("loadTeams: Couldn't open ");
 }
 
 void PlayerManager::loadPlayerInfo(unsigned position) {
-    if (position >= positionPlayers.size()) {
-        return;
-    }
-    std::vector<std::string> names;
-    std::vector<std::string> teamNames;
-    std::vector<double> costs;
-    names.reserve(200);
-    teamNames.reserve(200);
-    costs.reserve(200);
-    const auto readWeek = [&](std::istream& in) {
-        std::string line;
-        double cost = 0;
-        while (readLine(in, line)) {
-            names.push_back(trimWhitespace(line));
-            if (!readLine(in, line)) {
-                break;
-            }
-            teamNames.push_back(trimWhitespace(line));
-            if (!readLine(in, line)) {
-                break;
-            }
-            readDouble(trimWhitespace(line), cost);
-            costs.push_back(cost);
-        }
-        // A last triple without its team or cost line is ignored as a whole.
-        names.resize(costs.size());
-
-        const NameIndex index(names);
-        for (Player& player : positionPlayers[position]) {
-            size_t j = 0;
-            if (index.first(player.name, j)) {
-                player.addCost(costs[j]);
-                // A team no games file lists counts no games: it is entered unnamed ("---").
-                auto entry = teams.try_emplace(teamNames[j]).first;
-                player.teamByWeek.push_back(&entry->second);
-            } else if (player.costByWeek.empty() || player.teamByWeek.empty()) {
-                player.addCost(0);
-                player.teamByWeek.push_back(&noTeam);
-            } else {
-                // Absent this week: keeps last week's team and cost.
-                player.addCost(player.costByWeek.back());
-                player.teamByWeek.push_back(player.teamByWeek.back());
-            }
-        }
-        names.clear();
-        teamNames.clear();
-        costs.clear();
-    };
-    poolfiles::readWeeklyFiles(dataDirectory, "pl-info", "loadPlayerInfo: Couldn't open file ",
-                               readWeek);
+    PlayerInfoValues values(teams);
+    readPlayerWeeks(positionPlayers, position, size_t{position} + 1, dataDirectory, "pl-info",
+                    kInfoComplaint, NameMatching::FirstEntry, values);
 }
 
 void PlayerManager::loadAllPlayerInfo() {
-    for (unsigned i = 0; i < positionCount; ++i) {
-        loadPlayerInfo(i);
-    }
+    // Each file is read once for all positions.
+    PlayerInfoValues values(teams);
+    readPlayerWeeks(positionPlayers, 0, positionCount, dataDirectory, "pl-info", kInfoComplaint,
+                    NameMatching::FirstEntry, values);
 }
 
 }  // namespace rostrix

@@ -8,28 +8,22 @@ PlayerManager::PlayerManager() {
     getPools(poolNames, poolCount);
 }
 
-PlayerManager::PlayerManager(const PlayerManager& other) {
-    *this = other;
+PlayerManager::PlayerManager(const PlayerManager& other)
+    : SortOperations<PlayerManager>(other), PoolData(other) {
+    pointPlayersAtOwnTeams(other);
 }
 
 PlayerManager& PlayerManager::operator=(const PlayerManager& other) {
-    if (this == &other) {
-        return *this;
+    if (this != &other) {
+        PoolData::operator=(other);
+        pointPlayersAtOwnTeams(other);
     }
-    dataDirectory = other.dataDirectory;
-    poolCount = other.poolCount;
-    poolNames = other.poolNames;
-    positionCount = other.positionCount;
-    singularNames = other.singularNames;
-    pluralNames = other.pluralNames;
-    picksPerPosition = other.picksPerPosition;
-    salaryCaps = other.salaryCaps;
-    salaryCapType = other.salaryCapType;
-    positionPlayers = other.positionPlayers;
-    teams = other.teams;
-    // Point the copied players at this manager's own team records.
+    return *this;
+}
+
+void PlayerManager::pointPlayersAtOwnTeams(const PlayerManager& original) {
     std::unordered_map<const Team*, const Team*> ownTeam;
-    for (const auto& [key, team] : other.teams) {
+    for (const auto& [key, team] : original.teams) {
         ownTeam[&team] = &teams.at(key);
     }
     for (auto& roster : positionPlayers) {
@@ -42,7 +36,6 @@ PlayerManager& PlayerManager::operator=(const PlayerManager& other) {
             }
         }
     }
-    return *this;
 }
 
 std::string PlayerManager::getSingularName(unsigned position) const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Player.h"
+#include "PoolData.h"
 #include "SalaryCapType.h"
 #include "SortOperations.h"
 #include "Team.h"
@@ -13,13 +13,16 @@ namespace rostrix {
 
 // The pool data store: the catalogue, the chosen pool's settings, rosters, teams and weeks.
 // Every path is relative to the working directory: "./data/pools.dat" and "./data/<pool>/...".
-class PlayerManager : public SortOperations<PlayerManager> {
+class PlayerManager : public SortOperations<PlayerManager>, public PoolData {
 public:
     // Reads the catalogue.
     PlayerManager();
     // Copies every field; the copy's players refer to the copy's own teams.
     PlayerManager(const PlayerManager& other);
     PlayerManager& operator=(const PlayerManager& other);
+    // Moving keeps the team records in place, so the players' references stay right.
+    PlayerManager(PlayerManager&& other) = default;
+    PlayerManager& operator=(PlayerManager&& other) = default;
 
     unsigned getPoolCount() const { return static_cast<unsigned>(poolNames.size()); }
     std::vector<std::string> getPoolNames() const { return poolNames; }
@@ -53,17 +56,9 @@ public:
 
     std::vector<std::vector<Player>>& sortableLists() { return positionPlayers; }
 
-    std::string dataDirectory;
-    unsigned poolCount = 0;
-    std::vector<std::string> poolNames;
-    unsigned positionCount = 0;
-    std::vector<std::string> singularNames;
-    std::vector<std::string> pluralNames;
-    std::vector<unsigned> picksPerPosition;
-    std::vector<double> salaryCaps;
-    SalaryCapType salaryCapType = SalaryCapType::Constant;
-    std::vector<std::vector<Player>> positionPlayers;
-    std::map<std::string, Team> teams;
+private:
+    // Points the players, copied from `original`, at this manager's own team records.
+    void pointPlayersAtOwnTeams(const PlayerManager& original);
 };
 
 }  // namespace rostrix

@@ -27,13 +27,9 @@ double numericFigure(const Player& p, const SortState& state) {
         case SortKey::ByCost:
             return p.costInWeek(w);
         case SortKey::ByPoints:
-            return (w >= 0 && static_cast<size_t>(w) < p.cumulativePoints.size())
-                       ? p.cumulativePoints[static_cast<size_t>(w)]
-                       : 0;
+            return p.pointsToDate(w);
         case SortKey::ByGames:
-            return (w >= 0 && static_cast<size_t>(w) < p.cumulativeGames.size())
-                       ? p.cumulativeGames[static_cast<size_t>(w)]
-                       : 0;
+            return p.gamesToDate(w);
         case SortKey::ByPointsPerGame:
             return p.pointsPerGame(w);
         case SortKey::ByWeightedPointsPerGame:

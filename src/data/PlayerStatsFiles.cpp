@@ -1,67 +1,72 @@
-#include <fstream>
-#include <iostream>
-
-#include "NameIndex.h"
 #include "PlayerManager.h"
-#include "PoolFiles.h"
+#include "PlayerWeekReader.h"
 #include "TextUtil.h"
 
 namespace rostrix {
 
-void PlayerManager::loadPlayerStats(unsigned position) {
-    if (position >= positionPlayers.size()) {
-        return;
-    }
-    std::vector<std::string> names;
-    std::vector<double> points;
-    std::vector<unsigned> games;
-    const auto readWeek = [&](std::istream& in) {
-        std::string line;
-        double pointsValue = 0;
-        unsigned gamesValue = 0;
-        while (readLine(in, line)) {
-            names.push_back(trimWhitespace(line));
-            if (!readLine(in, line)) {
-                break;
-            }
-            readDouble(trimWhitespace(line), pointsValue);
-            points.push_back(pointsValue);
-            if (!readLine(in, line)) {
-                break;
-            }
-            readUnsigned(trimWhitespace(line), gamesValue);
-            games.push_back(gamesValue);
-        }
-        // A last triple without its points or games line is ignored as a whole.
-        names.resize(games.size());
+namespace {
 
-        // Each entry matches one roster entry at most: a second player of the same name takes
-        // the next entry of that name.
-        NameIndex index(names);
-        for (Player& player : positionPlayers[position]) {
-            size_t j = 0;
-            if (index.take(player.name, j)) {
-                player.setStatsCumulative(points[j], static_cast<double>(games[j]));
-            } else if (player.cumulativePoints.empty() || player.cumulativeGames.empty()) {
-                player.setStatsCumulative(0, 0);
-            } else {
-                // Absent this week: the season totals stay, the week's own figures are 0.
-                player.setStatsCumulative(player.cumulativePoints.back(),
-                                          player.cumulativeGames.back());
-            }
+const char kStatsComplaint[] = "PlayerManager::loadPlayerStats: Couldn't open file ";
+
+// A player's season totals after a week, from the second and third lines of a pl-stats entry.
+class PlayerStatsValues : public PlayerWeekValues {
+public:
+    void reserveWeeks(Player& player, size_t weeks) override {
+        for (auto* list : {&player.pointsByWeek, &player.cumulativePoints, &player.gamesByWeek,
+                           &player.cumulativeGames}) {
+            list->reserve(list->size() + weeks);
         }
-        names.clear();
-        points.clear();
-        games.clear();
-    };
-    poolfiles::readWeeklyFiles(dataDirectory, "pl-stats",
-                               "PlayerManager::loadPlayerStats: Couldn't open file ", readWeek);
+    }
+
+    void startFile() override {
+        points = 0;
+        games = 0;
+        entryPoints.clear();
+        entryGames.clear();
+    }
+
+    void readEntry(std::string_view second, std::string_view third) override {
+        readDouble(trimmedView(second), points);
+        readUnsigned(trimmedView(third), games);
+        entryPoints.push_back(points);
+        entryGames.push_back(games);
+    }
+
+    void giveEntry(Player& player, uint32_t entry) override {
+        player.setStatsCumulative(entryPoints[entry], static_cast<double>(entryGames[entry]));
+    }
+
+    void giveAbsent(Player& player) override {
+        if (player.cumulativePoints.empty() || player.cumulativeGames.empty()) {
+            player.setStatsCumulative(0, 0);
+        } else {
+            // Absent this week: the season totals stay, the week's own figures are 0.
+            player.setStatsCumulative(player.cumulativePoints.back(),
+                                      player.cumulativeGames.back());
+        }
+    }
+
+private:
+    double points = 0;
+    unsigned games = 0;
+    // The entries of the current file.
+    std::vector<double> entryPoints;
+    std::vector<unsigned> entryGames;
+};
+
+}  // namespace
+
+void PlayerManager::loadPlayerStats(unsigned position) {
+    PlayerStatsValues values;
+    readPlayerWeeks(positionPlayers, position, size_t{position} + 1, dataDirectory, "pl-stats",
+                    kStatsComplaint, NameMatching::OneEntryEach, values);
 }
 
 void PlayerManager::loadAllPlayerStats() {
-    for (unsigned i = 0; i < positionCount; ++i) {
-        loadPlayerStats(i);
-    }
+    // Each file is read once for all positions.
+    PlayerStatsValues values;
+    readPlayerWeeks(positionPlayers, 0, positionCount, dataDirectory, "pl-stats", kStatsComplaint,
+                    NameMatching::OneEntryEach, values);
 }
 
 }  // namespace rostrix

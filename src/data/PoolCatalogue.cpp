@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -26,6 +28,18 @@ bool isValidPoolName(const std::string& name) {
 
 bool holdsPathSeparator(const std::string& text) {
     return text.find('/') != std::string::npos || text.find('\\') != std::string::npos;
+}
+
+std::string positionNameFault(const std::string& positionName) {
+    if (holdsPathSeparator(positionName)) {
+        return "The position name \"" + positionName +
+               "\" contains a / or \\ character, which position names cannot hold.";
+    }
+    if (holdsControlCharacter(positionName)) {
+        return "The position name \"" + positionName +
+               "\" contains a control character, which position names cannot hold.";
+    }
+    return "";
 }
 
 std::string capTypeWord(int capType) {
@@ -65,17 +79,28 @@ std::string settingsText(const std::vector<std::string>& singular,
 
 void PlayerManager::getPools(std::vector<std::string>& names, unsigned& count) {
     names.clear();
-    std::ifstream in(poolfiles::kCatalogue);
-    if (!in) {
+    std::ifstream in;
+    if (!poolfiles::openRegularFile(poolfiles::kCatalogue, in)) {
         std::cout << "PlayerManager::getPools: Couldn't open file pools.dat\n";
     }
     std::string line;
     readLine(in, line);
     readUnsigned(line, count);
-    const unsigned entries = count < poolfiles::kMaxFileCount ? count : poolfiles::kMaxFileCount;
-    for (unsigned i = 0; i < entries; ++i) {
-        // A missing line still adds an entry (empty, or the last line again).
-        readLine(in, line);
+    // The count is trusted only as far as the file has lines, so that a damaged count costs
+    // nothing beyond the file's own size.
+    for (unsigned i = 0; i < count; ++i) {
+        if (!readLine(in, line)) {
+            std::cout << "PlayerManager::getPools: pools.dat lists " << count
+                      << " pools but holds only " << i << " names\n";
+            break;
+        }
+        // A name with a NUL or a control character cannot name a folder: the path would end
+        // early, or at another file than the one shown.
+        if (holdsControlCharacter(line)) {
+            std::cout << "PlayerManager::getPools: Skipped pool " << i + 1
+                      << " of pools.dat: its name holds a control character\n";
+            continue;
+        }
         names.push_back(line);
     }
 }
@@ -120,10 +145,9 @@ bool PlayerManager::createPool(const std::string& name, std::vector<std::string>
         }
         // The plural name becomes part of a file name inside the pool's folder.
         for (const std::string* positionName : {&singular[i], &plural[i]}) {
-            if (holdsPathSeparator(*positionName)) {
-                errorMessage = "The position name \"" + *positionName +
-                               "\" contains a / or \\ character, which position names cannot "
-                               "hold.";
+            const std::string fault = positionNameFault(*positionName);
+            if (!fault.empty()) {
+                errorMessage = fault;
                 return false;
             }
         }
@@ -140,17 +164,24 @@ bool PlayerManager::createPool(const std::string& name, std::vector<std::string>
         }
     }
 
-    // Write the pool's own files first, so that a failure leaves the catalogue as it was.
+    // The folders first; then the settings and the catalogue are written together, all or
+    // nothing, and a folder made for a pool that could not be saved is taken away again.
     const std::string directory = poolfiles::kDataFolder + "/" + name;
+    std::vector<std::string> madeFolders;
+    const auto undoFolders = [&madeFolders] {
+        for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder) {
+            ::rmdir(folder->c_str());
+        }
+    };
     for (const std::string& folder : {poolfiles::kDataFolder, directory}) {
-        if (!makeDirectory(folder)) {
-            errorMessage = "Couldn't create the folder " + folder;
+        bool created = false;
+        if (!makeDirectory(folder, created, errorMessage)) {
+            undoFolders();
             return false;
         }
-    }
-    if (!writeFileReplacing(directory + "/settings.txt",
-                            settingsText(singular, plural, picks, capType), errorMessage)) {
-        return false;
+        if (created) {
+            madeFolders.push_back(folder);
+        }
     }
     std::vector<std::string> names = poolNames;
     names.insert(names.begin(), name);
@@ -158,7 +189,11 @@ bool PlayerManager::createPool(const std::string& name, std::vector<std::string>
     for (const auto& entry : names) {
         catalogue += fileLine(entry);
     }
-    if (!writeFileReplacing(poolfiles::kCatalogue, catalogue, errorMessage)) {
+    if (!replaceFiles(
+            {{directory + "/settings.txt", settingsText(singular, plural, picks, capType)},
+             {poolfiles::kCatalogue, catalogue}},
+            errorMessage)) {
+        undoFolders();
         return false;
     }
     poolNames = std::move(names);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fstream>
-#include <iostream>
 #include <string>
 
 namespace rostrix {
@@ -12,10 +11,6 @@ namespace poolfiles {
 inline const std::string kDataFolder = "./data";
 inline const std::string kCatalogue = "./data/pools.dat";
 
-// A count read from a file is trusted only up to this many entries, so that a damaged count
-// cannot make a reader allocate without end.
-inline constexpr unsigned kMaxFileCount = 100000;
-
 inline std::string weekly(const std::string& directory, const char* stem, unsigned number) {
     return directory + "/" + stem + std::to_string(number) + ".txt";
 }
@@ -24,22 +19,11 @@ inline std::string roster(const std::string& directory, const std::string& plura
     return directory + "/pl-pos-" + pluralName + ".txt";
 }
 
-// Reads the weekly files <stem>1.txt, <stem>2.txt, ... of a pool in order, handing each open
-// file to `readWeek`. The run ends at the first file that cannot be opened, which is reported
-// as `complaint` followed by its path: part of every normal load.
-template <class ReadWeek>
-void readWeeklyFiles(const std::string& directory, const char* stem, const char* complaint,
-                     ReadWeek readWeek) {
-    for (unsigned number = 1;; ++number) {
-        const std::string path = weekly(directory, stem, number);
-        std::ifstream in(path);
-        if (!in) {
-            std::cout << complaint << path << "\n";
-            return;
-        }
-        readWeek(in);
-    }
-}
+// Opens `path` for reading only when it names a regular file: a folder, a device or a pipe
+// (or a path cut short by a NUL) counts as a file that cannot be opened.
+bool openRegularFile(const std::string& path, std::ifstream& in);
+// Whether `path` names a regular file (following symbolic links).
+bool isRegularFile(const std::string& path);
 
 }  // namespace poolfiles
 

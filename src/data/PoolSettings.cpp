@@ -15,8 +15,8 @@ void PlayerManager::loadPoolSeasonInfo(unsigned poolIndex) {
     if (positionCount != 0) {
         return;
     }
-    std::ifstream in(dataDirectory + "/settings.txt");
-    if (!in) {
+    std::ifstream in;
+    if (!poolfiles::openRegularFile(dataDirectory + "/settings.txt", in)) {
         std::cout << "loadPoolSeasonInfo: Couldn't open file settings.txt\n";
     }
     std::string line;
@@ -24,14 +24,20 @@ void PlayerManager::loadPoolSeasonInfo(unsigned poolIndex) {
     readLine(in, line);
     unsigned count = 0;
     readUnsigned(line, count);
-    positionCount = count < poolfiles::kMaxFileCount ? count : poolfiles::kMaxFileCount;
     readLine(in, line);
-    for (unsigned i = 0; i < positionCount; ++i) {
-        readLine(in, line);
-        singularNames.push_back(line);
-        readLine(in, line);
+    // The count is trusted only as far as the file has both name lines of a position, so that
+    // a damaged count costs nothing beyond the file's own size.
+    std::string singular;
+    for (unsigned i = 0; i < count; ++i) {
+        if (!readLine(in, singular) || !readLine(in, line)) {
+            std::cout << "loadPoolSeasonInfo: settings.txt lists " << count
+                      << " positions but holds names for only " << i << "\n";
+            break;
+        }
+        singularNames.push_back(singular);
         pluralNames.push_back(line);
         positionPlayers.emplace_back();
+        ++positionCount;
     }
     readLine(in, line);
     unsigned picks = 0;
@@ -59,8 +65,8 @@ void PlayerManager::loadSalaryCapInfo() {
     if (salaryCapType == SalaryCapType::None) {
         return;
     }
-    std::ifstream in(dataDirectory + "/salarycap.txt");
-    if (!in) {
+    std::ifstream in;
+    if (!poolfiles::openRegularFile(dataDirectory + "/salarycap.txt", in)) {
         std::cout << "loadSalaryCapInfo: Couldn't open file salarycap.txt\n";
     }
     std::string line;

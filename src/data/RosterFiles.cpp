@@ -29,24 +29,23 @@ bool PlayerManager::savePositionPlayers(const std::vector<std::vector<std::strin
             return false;
         }
     }
+    // Every roster file is written before any replaces its old version: all or nothing.
+    std::vector<FileContent> files;
     for (size_t i = 0; i < rosters.size(); ++i) {
         std::string content;
         for (const auto& name : rosters[i]) {
             content += fileLine(name);
         }
-        if (!writeFileReplacing(poolfiles::roster(dataDirectory, pluralNames[i]), content,
-                                errorMessage)) {
-            return false;
-        }
+        files.push_back({poolfiles::roster(dataDirectory, pluralNames[i]), std::move(content)});
     }
-    return true;
+    return replaceFiles(files, errorMessage);
 }
 
 void PlayerManager::loadPlayers() {
     for (unsigned i = 0; i < positionCount && i < positionPlayers.size(); ++i) {
         const std::string path = poolfiles::roster(dataDirectory, getPluralName(i));
-        std::ifstream in(path);
-        if (!in) {
+        std::ifstream in;
+        if (!poolfiles::openRegularFile(path, in)) {
             std::cout << "loadPlayers: Couldn't open file " << path << "\n";
         }
         std::string line;

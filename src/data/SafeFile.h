@@ -1,16 +1,30 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rostrix {
 
-// Replaces `path` with `content` by writing a temporary file beside it and renaming it over
-// the target, so that a crash or a full disk never leaves a half-written file behind.
-// On failure returns false and sets `errorMessage` to a text that names the file.
+// One file of a save and its whole new content.
+struct FileContent {
+    std::string path;
+    std::string content;
+};
+
+// Replaces every file of `files`, or none: each content is written to a temporary file beside
+// its target and flushed to disk, and only when all were written are they renamed over their
+// targets (see TemporaryFile for links, permissions and leftovers). On failure returns false
+// and sets `errorMessage` to a text that names the file and gives the system's reason.
+bool replaceFiles(const std::vector<FileContent>& files, std::string& errorMessage);
+
+// Replaces one file in the same way.
 bool writeFileReplacing(const std::string& path, const std::string& content,
                         std::string& errorMessage);
 
 // Creates one directory; true when it exists afterwards.
 bool makeDirectory(const std::string& path);
+// The same; on failure `errorMessage` names the folder and gives the system's reason.
+// `created` tells whether this call made the folder.
+bool makeDirectory(const std::string& path, bool& created, std::string& errorMessage);
 
 }  // namespace rostrix

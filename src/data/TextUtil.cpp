@@ -25,7 +25,7 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-size_t skipBlanks(const std::string& text) {
+size_t skipBlanks(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && isBlank(text[i])) {
         ++i;
@@ -36,24 +36,29 @@ size_t skipBlanks(const std::string& text) {
 }  // namespace
 
 std::string trimWhitespace(const std::string& text) {
-    static const char kTrimmed[] = {' ', '\t', '\r', '\n'};
-    std::string result = text;
-    size_t before = 0;
-    do {
-        before = result.size();
-        for (char c : kTrimmed) {
-            while (!result.empty() && result.back() == c) {
-                result.pop_back();
-            }
-            size_t start = 0;
-            while (start < result.size() && result[start] == c) {
-                ++start;
-            }
-            result.erase(0, start);
-        }
-    } while (result.size() != before);
+    return std::string(trimmedView(text));
+}
 
-    return result;
+std::string_view trimmedView(std::string_view text) {
+    // Stripping the four characters pass after pass until nothing changes leaves exactly the
+    // text between the first and the last character that is none of them.
+    static constexpr std::string_view kTrimmed = " \t\r\n";
+    const size_t first = text.find_first_not_of(kTrimmed);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const size_t last = text.find_last_not_of(kTrimmed);
+    return text.substr(first, last - first + 1);
+}
+
+bool holdsControlCharacter(std::string_view text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 32 && c != '\t') || byte == 127) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string toLowerCase(const std::string& text) {
@@ -66,7 +71,7 @@ std::string toLowerCase(const std::string& text) {
     return result;
 }
 
-bool readUnsigned(const std::string& text, unsigned& value) {
+bool readUnsigned(std::string_view text, unsigned& value) {
     size_t i = skipBlanks(text);
     if (i >= text.size() || !isDigit(text[i])) {
         return false;
@@ -82,7 +87,7 @@ bool readUnsigned(const std::string& text, unsigned& value) {
     return true;
 }
 
-bool readDouble(const std::string& text, double& value) {
+bool readDouble(std::string_view text, double& value) {
     const size_t start = skipBlanks(text);
     size_t i = start;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -116,7 +121,7 @@ bool readDouble(const std::string& text, double& value) {
         }
     }
     // Only plain decimal text reaches strtod, so it cannot take hex, inf or nan.
-    const std::string number = text.substr(start, i - start);
+    const std::string number(text.substr(start, i - start));
     value = std::strtod(number.c_str(), nullptr);
     return true;
 }

@@ -54,7 +54,11 @@ struct CatalogueCase {
     std::string content;
     unsigned count;
     Names names;
+    std::string console = "";
 };
+
+const char kCountPastTheEnd[] =
+    "PlayerManager::getPools: pools.dat lists 3 pools but holds only 2 names\n";
 
 class CatalogueReadTest : public PoolDirTest,
                           public ::testing::WithParamInterface<CatalogueCase> {};
@@ -65,7 +69,7 @@ TEST_P(CatalogueReadTest, ReadsCountThenThatManyLines) {
     writeFile("./data/pools.dat", c.content);
     ConsoleCapture console;
     PlayerManager manager;
-    EXPECT_EQ(console.text(), "");
+    EXPECT_EQ(console.text(), c.console);
     EXPECT_EQ(manager.poolCount, c.count);
     EXPECT_EQ(manager.poolNames, c.names);
     EXPECT_EQ(manager.getPoolNames(), c.names);
@@ -74,18 +78,35 @@ TEST_P(CatalogueReadTest, ReadsCountThenThatManyLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CatalogueReadTest,
-    ::testing::Values(CatalogueCase{"crlf", "2\r\nA\r\nB\r\n", 2, {"A", "B"}},
-                      CatalogueCase{"lfNoFinalBreak", "2\nA\nB", 2, {"A", "B"}},
-                      CatalogueCase{"extraLinesIgnored", "1\r\nA\r\nB\r\n", 1, {"A"}},
-                      CatalogueCase{"countNotANumber", "pools\r\nA\r\nB\r\n", 0, {}},
-                      CatalogueCase{"countWithText", "2 pools\r\nA\r\nB\r\n", 2, {"A", "B"}},
-                      CatalogueCase{"zero", "0\r\nA\r\n", 0, {}},
-                      CatalogueCase{"emptyFile", "", 0, {}},
-                      CatalogueCase{"namesNotTrimmed", "1\r\n  Spaced\t \r\n", 1, {"  Spaced\t "}},
-                      // Lines missing at the end still give names: empty ones, or a repeat of an
-                      // unterminated last line.
-                      CatalogueCase{"missingAfterBreak", "3\r\nA\r\nB\r\n", 3, {"A", "B", ""}},
-                      CatalogueCase{"missingAfterUnterminated", "3\nA\nB", 3, {"A", "B", "B"}}),
+    ::testing::Values(
+        CatalogueCase{"crlf", "2\r\nA\r\nB\r\n", 2, {"A", "B"}},
+        CatalogueCase{"lfNoFinalBreak", "2\nA\nB", 2, {"A", "B"}},
+        CatalogueCase{"extraLinesIgnored", "1\r\nA\r\nB\r\n", 1, {"A"}},
+        CatalogueCase{"countNotANumber", "pools\r\nA\r\nB\r\n", 0, {}},
+        CatalogueCase{"countWithText", "2 pools\r\nA\r\nB\r\n", 2, {"A", "B"}},
+        CatalogueCase{"zero", "0\r\nA\r\n", 0, {}}, CatalogueCase{"emptyFile", "", 0, {}},
+        CatalogueCase{"namesNotTrimmed", "1\r\n  Spaced\t \r\n", 1, {"  Spaced\t "}},
+        // A count past the end of the file is trusted only as far as the file has
+        // lines: the names present, and one line on the console.
+        CatalogueCase{"missingAfterBreak", "3\r\nA\r\nB\r\n", 3, {"A", "B"}, kCountPastTheEnd},
+        CatalogueCase{"missingAfterUnterminated", "3\nA\nB", 3, {"A", "B"}, kCountPastTheEnd},
+        CatalogueCase{"hugeCount",
+                      "100000\r\nA\r\n",
+                      100000,
+                      {"A"},
+                      "PlayerManager::getPools: pools.dat lists 100000 pools but "
+                      "holds only 1 names\n"},
+        // A name with a NUL or another control character would name another
+        // folder than the one shown (a NUL ends the path early): it is skipped.
+        CatalogueCase{"controlCharactersSkipped",
+                      std::string("4\r\nDemo_Pool\0x\r\nA\r\nB\x01\r\nC\x7f\r\n", 27),
+                      4,
+                      {"A"},
+                      "PlayerManager::getPools: Skipped pool 1 of pools.dat: its name "
+                      "holds a control character\nPlayerManager::getPools: Skipped "
+                      "pool 3 of pools.dat: its name holds a control "
+                      "character\nPlayerManager::getPools: Skipped pool 4 of "
+                      "pools.dat: its name holds a control character\n"}),
     [](const ::testing::TestParamInfo<CatalogueCase>& caseInfo) {
         return std::string(caseInfo.param.label);
     });
@@ -100,13 +121,16 @@ TEST_F(CatalogueTest, GetPoolsEmptiesTheNamesAndKeepsTheCountWithoutANumber) {
     EXPECT_EQ(names, Names{"A"});
     EXPECT_EQ(count, 1u);
 
-    // The kept count still says how many lines to read.
+    // The kept count still says how many lines to read, as far as the file has them.
     writeFile("./data/pools.dat", "none\r\nA\r\n");
     names = {"stale"};
     count = 3;
+    ConsoleCapture console;
     manager->getPools(names, count);
-    EXPECT_EQ(names, (Names{"A", "", ""}));
+    EXPECT_EQ(names, Names{"A"});
     EXPECT_EQ(count, 3u);
+    EXPECT_EQ(console.text(),
+              "PlayerManager::getPools: pools.dat lists 3 pools but holds only 1 names\n");
 }
 
 struct RejectCase {

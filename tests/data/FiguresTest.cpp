@@ -44,6 +44,35 @@ TEST_F(FiguresTest, PointsPerGameDividesTheSeasonTotals) {
     EXPECT_EQ(idle.pointsPerGame(1), 0.0) << "no games: 0, not a division";
 }
 
+// Every per-week value is read through one bounds check: weeks outside the loaded ones give
+// "no statistics" and 0, never an entry past a list.
+TEST_F(FiguresTest, WeekAccessorsGiveTheLoadedWeeksAndNothingOutsideThem) {
+    struct WeekCase {
+        int week;
+        bool hasStats;
+        double pointsToDate;
+        double gamesToDate;
+        double cost;
+        const char* team;
+    };
+    const std::vector<WeekCase> cases = {
+        {-1, false, 0, 0, 0, "---"}, {0, true, 2, 1, 4, "Bos"},  {1, true, 5, 2, 5, "---"},
+        {2, true, 11, 4, 8, "Bos"},  {3, false, 0, 0, 0, "---"}, {1000, false, 0, 0, 0, "---"},
+    };
+    for (const WeekCase& c : cases) {
+        EXPECT_EQ(player.hasStatsInWeek(c.week), c.hasStats) << c.week;
+        EXPECT_EQ(player.pointsToDate(c.week), c.pointsToDate) << c.week;
+        EXPECT_EQ(player.gamesToDate(c.week), c.gamesToDate) << c.week;
+        EXPECT_EQ(player.costInWeek(c.week), c.cost) << c.week;
+        EXPECT_EQ(player.teamInWeek(c.week).name, c.team) << c.week;
+    }
+    // Statistics lists of different lengths: only weeks every list holds count as loaded.
+    player.pointsByWeek.pop_back();
+    EXPECT_FALSE(player.hasStatsInWeek(2));
+    EXPECT_EQ(player.weightedPointsPerGame(2, {1, 1, 1}), 0.0);
+    EXPECT_EQ(player.pointsToDate(2), 11.0);
+}
+
 TEST_F(FiguresTest, GamesThisWeekAreTheGamesOfThatWeeksTeam) {
     EXPECT_EQ(player.gamesThisWeek(0), 3.0);
     EXPECT_EQ(player.gamesThisWeek(1), 0.0) << "no team";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,11 +44,7 @@ TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
     PlayerManager manager;
     ASSERT_EQ(manager.getPoolNames(), Names{"Hockey"});
     manager.loadPoolSeasonInfo(0);
-    manager.loadSalaryCapInfo();
-    manager.loadTeams();
-    manager.loadPlayers();
-    manager.loadAllPlayerInfo();
-    manager.loadAllPlayerStats();
+    loadChosenPool(manager);
 
     EXPECT_EQ(console.text(),
               "loadTeams: Couldn't open ./data/Hockey/games3.txt\n"
@@ -77,6 +75,79 @@ TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
 
     manager.sortByWeightedProjectedPoints(1, {1, 1});
     EXPECT_EQ(manager.getPlayer(1, 0).name, "Eve");
+}
+
+void expectSamePlayers(const Player& a, const Player& b) {
+    EXPECT_EQ(a.name, b.name);
+    ASSERT_EQ(a.teamByWeek.size(), b.teamByWeek.size()) << a.name;
+    for (size_t w = 0; w < a.teamByWeek.size(); ++w) {
+        EXPECT_EQ(a.teamByWeek[w]->name, b.teamByWeek[w]->name) << a.name << " week " << w;
+        EXPECT_EQ(a.teamByWeek[w]->gamesByWeek, b.teamByWeek[w]->gamesByWeek) << a.name;
+    }
+    EXPECT_EQ(a.costByWeek, b.costByWeek) << a.name;
+    EXPECT_EQ(a.pointsByWeek, b.pointsByWeek) << a.name;
+    EXPECT_EQ(a.cumulativePoints, b.cumulativePoints) << a.name;
+    EXPECT_EQ(a.gamesByWeek, b.gamesByWeek) << a.name;
+    EXPECT_EQ(a.cumulativeGames, b.cumulativeGames) << a.name;
+    EXPECT_EQ(a.weekCount, b.weekCount) << a.name;
+}
+
+// Loading all positions reads each weekly file once; every player gets what reading the files
+// afresh for its own position gives, and the console shows the same lines.
+TEST_F(PoolLoadTest, OneReadForAllPositionsGivesWhatEachPositionReadAloneGives) {
+    const std::string dir = makePoolDirectory("P");
+    writeFile(dir + "/games1.txt", "Bos\n3\nMtl\n2\n");
+    writeFile(dir + "/games2.txt", "Bos\n1\nMtl\n4\n");
+    // Twins within and across positions, players missing in a week, a team no games file
+    // lists, value lines without numbers and a last entry that lacks a line.
+    writeFile(dir + "/pl-info1.txt",
+              "Twin\nBos\n5\nSolo\nMtl\nnone\nTwin\nMtl\n7\nLate\nNew\n2\nCut\nBos\n");
+    writeFile(dir + "/pl-info2.txt", "Solo\nBos\n6\n  Twin \t\nSea\n\nLate\nMtl\n3\n");
+    writeFile(dir + "/pl-stats1.txt", "Twin\n1\n1\nSolo\n9\n3\nTwin\n2\nx\nCut\n4\n");
+    writeFile(dir + "/pl-stats2.txt", "Solo\n10\n4\nTwin\n3\n2\nTwin\n5\n3\nTwin\n8\n4\n");
+    const std::vector<Names> rosters = {
+        {"Twin", "Solo", "Twin", "Cut"}, {"Solo", "Solo", "Late"}, {"Twin", "Nobody", "Twin"}};
+    const auto makeManager = [&] {
+        auto manager = std::make_unique<PlayerManager>();
+        setPositions(*manager, "P", {"centres", "wingers", "goalies"});
+        for (unsigned p = 0; p < rosters.size(); ++p) {
+            addPlayers(*manager, p, rosters[p]);
+        }
+        manager->loadTeams();
+        return manager;
+    };
+    ConsoleCapture console;
+    auto together = makeManager();
+    console.clear();
+    together->loadAllPlayerInfo();
+    together->loadAllPlayerStats();
+    const std::string togetherLines = console.text();
+    auto apart = makeManager();
+    console.clear();
+    for (unsigned p = 0; p < rosters.size(); ++p) {
+        apart->loadPlayerInfo(p);
+    }
+    for (unsigned p = 0; p < rosters.size(); ++p) {
+        apart->loadPlayerStats(p);
+    }
+    EXPECT_EQ(togetherLines, console.text());
+    EXPECT_EQ(std::count(togetherLines.begin(), togetherLines.end(), '\n'), 6);
+    for (unsigned p = 0; p < rosters.size(); ++p) {
+        for (unsigned i = 0; i < rosters[p].size(); ++i) {
+            expectSamePlayers(together->positionPlayers[p][i], apart->positionPlayers[p][i]);
+        }
+    }
+    // Spot checks against the rules themselves.
+    EXPECT_EQ(together->positionPlayers[0][2].costByWeek, (std::vector<double>{5, 6}))
+        << "player info: every Twin takes the first entry; no number keeps Solo's";
+    EXPECT_EQ(together->positionPlayers[2][2].cumulativePoints, (std::vector<double>{2, 5}))
+        << "statistics: the second Twin of a position takes the second entry";
+    EXPECT_EQ(together->positionPlayers[2][2].cumulativeGames, (std::vector<double>{3, 3}));
+    EXPECT_EQ(together->positionPlayers[0][3].costByWeek, (std::vector<double>{0, 0}))
+        << "an entry that lacks a line is ignored";
+    EXPECT_EQ(together->positionPlayers[1][2].teamInWeek(0).name, "---");
+    EXPECT_EQ(together->positionPlayers[0][0].teamInWeek(1).name, "---");
+    EXPECT_EQ(together->teams.size(), 4u);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ struct TrimCase {
 };
 
 TEST(TrimWhitespaceTest, StripsBlanksTabsCrsAndLfsAtBothEnds) {
-    const std::vector<TrimCase> cases = {
+    std::vector<TrimCase> cases = {
         {"  \tname \r", "name"},
         {" \t\r\n \r\n\t", ""},
         {"", ""},
@@ -65,8 +65,15 @@ TEST(TrimWhitespaceTest, StripsBlanksTabsCrsAndLfsAtBothEnds) {
         {"\vx\f", "\vx\f"},
         {"\v x \f", "\v x \f"},
     };
+    // Alternating kinds took one pass per character pair (quadratic in the length).
+    std::string padding;
+    for (int i = 0; i < 1 << 16; ++i) {
+        padding += " \t\r\n"[i % 4];
+    }
+    cases.push_back({padding + "in the middle" + padding, "in the middle"});
     for (const TrimCase& c : cases) {
         EXPECT_EQ(trimWhitespace(c.text), c.trimmed) << "text: [" << c.text << "]";
+        EXPECT_EQ(trimmedView(c.text), c.trimmed) << "text: [" << c.text << "]";
     }
 }
 
