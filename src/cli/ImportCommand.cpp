@@ -1,6 +1,7 @@
 #include "ImportCommand.h"
 
 #include <map>
+#include <set>
 
 #include "ColumnMapping.h"
 #include "CsvTable.h"
@@ -31,6 +32,14 @@ std::string listed(const std::vector<std::string>& names) {
     return text;
 }
 
+bool isAliasHeader(const std::string& first, const std::string& second) {
+    static const std::set<std::string> kSourceWords = {"source", "source name", "alias",
+                                                       "from", "csv name"};
+    static const std::set<std::string> kRosterWords = {"roster", "roster name", "name",
+                                                       "pool name", "to"};
+    return kSourceWords.count(foldName(first)) != 0 || kRosterWords.count(foldName(second)) != 0;
+}
+
 // The aliases file: source name, roster name; a first line of headers is skipped.
 bool readAliases(const ImportOptions& options, NameMatcher& matcher,
                  std::vector<std::string>& errors) {
@@ -56,8 +65,10 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
         if (matcher.addAlias(source, rosterName)) {
             continue;
         }
-        const bool header = i == 0 && matcher.match(rosterName).kind == MatchKind::None;
-        if (!header) {
+        if (i == 0 && isAliasHeader(source, rosterName)) {
+            continue;
+        }
+        {
             const std::vector<std::string> close = matcher.suggestions(rosterName);
             errors.push_back(where + ": '" + rosterName + "' is on no roster" +
                              (close.empty() ? "" : " (close: " + listed(close) + ")"));

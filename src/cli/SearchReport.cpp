@@ -100,16 +100,16 @@ std::string searchReportCsv(const SearchResult& result, const PlayerManager& poo
 }
 
 std::string searchReportJson(const SearchResult& result, const PlayerManager& pool) {
-    nlohmann::json report;
+    nlohmann::ordered_json report;
     report["pool"] = result.pool;
     report["week"] = result.weekNumber;
     report["salaryCap"] =
-        std::isinf(result.salaryCap) ? nlohmann::json(nullptr) : nlohmann::json(result.salaryCap);
+        std::isinf(result.salaryCap) ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.salaryCap);
     report["possibleTeams"] = result.possibleTeams;
-    report["teams"] = nlohmann::json::array();
+    report["teams"] = nlohmann::ordered_json::array();
     for (size_t rank = 0; rank < result.teams.size(); ++rank) {
         const TeamCombination& team = result.teams[rank];
-        nlohmann::json players = nlohmann::json::array();
+        nlohmann::ordered_json players = nlohmann::ordered_json::array();
         for (const TeamMember& member : members(team, pool)) {
             const Player& player = *member.player;
             players.push_back(
