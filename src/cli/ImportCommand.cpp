@@ -1,5 +1,6 @@
 #include "ImportCommand.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -179,7 +180,12 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
         ImportedWeek imported = readImportedWeek(table, source.kind, columns, matcher);
         errors.insert(errors.end(), imported.errors.begin(), imported.errors.end());
-        notes.insert(notes.end(), imported.notes.begin(), imported.notes.end());
+        for (const std::string& note : imported.notes) {
+            // The same CSV given for two files tells each name once.
+            if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
+                notes.push_back(note);
+            }
+        }
         unmatched.insert(unmatched.end(), imported.unmatched.begin(), imported.unmatched.end());
         if (source.kind != WeekFileKind::Games) {
             const std::vector<std::string> absent = absentPlayers(table, imported, rosterNames);
