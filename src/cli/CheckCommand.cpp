@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "PoolSession.h"
 #include "SearchSetup.h"
+#include "TextList.h"
 #include "TextUtil.h"
 #include "WeekFiles.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 std::string fileName(const std::string& path) {
     return path.substr(path.find_last_of('/') + 1);
-}
-
-std::string listed(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text;
 }
 
 class PoolCheck {
@@ -78,8 +71,7 @@ private:
         for (size_t i = 0; i < 3; ++i) {
             counts[i] = weekFileCount(directory, *series[i]);
             for (unsigned number : unreadWeekNumbers(directory, *series[i])) {
-                report(fileName(weekFilePath(directory, *series[i], number)) +
-                       " is never read: " +
+                report(fileName(weekFilePath(directory, *series[i], number)) + " is never read: " +
                        fileName(weekFilePath(directory, *series[i], counts[i] + 1)) +
                        " is missing, and each series is read up to its first missing week");
             }
@@ -90,8 +82,7 @@ private:
         if (counts[0] != counts[1] || counts[1] != counts[2]) {
             report("the weekly series differ in length: games " + std::to_string(counts[0]) +
                    ", pl-info " + std::to_string(counts[1]) + ", pl-stats " +
-                   std::to_string(counts[2]) +
-                   " weeks (every week shown needs all three files)");
+                   std::to_string(counts[2]) + " weeks (every week shown needs all three files)");
         }
         if (pool.salaryCapType == SalaryCapType::None) {
             return;
@@ -129,8 +120,9 @@ private:
                            (whole && *read != static_cast<double>(static_cast<long long>(*read)));
         if (wrong) {
             report(where + ": " + what + " '" + text + "' is not " +
-                   (whole ? "a whole number of 0 or more" : mayBeNegative ? "a number"
-                                                                          : "a number of 0 or more"));
+                   (whole           ? "a whole number of 0 or more"
+                    : mayBeNegative ? "a number"
+                                    : "a number of 0 or more"));
             return std::nullopt;
         }
         return read;
@@ -140,8 +132,7 @@ private:
         std::map<std::string, double> games;
         std::map<std::string, unsigned> firstLine;
         const std::string file = fileName(weekFilePath(directory, kGamesSeries, number));
-        for (const WeekFileEntry& entry :
-             entriesOf(kGamesSeries, number, "a team and its games")) {
+        for (const WeekFileEntry& entry : entriesOf(kGamesSeries, number, "a team and its games")) {
             const std::string where = file + " line " + std::to_string(entry.line);
             const std::string& team = entry.values[0];
             if (!firstLine.emplace(team, entry.line).second) {
@@ -166,8 +157,7 @@ private:
                        std::to_string(firstLine[name]) + "); only the first counts");
             } else if (matcher.match(name).kind != MatchKind::Exact) {
                 const std::vector<std::string> close = matcher.suggestions(name);
-                report(where + ": " + name + " is on no roster" +
-                       (close.empty() ? "" : " (close: " + listed(close) + ")"));
+                report(where + ": " + name + " is on no roster" + closeNamesNote(close));
             }
         }
         std::set<std::string> names;
@@ -186,7 +176,7 @@ private:
             }
         }
         if (!missing.empty()) {
-            report(file + " lists no line for " + listed(missing) +
+            report(file + " lists no line for " + commaList(missing) +
                    (number == 1 ? " (they start with no team, cost 0 and no points)"
                                 : " (last week's values are carried over)"));
         }
@@ -202,10 +192,9 @@ private:
         checkMissingPlayers(file, number, checkNames(file, entries));
         double cap = 0;
         std::string unused;
-        const bool capped =
-            pool.salaryCapType != SalaryCapType::None &&
-            searchCap(static_cast<int>(number) - 1, pool.salaryCapType, pool.salaryCaps, cap,
-                      unused);
+        const bool capped = pool.salaryCapType != SalaryCapType::None &&
+                            searchCap(static_cast<int>(number) - 1, pool.salaryCapType,
+                                      pool.salaryCaps, cap, unused);
         for (const WeekFileEntry& entry : entries) {
             const std::string where = file + " line " + std::to_string(entry.line);
             if (number <= counts[0] && games.count(entry.values[1]) == 0) {
@@ -213,9 +202,8 @@ private:
                        " has no line in games" + std::to_string(number) +
                        ".txt, so it plays no games");
             }
-            const std::optional<double> cost =
-                value(file + " line " + std::to_string(entry.line + 2), "cost", entry.values[2],
-                      false);
+            const std::optional<double> cost = value(
+                file + " line " + std::to_string(entry.line + 2), "cost", entry.values[2], false);
             if (cost && capped && *cost > cap) {
                 report(where + ": " + entry.values[0] + " costs " + fileNumber(*cost) +
                        ", above the week's salary cap of " + fileNumber(cap));
@@ -235,9 +223,9 @@ private:
         for (const WeekFileEntry& entry : entries) {
             const std::string& name = entry.values[0];
             const std::string where = file + " line " + std::to_string(entry.line);
-            const std::optional<double> points = value(
-                file + " line " + std::to_string(entry.line + 1), "points", entry.values[1], false,
-                true);
+            const std::optional<double> points =
+                value(file + " line " + std::to_string(entry.line + 1), "points", entry.values[1],
+                      false, true);
             const std::optional<double> games = value(
                 file + " line " + std::to_string(entry.line + 2), "games", entry.values[2], true);
             if (!seen.insert(name).second || !points || !games) {
@@ -258,7 +246,7 @@ private:
     PlayerManager& pool;
     std::string directory;
     NameMatcher matcher;
-    unsigned counts[3] = {0, 0, 0};  // games, pl-info, pl-stats
+    unsigned counts[3] = {0, 0, 0};                           // games, pl-info, pl-stats
     std::map<std::string, std::pair<double, double>> totals;  // last season totals listed
     std::vector<std::string> findings;
 };
@@ -267,12 +255,9 @@ private:
 
 int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) {
     PoolSession session;
-    std::string message;
-    if (!session.open(poolName, message)) {
-        err << message << "\n";
+    if (!session.openFully(poolName, err)) {
         return 1;
     }
-    session.loadEverything();
     const std::vector<std::string> findings = PoolCheck(session).run();
     for (const std::string& finding : findings) {
         out << finding << "\n";

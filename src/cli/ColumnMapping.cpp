@@ -1,6 +1,7 @@
 #include "ColumnMapping.h"
 
 #include "NameFolding.h"
+#include "TextList.h"
 #include "TextUtil.h"
 
 namespace rostrix {
@@ -15,14 +16,6 @@ const std::map<std::string, ColumnRole> kRoleNames = {{"name", ColumnRole::Name}
 
 const std::map<std::string, WeekFileKind> kKindNames = {
     {"info", WeekFileKind::Info}, {"stats", WeekFileKind::Stats}, {"games", WeekFileKind::Games}};
-
-std::string joined(const std::vector<std::string>& texts) {
-    std::string result;
-    for (const std::string& text : texts) {
-        result += (result.empty() ? "" : ", ") + text;
-    }
-    return result;
-}
 
 std::optional<size_t> headerColumn(const CsvRecord& header, const std::string& wanted) {
     const std::string key = foldName(wanted);
@@ -120,8 +113,9 @@ bool findColumns(const CsvTable& table, WeekFileKind kind,
                  std::map<ColumnRole, size_t>& columns, std::string& errorMessage) {
     columns.clear();
     if (table.records.empty()) {
-        errorMessage = table.fileName + ": the file is empty; expected a header line and a row "
-                                        "per " +
+        errorMessage = table.fileName +
+                       ": the file is empty; expected a header line and a row "
+                       "per " +
                        (kind == WeekFileKind::Games ? "team" : "player");
         return false;
     }
@@ -140,7 +134,7 @@ bool findColumns(const CsvTable& table, WeekFileKind kind,
         }
         if (!column) {
             errorMessage = where + ": no column for the " + roleName(role) + " (looked for " +
-                           joined(wanted) + "; the header holds " + joined(header.fields) +
+                           commaList(wanted) + "; the header holds " + commaList(header.fields) +
                            "); name it with --column " + roleName(role) + "=HEADER";
             return false;
         }

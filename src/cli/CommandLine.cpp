@@ -29,13 +29,21 @@ bool separatorFromText(const std::string& text, char& separator) {
     return false;
 }
 
+void addPoolOption(CLI::App& command, std::string& pool) {
+    command.add_option("--pool", pool, "the pool's name in data/pools.dat")->required();
+}
+
+void addWeightsOption(CLI::App& command, std::string& weights) {
+    command.add_option("--weights", weights,
+                       "week weights 0 to 100 from week 1, such as 1,1,2,3 (default all 1)");
+}
+
 void addImport(CLI::App& app, ImportOptions& options, std::string& separator) {
     CLI::App* command = app.add_subcommand(
         "import",
         "Write a week's pl-info, pl-stats and games files from CSV files with a header line. "
         "Names are matched to the rosters; nothing is written when any row is wrong.");
-    command->add_option("--pool", options.pool, "the pool's name in data/pools.dat")
-        ->required();
+    addPoolOption(*command, options.pool);
     command->add_option("--week", options.week,
                         "week number (default: for each file, the week after its last file)");
     command->add_option("--info", options.infoFile,
@@ -58,43 +66,45 @@ void addImport(CLI::App& app, ImportOptions& options, std::string& separator) {
 
 void addCheck(CLI::App& app, std::string& pool) {
     CLI::App* command = app.add_subcommand(
-        "check", "Report what is missing or inconsistent in a pool's files; changes nothing. "
-                 "Exit status 0 only when nothing is found.");
-    command->add_option("--pool", pool, "the pool's name in data/pools.dat")->required();
+        "check",
+        "Report what is missing or inconsistent in a pool's files; changes nothing. "
+        "Exit status 0 only when nothing is found.");
+    addPoolOption(*command, pool);
 }
 
 void addExport(CLI::App& app, ExportOptions& options) {
     CLI::App* command = app.add_subcommand(
-        "export", "Write a week of a pool (or every week) as CSV: the weekly files' values and "
-                  "the figures of the Select Players grid.");
-    command->add_option("--pool", options.pool, "the pool's name in data/pools.dat")
-        ->required();
+        "export",
+        "Write a week of a pool (or every week) as CSV: the weekly files' values and "
+        "the figures of the Select Players grid.");
+    addPoolOption(*command, options.pool);
     auto* week = command->add_option("--week", options.week,
                                      "week number (default: the last week of statistics)");
     command->add_flag("--all-weeks", options.allWeeks, "every week, one after the other")
         ->excludes(week);
-    command->add_option("--weights", options.weights,
-                        "week weights 0 to 100 from week 1, such as 1,1,2,3 (default all 1)");
-    command->add_option("--output", options.output, "CSV file to write (default: standard "
-                                                     "output)");
+    addWeightsOption(*command, options.weights);
+    command->add_option("--output", options.output,
+                        "CSV file to write (default: standard "
+                        "output)");
 }
 
 void addSearch(CLI::App& app, SearchOptions& options) {
-    CLI::App* command = app.add_subcommand(
-        "search", "Find the best teams of a week as the Compute Best Team tab does; the "
-                  "search's progress lines go to standard error.");
-    command->add_option("--pool", options.pool, "the pool's name in data/pools.dat")
-        ->required();
+    CLI::App* command =
+        app.add_subcommand("search",
+                           "Find the best teams of a week as the Compute Best Team tab does; the "
+                           "search's progress lines go to standard error.");
+    addPoolOption(*command, options.pool);
     command->add_option("--week", options.week, "week number (default: the last week)");
-    command->add_option("--weights", options.weights,
-                        "week weights 0 to 100 from week 1, such as 1,1,2,3 (default all 1)");
-    command->add_option("--candidates", options.candidates,
-                        "auto (what Auto Add takes: the first 2 x picks + 3 of each position in "
-                        "the --sort order), all (every player), or a file of names, one a line")
+    addWeightsOption(*command, options.weights);
+    command
+        ->add_option("--candidates", options.candidates,
+                     "auto (what Auto Add takes: the first 2 x picks + 3 of each position in "
+                     "the --sort order), all (every player), or a file of names, one a line")
         ->capture_default_str();
-    command->add_option("--sort", options.sort,
-                        "list order: name, team, cost, points, games, ppg, wppg, gtw, projected "
-                        "or rating (the window's *Rating*)")
+    command
+        ->add_option("--sort", options.sort,
+                     "list order: name, team, cost, points, games, ppg, wppg, gtw, projected "
+                     "or rating (the window's *Rating*)")
         ->capture_default_str();
     command->add_option("--keep", options.keep, "how many teams to list")
         ->capture_default_str()
@@ -128,7 +138,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         out << app.help("", CLI::AppFormatMode::All);
         return 0;
     } catch (const CLI::ParseError& error) {
-        err << error.what() << "\n" << "Run rostrix-cli --help for the commands.\n";
+        err << error.what() << "\n"
+            << "Run rostrix-cli --help for the commands.\n";
         return kUsageError;
     }
 

@@ -48,10 +48,10 @@ public:
     std::string rows(unsigned number) const {
         const PlayerManager& pool = session.pool();
         const int w = static_cast<int>(number) - 1;
-        const auto info = firstEntries(weekFilePath(session.directory(), kInfoSeries, number),
-                                       kInfoSeries);
-        const auto stats = firstEntries(weekFilePath(session.directory(), kStatsSeries, number),
-                                        kStatsSeries);
+        const auto info =
+            firstEntries(weekFilePath(session.directory(), kInfoSeries, number), kInfoSeries);
+        const auto stats =
+            firstEntries(weekFilePath(session.directory(), kStatsSeries, number), kStatsSeries);
         const bool figures = number <= pool.getWeekCount();
         std::string text;
         for (unsigned position = 0; position < pool.positionCount; ++position) {
@@ -75,8 +75,7 @@ public:
                 if (figures) {
                     row.insert(row.end(),
                                {fileNumber(player.pointsPerGame(w)),
-                                fileNumber(player.weightedPointsPerGame(w, weights)),
-                                gamesThisWeek,
+                                fileNumber(player.weightedPointsPerGame(w, weights)), gamesThisWeek,
                                 fileNumber(player.weightedProjectedPoints(w, weights)),
                                 fileNumber(player.weightedRating(w, weights))});
                 } else {
@@ -97,17 +96,15 @@ private:
 
 int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     PoolSession session;
-    std::string message;
-    if (!session.open(options.pool, message)) {
-        err << message << "\n";
+    if (!session.openFully(options.pool, err)) {
         return 1;
     }
-    session.loadEverything();
+    std::string message;
     const std::string& directory = session.directory();
     // Weeks with player info but no statistics yet can be exported too, without figures.
-    const unsigned weekCount = std::max({weekFileCount(directory, kInfoSeries),
-                                         weekFileCount(directory, kStatsSeries),
-                                         weekFileCount(directory, kGamesSeries)});
+    const unsigned weekCount =
+        std::max({weekFileCount(directory, kInfoSeries), weekFileCount(directory, kStatsSeries),
+                  weekFileCount(directory, kGamesSeries)});
     WeekWeights weights;
     if (!parseWeekWeights(options.weights, session.pool().getWeekCount(), weights, message)) {
         err << message << "\n";

@@ -8,9 +8,10 @@
 #include "CsvTable.h"
 #include "FileBatch.h"
 #include "ImportedWeek.h"
-#include "NameMatcher.h"
 #include "NameFolding.h"
+#include "NameMatcher.h"
 #include "PoolSession.h"
+#include "TextList.h"
 #include "TextUtil.h"
 #include "WeekFileText.h"
 #include "WeekFiles.h"
@@ -25,19 +26,11 @@ struct ImportSource {
     const WeekSeries* series;
 };
 
-std::string listed(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text;
-}
-
 bool isAliasHeader(const std::string& first, const std::string& second) {
-    static const std::set<std::string> kSourceWords = {"source", "source name", "alias",
-                                                       "from", "csv name"};
-    static const std::set<std::string> kRosterWords = {"roster", "roster name", "name",
-                                                       "pool name", "to"};
+    static const std::set<std::string> kSourceWords = {"source", "source name", "alias", "from",
+                                                       "csv name"};
+    static const std::set<std::string> kRosterWords = {"roster", "roster name", "name", "pool name",
+                                                       "to"};
     return kSourceWords.count(foldName(first)) != 0 || kRosterWords.count(foldName(second)) != 0;
 }
 
@@ -57,8 +50,9 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
         const CsvRecord& record = table.records[i];
         const std::string where = lineReference(table.fileName, record.line);
         if (record.fields.size() < 2) {
-            errors.push_back(where + ": expected two columns, the name as the CSV files write "
-                                     "it and the roster name");
+            errors.push_back(where +
+                             ": expected two columns, the name as the CSV files write "
+                             "it and the roster name");
             continue;
         }
         const std::string source = trimWhitespace(record.fields[0]);
@@ -72,7 +66,7 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
         {
             const std::vector<std::string> close = matcher.suggestions(rosterName);
             errors.push_back(where + ": '" + rosterName + "' is on no roster" +
-                             (close.empty() ? "" : " (close: " + listed(close) + ")"));
+                             closeNamesNote(close));
         }
     }
     return errors.empty();
@@ -85,8 +79,7 @@ std::vector<std::string> absentPlayers(const CsvTable& table, const ImportedWeek
     for (const std::string& name : rosterNames) {
         if (week.rosterNamesSeen.count(name) == 0) {
             const std::vector<std::string> close = closeNames(name, week.unmatchedSourceNames);
-            absent.push_back(table.fileName + ": no row for " + name +
-                             (close.empty() ? "" : " (close: " + listed(close) + ")"));
+            absent.push_back(table.fileName + ": no row for " + name + closeNamesNote(close));
         }
     }
     return absent;
@@ -105,7 +98,8 @@ bool chooseWeek(const ImportOptions& options, const std::string& directory,
     }
     if (week > present + 1) {
         errorMessage = path + " would leave a hole: the last " + series.stem + " file is week " +
-                       std::to_string(present) + ", and the program reads weeks only up to the "
+                       std::to_string(present) +
+                       ", and the program reads weeks only up to the "
                        "first missing one; import week " +
                        std::to_string(present + 1) + " first";
         return false;
@@ -193,9 +187,8 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
         const std::string path = weekFilePath(session.directory(), *source.series, week);
         files.push_back(PlannedFile{
-            path, weekFileText(source.kind, imported.entries, [&](const std::string& name) {
-                return session.positionOf(name);
-            })});
+            path, weekFileText(source.kind, imported.entries,
+                               [&](const std::string& name) { return session.positionOf(name); })});
         summaries.push_back(path + " (week " + std::to_string(week) + ", " +
                             std::to_string(imported.entries.size()) +
                             (source.kind == WeekFileKind::Games ? " teams" : " players") + ")");

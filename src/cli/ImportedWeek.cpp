@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "NumberText.h"
+#include "TextList.h"
 #include "TextUtil.h"
 
 namespace rostrix {
@@ -18,14 +19,6 @@ std::string cell(const CsvRecord& record, const std::map<ColumnRole, size_t>& co
 
 std::string quoted(const std::string& text) {
     return "'" + text + "'";
-}
-
-std::string listed(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text;
 }
 
 class RowReader {
@@ -118,15 +111,14 @@ private:
                 rosterName = match.rosterName;
                 return true;
             case MatchKind::Ambiguous:
-                week.unmatched.push_back(where + ": " + quoted(sourceName) +
-                                         " could be any of " + listed(match.alternatives) +
+                week.unmatched.push_back(where + ": " + quoted(sourceName) + " could be any of " +
+                                         commaList(match.alternatives) +
                                          "; say which in a --names file");
                 break;
             case MatchKind::None: {
                 const std::vector<std::string> close = matcher.suggestions(sourceName);
-                week.unmatched.push_back(
-                    where + ": " + quoted(sourceName) + " is on no roster" +
-                    (close.empty() ? std::string() : " (close: " + listed(close) + ")"));
+                week.unmatched.push_back(where + ": " + quoted(sourceName) + " is on no roster" +
+                                         closeNamesNote(close));
                 break;
             }
         }

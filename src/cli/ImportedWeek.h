@@ -24,11 +24,11 @@ struct ImportedEntry {
 // The rows of one CSV read for one kind of weekly file, checked and matched to roster names.
 struct ImportedWeek {
     WeekFileKind kind = WeekFileKind::Info;
-    std::vector<ImportedEntry> entries;  // one per roster name or team, in CSV order
-    std::vector<std::string> errors;     // values that are not what the file needs
-    std::vector<std::string> unmatched;  // rows whose name no roster has, with suggestions
-    std::vector<std::string> notes;      // names taken as a roster name spelled otherwise
-    std::set<std::string> rosterNamesSeen;          // every roster name with a row, even blank
+    std::vector<ImportedEntry> entries;     // one per roster name or team, in CSV order
+    std::vector<std::string> errors;        // values that are not what the file needs
+    std::vector<std::string> unmatched;     // rows whose name no roster has, with suggestions
+    std::vector<std::string> notes;         // names taken as a roster name spelled otherwise
+    std::set<std::string> rosterNamesSeen;  // every roster name with a row, even blank
     std::vector<std::string> unmatchedSourceNames;  // as written in the CSV
 };
 

@@ -17,8 +17,8 @@ const icu::Transliterator* asciiFolder() {
     static const std::unique_ptr<icu::Transliterator> folder = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createInstance(
-            "NFD; [:Nonspacing Mark:] Remove; NFC; Any-Latin; Latin-ASCII; Lower",
-            UTRANS_FORWARD, status));
+            "NFD; [:Nonspacing Mark:] Remove; NFC; Any-Latin; Latin-ASCII; Lower", UTRANS_FORWARD,
+            status));
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     }();
     return folder.get();

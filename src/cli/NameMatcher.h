@@ -10,7 +10,7 @@ enum class MatchKind { Exact, Alias, Folded, Ambiguous, None };
 
 struct NameMatch {
     MatchKind kind = MatchKind::None;
-    std::string rosterName;                // for Exact, Alias and Folded
+    std::string rosterName;                 // for Exact, Alias and Folded
     std::vector<std::string> alternatives;  // for Ambiguous: the roster names that fit equally
 };
 

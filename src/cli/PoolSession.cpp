@@ -5,17 +5,14 @@
 #include <sstream>
 
 #include "ConsoleRedirect.h"
+#include "TextList.h"
 
 namespace rostrix {
 
 namespace {
 
 std::string catalogueList(const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) {
-        list += (list.empty() ? "" : ", ") + name;
-    }
-    return list.empty() ? "none" : list;
+    return names.empty() ? std::string("none") : commaList(names);
 }
 
 }  // namespace
@@ -44,6 +41,16 @@ bool PoolSession::open(const std::string& poolName, std::string& errorMessage) {
         errorMessage = manager->dataDirectory + "/settings.txt names no position";
         return false;
     }
+    return true;
+}
+
+bool PoolSession::openFully(const std::string& poolName, std::ostream& err) {
+    std::string message;
+    if (!open(poolName, message)) {
+        err << message << "\n";
+        return false;
+    }
+    loadEverything();
     return true;
 }
 

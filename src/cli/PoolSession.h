@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     // Reads the catalogue and the pool's settings; false with a message when the catalogue
     // has no pool of that name or its settings name no position.
     bool open(const std::string& poolName, std::string& errorMessage);
+    // open, then loadEverything; a failure is told on `err`.
+    bool openFully(const std::string& poolName, std::ostream& err);
     // Reads the rosters only (what an import matches names against).
     void loadRosters();
     // Reads everything the window reads: caps, games, rosters, player info, statistics.

@@ -37,12 +37,10 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     PoolSession session;
-    std::string message;
-    if (!session.open(options.pool, message)) {
-        err << message << "\n";
+    if (!session.openFully(options.pool, err)) {
         return 1;
     }
-    session.loadEverything();
+    std::string message;
     PlayerManager& pool = session.pool();
     unsigned weekNumber = 0;
     WeekWeights weights;

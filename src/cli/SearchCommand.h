@@ -8,8 +8,8 @@ namespace rostrix {
 
 struct SearchOptions {
     std::string pool;
-    std::optional<unsigned> week;    // default: the last week, as the window selects
-    std::string weights;             // "1,2,3"; weeks not given weigh 1
+    std::optional<unsigned> week;     // default: the last week, as the window selects
+    std::string weights;              // "1,2,3"; weeks not given weigh 1
     std::string candidates = "auto";  // auto, all, or a file of names, one per line
     std::string sort = "rating";      // the list order Auto Add takes its players from
     int keep = 25;

@@ -70,8 +70,8 @@ std::string searchReportText(const SearchResult& result, const PlayerManager& po
         for (const TeamMember& member : members(team, pool)) {
             const Player& player = *member.player;
             text << "   " << std::left << std::setw(static_cast<int>(positionWidth))
-                 << member.position << "  " << std::setw(static_cast<int>(nameWidth))
-                 << player.name << "  " << std::setw(static_cast<int>(teamWidth))
+                 << member.position << "  " << std::setw(static_cast<int>(nameWidth)) << player.name
+                 << "  " << std::setw(static_cast<int>(teamWidth))
                  << player.teamInWeek(week(result)).name << "  " << std::right << std::setw(10)
                  << fileNumber(player.costInWeek(week(result))) << "  "
                  << formatDouble(player.weightedProjectedPoints(week(result), team.weights))
@@ -89,9 +89,8 @@ std::string searchReportCsv(const SearchResult& result, const PlayerManager& poo
         for (const TeamMember& member : members(team, pool)) {
             const Player& player = *member.player;
             text += csvRecord(
-                {std::to_string(rank + 1), fileNumber(team.totalPoints),
-                 fileNumber(team.totalCost), member.position, player.name,
-                 player.teamInWeek(week(result)).name,
+                {std::to_string(rank + 1), fileNumber(team.totalPoints), fileNumber(team.totalCost),
+                 member.position, player.name, player.teamInWeek(week(result)).name,
                  fileNumber(player.costInWeek(week(result))),
                  fileNumber(player.weightedProjectedPoints(week(result), team.weights))});
         }
@@ -103,8 +102,8 @@ std::string searchReportJson(const SearchResult& result, const PlayerManager& po
     nlohmann::ordered_json report;
     report["pool"] = result.pool;
     report["week"] = result.weekNumber;
-    report["salaryCap"] =
-        std::isinf(result.salaryCap) ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.salaryCap);
+    report["salaryCap"] = std::isinf(result.salaryCap) ? nlohmann::ordered_json(nullptr)
+                                                       : nlohmann::ordered_json(result.salaryCap);
     report["possibleTeams"] = result.possibleTeams;
     report["teams"] = nlohmann::ordered_json::array();
     for (size_t rank = 0; rank < result.teams.size(); ++rank) {

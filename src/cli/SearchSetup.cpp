@@ -6,12 +6,13 @@
 #include <set>
 
 #include "NameMatcher.h"
+#include "TextList.h"
 #include "TextUtil.h"
 
 namespace rostrix {
 
-bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salaryCaps,
-               double& cap, std::string& errorMessage) {
+bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salaryCaps, double& cap,
+               std::string& errorMessage) {
     if (capType == SalaryCapType::None) {
         cap = std::numeric_limits<double>::infinity();
         return true;
@@ -25,8 +26,8 @@ bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salar
         cap = salaryCaps.back();
         return true;
     }
-    errorMessage = "salarycap.txt has no cap for week " + std::to_string(week + 1) +
-                   " (one line per week)";
+    errorMessage =
+        "salarycap.txt has no cap for week " + std::to_string(week + 1) + " (one line per week)";
     return false;
 }
 
@@ -57,8 +58,8 @@ void sortLikeWindow(PlayerManager& pool, BestTeamSearch& search, SortKey key, in
     search.sortBy(key, sortWeek, weights);
 }
 
-bool addListedCandidates(const std::string& path, const PlayerManager& pool,
-                         BestTeamSearch& search, std::vector<std::string>& errors) {
+bool addListedCandidates(const std::string& path, const PlayerManager& pool, BestTeamSearch& search,
+                         std::vector<std::string>& errors) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         errors.push_back(path + ": the file cannot be opened");
@@ -74,9 +75,8 @@ bool addListedCandidates(const std::string& path, const PlayerManager& pool,
     std::set<std::string> chosen;
     std::string line;
     for (unsigned number = 1; readLine(in, line); ++number) {
-        const std::string name = trimWhitespace(number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0
-                                                    ? line.substr(3)
-                                                    : line);
+        const std::string name = trimWhitespace(
+            number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0 ? line.substr(3) : line);
         if (name.empty() || name[0] == '#') {
             continue;
         }
@@ -86,12 +86,8 @@ bool addListedCandidates(const std::string& path, const PlayerManager& pool,
             chosen.insert(match.rosterName);
             continue;
         }
-        std::string close;
-        for (const std::string& suggestion : matcher.suggestions(name)) {
-            close += (close.empty() ? "" : ", ") + suggestion;
-        }
         errors.push_back(path + " line " + std::to_string(number) + ": '" + name +
-                         "' is on no roster" + (close.empty() ? "" : " (close: " + close + ")"));
+                         "' is on no roster" + closeNamesNote(matcher.suggestions(name)));
     }
     for (unsigned position = 0; position < pool.positionCount; ++position) {
         for (const Player& player : pool.positionPlayers[position]) {

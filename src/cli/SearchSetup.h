@@ -14,8 +14,8 @@ namespace rostrix {
 // The salary cap a search of the 0-based `week` runs under, as the window decides it: none is
 // no limit, a constant cap carries the last line of salarycap.txt on, a weekly cap must be
 // listed for the week. False with a message when there is none.
-bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salaryCaps,
-               double& cap, std::string& errorMessage);
+bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salaryCaps, double& cap,
+               std::string& errorMessage);
 
 // A sort key by its short name (name, team, cost, points, games, ppg, wppg, gtw, projected,
 // rating) or by its label in the window's "Sort By:" selector.
@@ -29,8 +29,8 @@ void sortLikeWindow(PlayerManager& pool, BestTeamSearch& search, SortKey key, in
 // Names of a candidates file: one per line; blank lines and lines beginning with # skipped.
 // Each is matched to a roster name like an import and added at every position whose roster
 // holds it, in roster order. False with messages for lines that match no roster name.
-bool addListedCandidates(const std::string& path, const PlayerManager& pool,
-                         BestTeamSearch& search, std::vector<std::string>& errors);
+bool addListedCandidates(const std::string& path, const PlayerManager& pool, BestTeamSearch& search,
+                         std::vector<std::string>& errors);
 
 // "centres: 1 of 2" for every position short of candidates; empty when the search can run.
 std::vector<std::string> shortPositions(const PlayerManager& pool, const BestTeamSearch& search);

@@ -9,8 +9,9 @@ namespace rostrix {
 bool chooseWeekNumber(const std::optional<unsigned>& asked, unsigned weekCount,
                       unsigned& weekNumber, std::string& errorMessage) {
     if (weekCount == 0) {
-        errorMessage = "the pool has no weekly statistics yet (no pl-stats1.txt), so there is "
-                       "no week to work on";
+        errorMessage =
+            "the pool has no weekly statistics yet (no pl-stats1.txt), so there is "
+            "no week to work on";
         return false;
     }
     weekNumber = asked.value_or(weekCount);

@@ -15,14 +15,13 @@ std::string weekFileText(WeekFileKind kind, std::vector<ImportedEntry> entries,
         case WeekFileKind::Info: {
             std::vector<std::tuple<std::string, unsigned, std::string, size_t>> order;
             for (size_t i = 0; i < entries.size(); ++i) {
-                order.emplace_back(entries[i].team, positionOf(entries[i].key), entries[i].key,
-                                   i);
+                order.emplace_back(entries[i].team, positionOf(entries[i].key), entries[i].key, i);
             }
             std::sort(order.begin(), order.end());
             for (const auto& item : order) {
                 const ImportedEntry& entry = entries[std::get<3>(item)];
-                text += fileLine(entry.key) + fileLine(entry.team) +
-                        fileLine(fileNumber(entry.first));
+                text +=
+                    fileLine(entry.key) + fileLine(entry.team) + fileLine(fileNumber(entry.first));
             }
             break;
         }
@@ -37,10 +36,9 @@ std::string weekFileText(WeekFileKind kind, std::vector<ImportedEntry> entries,
             }
             break;
         case WeekFileKind::Games:
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const ImportedEntry& a, const ImportedEntry& b) {
-                                 return a.key < b.key;
-                             });
+            std::stable_sort(
+                entries.begin(), entries.end(),
+                [](const ImportedEntry& a, const ImportedEntry& b) { return a.key < b.key; });
             for (const ImportedEntry& entry : entries) {
                 text += fileLine(entry.key) + fileLine(fileNumber(entry.first));
             }

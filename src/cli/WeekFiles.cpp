@@ -8,8 +8,7 @@
 
 namespace rostrix {
 
-std::string weekFilePath(const std::string& directory, const WeekSeries& series,
-                         unsigned number) {
+std::string weekFilePath(const std::string& directory, const WeekSeries& series, unsigned number) {
     return directory + "/" + series.stem + std::to_string(number) + ".txt";
 }
 
@@ -35,9 +34,8 @@ std::vector<unsigned> unreadWeekNumbers(const std::string& directory, const Week
         const std::string digits = name.substr(stem.size(), name.size() - stem.size() - 4);
         unsigned number = 0;
         const bool plainNumber =
-            digits[0] != '0' && std::all_of(digits.begin(), digits.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            });
+            digits[0] != '0' &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (plainNumber && digits.size() < 9 && readUnsigned(digits, number) && number > read) {
             numbers.push_back(number);
         }

@@ -8,7 +8,7 @@ namespace rostrix {
 // The three weekly file series of a pool as they lie on disk, read line by line the way the
 // data store reads them, for the checks and the export that need to see what a file lists.
 struct WeekSeries {
-    const char* stem;      // "pl-info", "pl-stats", "games"
+    const char* stem;        // "pl-info", "pl-stats", "games"
     unsigned linesPerEntry;  // 3, 3, 2
 };
 
@@ -17,8 +17,7 @@ inline constexpr WeekSeries kStatsSeries{"pl-stats", 3};
 inline constexpr WeekSeries kGamesSeries{"games", 2};
 
 // "<directory>/<stem><number>.txt".
-std::string weekFilePath(const std::string& directory, const WeekSeries& series,
-                         unsigned number);
+std::string weekFilePath(const std::string& directory, const WeekSeries& series, unsigned number);
 
 // How many files of the series the store reads: numbers 1, 2, ... up to the first missing one.
 unsigned weekFileCount(const std::string& directory, const WeekSeries& series);

@@ -16,12 +16,14 @@ protected:
         writeMiniPool();
         for (int week = 1; week <= 2; ++week) {
             const std::string n = std::to_string(week);
-            writeFile(kMiniDir + "/games" + n + ".txt", "OTT\r\n3\r\nEDM\r\n4\r\nNYI\r\n3\r\n"
-                                                         "MTL\r\n2\r\n");
+            writeFile(kMiniDir + "/games" + n + ".txt",
+                      "OTT\r\n3\r\nEDM\r\n4\r\nNYI\r\n3\r\n"
+                      "MTL\r\n2\r\n");
             writeFile(kMiniDir + "/pl-info" + n + ".txt",
-                      kStutzle + "\r\nOTT\r\n8000000\r\nConnor McDavid\r\nEDM\r\n9000000\r\n"
-                                 "Jean-Gabriel Pageau\r\nNYI\r\n5000000\r\nCarey Price\r\nMTL\r\n"
-                                 "7000000\r\n");
+                      kStutzle +
+                          "\r\nOTT\r\n8000000\r\nConnor McDavid\r\nEDM\r\n9000000\r\n"
+                          "Jean-Gabriel Pageau\r\nNYI\r\n5000000\r\nCarey Price\r\nMTL\r\n"
+                          "7000000\r\n");
             writeFile(kMiniDir + "/pl-stats" + n + ".txt",
                       kStutzle + "\r\n" + n + "\r\n" + n + "\r\nConnor McDavid\r\n" + n + "\r\n" +
                           n + "\r\nJean-Gabriel Pageau\r\n" + n + "\r\n" + n +
@@ -43,9 +45,10 @@ TEST_F(CheckTest, ReportsEachKindOfProblemWithoutChangingAFile) {
               "Connor McDavid\r\nEDM\r\n12000000\r\nCarey Price\r\nMTL\r\n7000000\r\n"
               "Conor McDavid\r\nEDM\r\n1\r\nCarey Price\r\nMTL\r\n1\r\n" +
                   kStutzle + "\r\nOTT\r\n");
-    writeFile(kMiniDir + "/pl-stats2.txt", kStutzle + "\r\n0\r\n2\r\nConnor McDavid\r\n5\r\n"
-                                                      "2.5\r\nCarey Price\r\n0\r\n2\r\n"
-                                                      "Jean-Gabriel Pageau\r\n2\r\n2\r\n");
+    writeFile(kMiniDir + "/pl-stats2.txt", kStutzle +
+                                               "\r\n0\r\n2\r\nConnor McDavid\r\n5\r\n"
+                                               "2.5\r\nCarey Price\r\n0\r\n2\r\n"
+                                               "Jean-Gabriel Pageau\r\n2\r\n2\r\n");
     writeFile(kMiniDir + "/pl-info4.txt", "");
     writeFile(kMiniDir + "/games3.txt", "OTT\r\n3\r\n");
     const std::vector<std::string> before = directoryEntries(kMiniDir);
@@ -62,8 +65,9 @@ TEST_F(CheckTest, ReportsEachKindOfProblemWithoutChangingAFile) {
         "pl-info2.txt line 10: Carey Price is listed again (first on line 4); only the first "
         "counts",
         "pl-info2.txt line 7: Conor McDavid is on no roster (close: Connor McDavid)",
-        "pl-info2.txt lists no line for " + kStutzle + ", Jean-Gabriel Pageau (last week's "
-                                                       "values are carried over)",
+        "pl-info2.txt lists no line for " + kStutzle +
+            ", Jean-Gabriel Pageau (last week's "
+            "values are carried over)",
         "pl-info2.txt line 4: team 'MTL' of Carey Price has no line in games2.txt",
         "pl-info2.txt line 1: Connor McDavid costs 12000000, above the week's salary cap of "
         "10000000",
@@ -84,8 +88,9 @@ TEST_F(CheckTest, WeeklyCapMustCoverEveryWeek) {
               "#players per position\r\n1\r\n1\r\n#salary cap type\r\nweekly\r\n");
     const CliRun run = cli({"check", "--pool", "Mini"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "salarycap.txt has no cap for week 2 (one line per week)\n"
-                       "1 problem found in Mini.\n");
+    EXPECT_EQ(run.out,
+              "salarycap.txt has no cap for week 2 (one line per week)\n"
+              "1 problem found in Mini.\n");
 }
 
 }  // namespace

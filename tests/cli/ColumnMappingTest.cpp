@@ -17,8 +17,8 @@ CsvTable headerOnly(std::vector<std::string> header) {
 TEST(ColumnMapping, SynonymsInAnyCase) {
     std::map<ColumnRole, size_t> columns;
     std::string message;
-    ASSERT_TRUE(findColumns(headerOnly({"Rk", "PLAYER", "Tm", "Salary ($)"}), WeekFileKind::Info, {},
-                            columns, message))
+    ASSERT_TRUE(findColumns(headerOnly({"Rk", "PLAYER", "Tm", "Salary ($)"}), WeekFileKind::Info,
+                            {}, columns, message))
         << message;
     EXPECT_EQ(columns[ColumnRole::Name], 1u);
     EXPECT_EQ(columns[ColumnRole::Team], 2u);
@@ -53,8 +53,8 @@ TEST(ColumnMapping, OverridesForEveryFileOrForOneKind) {
     ASSERT_TRUE(findColumns(headerOnly({"Name", "Team", "Cost", "cap hit 2025"}),
                             WeekFileKind::Info, {all}, columns, message));
     EXPECT_EQ(columns[ColumnRole::Cost], 3u);
-    ASSERT_TRUE(findColumns(headerOnly({"Name", "Points", "Played", "Games"}),
-                            WeekFileKind::Stats, {statsOnly}, columns, message));
+    ASSERT_TRUE(findColumns(headerOnly({"Name", "Points", "Played", "Games"}), WeekFileKind::Stats,
+                            {statsOnly}, columns, message));
     EXPECT_EQ(columns[ColumnRole::Games], 2u);
 
     for (const char* wrong : {"cost", "salary=X", "info.nothing=X", "week.cost=X", "cost= "}) {

@@ -26,12 +26,13 @@ protected:
 
 TEST_F(ImportTest, WritesTheWeekInTheStoresFormatUnderRosterNames) {
     writeGoodInfo();
-    writeFile("stats.csv", "Name;PTS;GP\nConnor McDavid;10;5\nTim St\xC3\xBCtzle;7;5\n"
-                           "Jean-Gabriel Pageau;2;4\nCarey Price;0;3\n");
+    writeFile("stats.csv",
+              "Name;PTS;GP\nConnor McDavid;10;5\nTim St\xC3\xBCtzle;7;5\n"
+              "Jean-Gabriel Pageau;2;4\nCarey Price;0;3\n");
     writeFile("games.csv", "Team,Games\nOTT,3\nEDM,4\nNYI,2.5\nMTL,3\n");
 
-    const CliRun info = cli({"import", "--pool", "Mini", "--info", "info.csv", "--games",
-                             "games.csv"});
+    const CliRun info =
+        cli({"import", "--pool", "Mini", "--info", "info.csv", "--games", "games.csv"});
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("Wrote ./data/Mini/pl-info1.txt (week 1, 4 players)"),
               std::string::npos)
@@ -98,8 +99,8 @@ TEST_F(ImportTest, BadInputWritesNothing) {
         EXPECT_EQ(directoryEntries(kMiniDir).size(), 4u) << c.what;  // settings, cap, rosters
     }
 
-    writeFile("bad-info.csv", "Name,Team,Cost\n" + std::string(13 - 1, '\n') +
-                                  "Connor McDavid,EDM,n/a\n");
+    writeFile("bad-info.csv",
+              "Name,Team,Cost\n" + std::string(13 - 1, '\n') + "Connor McDavid,EDM,n/a\n");
     const CliRun run = cli({"import", "--pool", "Mini", "--info", "bad-info.csv"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("bad-info.csv line 14: cost 'n/a' is not a number"), std::string::npos)
@@ -188,8 +189,7 @@ TEST_F(ImportTest, UnknownPoolAndMissingFileAreTold) {
     EXPECT_NE(file.err.find("missing.csv: the file cannot be opened"), std::string::npos);
     const CliRun none = cli({"import", "--pool", "Mini"});
     EXPECT_EQ(none.status, 1);
-    EXPECT_NE(none.err.find("give at least one of --info, --stats and --games"),
-              std::string::npos);
+    EXPECT_NE(none.err.find("give at least one of --info, --stats and --games"), std::string::npos);
 }
 
 }  // namespace

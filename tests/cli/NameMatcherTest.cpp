@@ -8,20 +8,25 @@ namespace rostrix {
 
 namespace {
 
-const std::vector<std::string> kRoster = {"Tim St\xC3\xBCtzle", "Connor McDavid",
+const std::vector<std::string> kRoster = {"Tim St\xC3\xBCtzle",  "Connor McDavid",
                                           "Jean-Gabriel Pageau", "Ryan O'Reilly",
-                                          "Sebastian Aho",  "Sebastian Aho"};
+                                          "Sebastian Aho",       "Sebastian Aho"};
 
 TEST(NameFolding, DropsCaseAccentsPunctuationAndTurnsLastFirst) {
     const struct {
         const char* name;
         const char* key;
     } cases[] = {
-        {"Tim St\xC3\xBCtzle", "tim stutzle"},  {"TIM STUTZLE", "tim stutzle"},
-        {"St\xC3\xBCtzle, Tim", "tim stutzle"}, {"  McDavid ,  Connor ", "connor mcdavid"},
-        {"Jean-Gabriel Pageau", "jean gabriel pageau"}, {"Ryan O'Reilly", "ryan oreilly"},
-        {"J.T. Miller", "jt miller"},            {"Mika Zibanejad\xE2\x80\x8B", "mika zibanejad"},
-        {"\xC3\x98yvind S\xC3\xB8rensen", "oyvind sorensen"}, {"", ""},
+        {"Tim St\xC3\xBCtzle", "tim stutzle"},
+        {"TIM STUTZLE", "tim stutzle"},
+        {"St\xC3\xBCtzle, Tim", "tim stutzle"},
+        {"  McDavid ,  Connor ", "connor mcdavid"},
+        {"Jean-Gabriel Pageau", "jean gabriel pageau"},
+        {"Ryan O'Reilly", "ryan oreilly"},
+        {"J.T. Miller", "jt miller"},
+        {"Mika Zibanejad\xE2\x80\x8B", "mika zibanejad"},
+        {"\xC3\x98yvind S\xC3\xB8rensen", "oyvind sorensen"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(foldName(c.name), c.key) << c.name;
@@ -68,8 +73,8 @@ TEST(NameMatcher, TwoRosterNamesThatFoldAlikeAreAmbiguous) {
 }
 
 TEST(NameMatcher, SuggestsUpToThreeCloseNamesClosestFirst) {
-    const NameMatcher matcher({"Connor McDavid", "Connor Bedard", "Conor Garland",
-                               "Connor Brown", "Sidney Crosby"});
+    const NameMatcher matcher(
+        {"Connor McDavid", "Connor Bedard", "Conor Garland", "Connor Brown", "Sidney Crosby"});
     const std::vector<std::string> close = matcher.suggestions("Conor McDavid");
     ASSERT_FALSE(close.empty());
     EXPECT_LE(close.size(), 3u);

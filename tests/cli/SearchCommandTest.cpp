@@ -40,21 +40,20 @@ protected:
         pool.sortBy(key, sortWeek, weights);
         BestTeamSearch search(pool.picksPerPosition);
         for (unsigned p = 0; p < pool.positionCount; ++p) {
-            const size_t take =
-                everyone ? pool.positionPlayers[p].size()
-                         : std::min<size_t>(2 * pool.picksPerPosition[p] + 3,
-                                            pool.positionPlayers[p].size());
+            const size_t take = everyone ? pool.positionPlayers[p].size()
+                                         : std::min<size_t>(2 * pool.picksPerPosition[p] + 3,
+                                                            pool.positionPlayers[p].size());
             for (size_t i = 0; i < take; ++i) {
                 search.addCandidate(p, pool.positionPlayers[p][i]);
             }
         }
         search.sortBy(key, sortWeek, weights);
-        search.computeBestTeamsPlain(week, pool.salaryCaps[static_cast<size_t>(week)], 25,
-                                     weights);
+        search.computeBestTeamsPlain(week, pool.salaryCaps[static_cast<size_t>(week)], 25, weights);
         return search.bestTeams;
     }
 
-    static void expectSameTeams(const std::string& json, const std::vector<TeamCombination>& teams) {
+    static void expectSameTeams(const std::string& json,
+                                const std::vector<TeamCombination>& teams) {
         const nlohmann::json report = nlohmann::json::parse(json);
         ASSERT_EQ(report["teams"].size(), teams.size());
         ASSERT_FALSE(teams.empty());
@@ -85,8 +84,7 @@ protected:
 };
 
 TEST_F(SearchTest, AutoCandidatesByRatingGiveTheWindowsTeams) {
-    const CliRun run =
-        cli({"search", "--pool", "Demo_Pool", "--week", "14", "--format", "json"});
+    const CliRun run = cli({"search", "--pool", "Demo_Pool", "--week", "14", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
     expectSameTeams(run.out, reference(SortKey::ByWeightedRating, false, 13));
     // The window's first line on this pool after Auto Add by "*Rating*".
@@ -97,8 +95,8 @@ TEST_F(SearchTest, AutoCandidatesByRatingGiveTheWindowsTeams) {
 }
 
 TEST_F(SearchTest, AutoCandidatesByNameAsTheWindowOpens) {
-    const CliRun run = cli({"search", "--pool", "Demo_Pool", "--week", "12", "--sort", "Name",
-                            "--format", "json"});
+    const CliRun run = cli(
+        {"search", "--pool", "Demo_Pool", "--week", "12", "--sort", "Name", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
     expectSameTeams(run.out, reference(SortKey::ByName, false, 11));
 }
@@ -151,8 +149,8 @@ TEST_F(SearchTest, CandidatesFromAFileAndTheOtherFormats) {
 TEST_F(SearchTest, NoTeamWithinTheCap) {
     writeFile(kDemoDir + "/salarycap.txt", "1\r\n");
     writeFile(kDemoDir + "/settings.txt",
-              readFile(kDemoDir + "/settings.txt").replace(
-                  readFile(kDemoDir + "/settings.txt").find("weekly"), 6, "constant"));
+              readFile(kDemoDir + "/settings.txt")
+                  .replace(readFile(kDemoDir + "/settings.txt").find("weekly"), 6, "constant"));
     const CliRun run = cli({"search", "--pool", "Demo_Pool"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("No teams satisfied the salary cap constraint."), std::string::npos);
