@@ -87,6 +87,7 @@ private:
         if (pool.salaryCapType == SalaryCapType::None) {
             return;
         }
+        checkCapLines();
         for (unsigned number = 1; number <= counts[2]; ++number) {
             double cap = 0;
             std::string message;
@@ -94,6 +95,19 @@ private:
                            message)) {
                 report(message);
             }
+        }
+    }
+
+    // A cap line that is not a number gives the week the cap of the line before.
+    void checkCapLines() {
+        std::ifstream in(directory + "/salarycap.txt", std::ios::binary);
+        if (!in) {
+            report("salarycap.txt is missing: the pool has a salary cap but no cap is listed");
+            return;
+        }
+        std::string line;
+        for (unsigned number = 1; readLine(in, line); ++number) {
+            value("salarycap.txt line " + std::to_string(number), "cap", line, false);
         }
     }
 

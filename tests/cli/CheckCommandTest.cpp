@@ -51,6 +51,7 @@ TEST_F(CheckTest, ReportsEachKindOfProblemWithoutChangingAFile) {
                                                "Jean-Gabriel Pageau\r\n2\r\n2\r\n");
     writeFile(kMiniDir + "/pl-info4.txt", "");
     writeFile(kMiniDir + "/games3.txt", "OTT\r\n3\r\n");
+    writeFile(kMiniDir + "/salarycap.txt", "10000000\r\nten million\r\n");
     const std::vector<std::string> before = directoryEntries(kMiniDir);
 
     const CliRun run = cli({"check", "--pool", "Mini"});
@@ -74,6 +75,7 @@ TEST_F(CheckTest, ReportsEachKindOfProblemWithoutChangingAFile) {
         "pl-stats2.txt line 6: games '2.5' is not a whole number of 0 or more",
         "pl-stats2.txt line 1: the season totals of " + kStutzle +
             " shrink from 1 points in 1 games to 0 in 2",
+        "salarycap.txt line 2: cap 'ten million' is not a number of 0 or more",
         " problems found in Mini.",
     };
     for (const std::string& line : expected) {
