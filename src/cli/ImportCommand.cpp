@@ -189,9 +189,10 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         files.push_back(PlannedFile{
             path, weekFileText(source.kind, imported.entries,
                                [&](const std::string& name) { return session.positionOf(name); })});
-        summaries.push_back(path + " (week " + std::to_string(week) + ", " +
-                            std::to_string(imported.entries.size()) +
-                            (source.kind == WeekFileKind::Games ? " teams" : " players") + ")");
+        const size_t count = imported.entries.size();
+        const std::string what = source.kind == WeekFileKind::Games ? " team" : " player";
+        summaries.push_back(path + " (week " + std::to_string(week) + ", " + std::to_string(count) +
+                            what + (count == 1 ? "" : "s") + ")");
     }
 
     printAll(err, notes);
@@ -209,7 +210,6 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     if (options.dryRun) {
         for (size_t i = 0; i < files.size(); ++i) {
             out << "Would write " << summaries[i] << ":\n";
-            std::string line;
             for (size_t start = 0; start < files[i].content.size();) {
                 const size_t end = files[i].content.find("\r\n", start);
                 out << "  " << files[i].content.substr(start, end - start) << "\n";

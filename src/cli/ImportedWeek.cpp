@@ -47,7 +47,8 @@ private:
         if (entry.key.empty()) {
             return;
         }
-        if (number(cell(record, columns, ColumnRole::Games), "games", false, entry.first)) {
+        if (oneLine(entry.key, "team") &&
+            number(cell(record, columns, ColumnRole::Games), "games", false, entry.first)) {
             keep(entry);
         }
     }
@@ -77,7 +78,7 @@ private:
         }
         if (entry.team.empty()) {
             fail("the team of " + entry.key + " is empty");
-        } else if (number(cost, "cost", false, entry.first)) {
+        } else if (oneLine(entry.team, "team") && number(cost, "cost", false, entry.first)) {
             keep(entry);
         }
     }
@@ -143,6 +144,15 @@ private:
         }
         value = *read;
         return true;
+    }
+
+    // A quoted cell may hold a line break, which would split a line of the weekly file.
+    bool oneLine(const std::string& text, const std::string& what) {
+        if (text.find_first_of("\r\n") == std::string::npos) {
+            return true;
+        }
+        fail(what + " " + quoted(text) + " holds a line break");
+        return false;
     }
 
     void keep(const ImportedEntry& entry) {

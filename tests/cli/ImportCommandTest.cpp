@@ -105,6 +105,15 @@ TEST_F(ImportTest, BadInputWritesNothing) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("bad-info.csv line 14: cost 'n/a' is not a number"), std::string::npos)
         << run.err;
+
+    // A quoted line break would split a line of the weekly file in two.
+    writeFile("bad-games.csv", "Team,Games\n\"OT\nT\",3\n");
+    const CliRun split = cli({"import", "--pool", "Mini", "--games", "bad-games.csv"});
+    EXPECT_EQ(split.status, 1);
+    EXPECT_NE(split.err.find("bad-games.csv line 2: team 'OT\nT' holds a line break"),
+              std::string::npos)
+        << split.err;
+    EXPECT_EQ(directoryEntries(kMiniDir).size(), 4u);
 }
 
 TEST_F(ImportTest, IdenticalDuplicateRowsAreTakenOnce) {
@@ -168,7 +177,7 @@ TEST_F(ImportTest, ForceDryRunAndNoHole) {
     const CliRun dry = cli({"import", "--pool", "Mini", "--week", "1", "--force", "--dry-run",
                             "--games", "games.csv"});
     ASSERT_EQ(dry.status, 0) << dry.err;
-    EXPECT_EQ(dry.out, "Would write ./data/Mini/games1.txt (week 1, 1 teams):\n  OTT\n  3\n");
+    EXPECT_EQ(dry.out, "Would write ./data/Mini/games1.txt (week 1, 1 team):\n  OTT\n  3\n");
     EXPECT_EQ(readFile(kMiniDir + "/games1.txt"), "OLD\r\n1\r\n");
     EXPECT_EQ(directoryEntries(kMiniDir).size(), 5u);  // no temporary file left either
 
