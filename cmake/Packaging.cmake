@@ -58,7 +58,9 @@ files from CSV, checks a pool, exports weeks as CSV and runs the search from a
 terminal. A demo pool and a guide to the data files (readme.rtf) are included.")
 # The wx runtime, and the CSV and Unicode libraries of rostrix-cli, are named outright;
 # dpkg-shlibdeps adds the C and C++ runtimes it finds.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwxgtk3.2-1, libwxbase3.2-1, libcsv3, libicu72")
+# PLplot draws the player card's chart through its wxWidgets driver, which it loads itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libwxgtk3.2-1, libwxbase3.2-1, libplplotwxwidgets1, libplplotcxx15, libplplot17, plplot-driver-wxwidgets, libcsv3, libicu72")
 find_program(ROSTRIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ROSTRIX_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

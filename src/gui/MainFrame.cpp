@@ -3,7 +3,6 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -11,6 +10,7 @@
 #include <wx/statusbr.h>
 
 #include "CandidateText.h"
+#include "MessageBox.h"
 #include "PlayerSorting.h"
 #include "SalaryCapType.h"
 #include "WeekWeightLayout.h"
@@ -177,8 +177,8 @@ bool MainFrame::reportMissingCandidates() {
     if (text.empty()) {
         return false;
     }
-    wxMessageBox(toWxString(text), translated("Not enough players"),
-                 wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
+    showMessageBox(toWxString(text), translated("Not enough players"),
+                   wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
     return true;
 }
 
@@ -194,6 +194,7 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
     } else if (event.GetEventType() == wxEVT_NOTEBOOK_PAGE_CHANGING &&
                event.GetOldSelection() == NotebookPages::weeklyWeightings) {
         readWeekWeights();
+        refreshPlayerCards();
     }
 }
 
