@@ -1,6 +1,7 @@
 # Installation layout and the Debian package.
 #
 #   bin/rostrix                                   the program
+#   bin/rostrix-cli                               import, check, export and search from a terminal
 #   bin/rostrix-desktop                           the desktop menu's launcher (makes the data folder)
 #   share/applications/rostrix.desktop            menu entry, run in a terminal (the debug console)
 #   share/icons/hicolor/scalable/apps/rostrix.svg the icon
@@ -17,6 +18,9 @@ set(ROSTRIX_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
 
 if(TARGET rostrix)
     install(TARGETS rostrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET rostrix-cli)
+    install(TARGETS rostrix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(PROGRAMS ${ROSTRIX_SOURCE_DIR}/packaging/rostrix-desktop
         DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -49,12 +53,14 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 a salary cap, and for every week each player's team, cost and season totals.
 It ranks the players by points, games, projected points and a cost-aware
 rating, and tries every team of the chosen candidates to list the 25 with
-the most projected points within the week's cap. A demo pool and a guide to
-the data files (readme.rtf) are included.")
-# The wx runtime is named outright; dpkg-shlibdeps adds the C and C++ runtimes it finds.
+the most projected points within the week's cap. rostrix-cli writes a week's
+files from CSV, checks a pool, exports weeks as CSV and runs the search from a
+terminal. A demo pool and a guide to the data files (readme.rtf) are included.")
+# The wx runtime, and the CSV and Unicode libraries of rostrix-cli, are named outright;
+# dpkg-shlibdeps adds the C and C++ runtimes it finds.
 # PLplot draws the player card's chart through its wxWidgets driver, which it loads itself.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libwxgtk3.2-1, libwxbase3.2-1, libplplotwxwidgets1, libplplotcxx15, libplplot17, plplot-driver-wxwidgets")
+    "libwxgtk3.2-1, libwxbase3.2-1, libplplotwxwidgets1, libplplotcxx15, libplplot17, plplot-driver-wxwidgets, libcsv3, libicu72")
 find_program(ROSTRIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ROSTRIX_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

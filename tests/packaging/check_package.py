@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Builds the Debian package with CPack and checks what it would install: the program, the
-desktop launcher and entry, the icon, readme.rtf and every file of the demo pool, byte for byte.
+"""Builds the Debian package with CPack and checks what it would install: the program and
+rostrix-cli, the desktop launcher and entry, the icon, readme.rtf and every file of the demo pool, byte for byte.
 Then runs the installed launcher, with a stand-in for the program, to see that it starts in the
 right folder: the user's own data folder, or a fresh copy of the demo pool."""
 
@@ -32,6 +32,7 @@ def package_listing(deb):
 def expected_files(source):
     expected = {
         PREFIX + "/bin/rostrix": True,
+        PREFIX + "/bin/rostrix-cli": True,
         PREFIX + "/bin/rostrix-desktop": True,
         PREFIX + "/share/applications/rostrix.desktop": False,
         PREFIX + "/share/icons/hicolor/scalable/apps/rostrix.svg": False,
@@ -63,6 +64,16 @@ def desktop_entry(path):
                 key, value = line.split("=", 1)
                 entry[key] = value
     return entry
+
+
+def check_cli(root, problems):
+    """The installed rostrix-cli starts and offers its four commands."""
+    result = run([os.path.join(root, PREFIX, "bin", "rostrix-cli"), "--help"])
+    if result.returncode != 0:
+        problems.append("rostrix-cli --help failed: %s" % result.stderr)
+    for command in ("import", "check", "export", "search"):
+        if command not in result.stdout:
+            problems.append("rostrix-cli --help does not offer %s" % command)
 
 
 def check_launcher(root, work, problems):
@@ -146,7 +157,8 @@ def main():
     if "Package: rostrix" not in control:
         problems.append("the package is not named rostrix:\n" + control)
     # PLplot loads its wxWidgets driver itself: no library lookup finds that dependency.
-    for library in ("libwxgtk3.2-1", "libwxbase3.2-1", "plplot-driver-wxwidgets"):
+    for library in ("libwxgtk3.2-1", "libwxbase3.2-1", "plplot-driver-wxwidgets", "libcsv3",
+                    "libicu72"):
         if library not in control:
             problems.append("the package does not depend on %s" % library)
 
@@ -180,6 +192,7 @@ def main():
                     problems.append("the icon is not an SVG drawing")
 
     if not problems:
+        check_cli(root, problems)
         check_launcher(root, args.work_dir, problems)
 
     for problem in problems:

@@ -1,0 +1,288 @@
+#include "CheckCommand.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "NameMatcher.h"
+#include "NumberText.h"
+#include "PoolSession.h"
+#include "SearchSetup.h"
+#include "TextList.h"
+#include "TextUtil.h"
+#include "WeekFiles.h"
+
+namespace rostrix {
+
+namespace {
+
+std::string fileName(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+class PoolCheck {
+public:
+    explicit PoolCheck(PoolSession& session)
+        : pool(session.pool()), directory(session.directory()), matcher(session.rosterNames()) {}
+
+    std::vector<std::string> run() {
+        checkRosters();
+        checkSeries();
+        const unsigned weeks = std::max({counts[0], counts[1], counts[2]});
+        for (unsigned number = 1; number <= weeks; ++number) {
+            const std::map<std::string, double> games = checkGames(number);
+            checkInfo(number, games);
+            checkStats(number);
+        }
+        return findings;
+    }
+
+private:
+    void report(const std::string& text) { findings.push_back(text); }
+
+    void checkRosters() {
+        for (unsigned position = 0; position < pool.positionCount; ++position) {
+            const std::string path = directory + "/pl-pos-" + pool.pluralNames[position] + ".txt";
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                report(fileName(path) + " is missing: the " + pool.pluralNames[position] +
+                       " have no players");
+                continue;
+            }
+            std::map<std::string, unsigned> firstLine;
+            std::string line;
+            for (unsigned number = 1; readLine(in, line); ++number) {
+                const std::string name = trimWhitespace(line);
+                const std::string where = fileName(path) + " line " + std::to_string(number);
+                if (name.empty()) {
+                    report(where + ": an empty name");
+                } else if (!firstLine.emplace(name, number).second) {
+                    report(where + ": " + name + " is listed again (first on line " +
+                           std::to_string(firstLine[name]) + ")");
+                }
+            }
+        }
+    }
+
+    void checkSeries() {
+        const WeekSeries* series[] = {&kGamesSeries, &kInfoSeries, &kStatsSeries};
+        for (size_t i = 0; i < 3; ++i) {
+            counts[i] = weekFileCount(directory, *series[i]);
+            for (unsigned number : unreadWeekNumbers(directory, *series[i])) {
+                report(fileName(weekFilePath(directory, *series[i], number)) + " is never read: " +
+                       fileName(weekFilePath(directory, *series[i], counts[i] + 1)) +
+                       " is missing, and each series is read up to its first missing week");
+            }
+        }
+        if (counts[2] == 0) {
+            report("no pl-stats1.txt: the pool has no week to show or search");
+        }
+        if (counts[0] != counts[1] || counts[1] != counts[2]) {
+            report("the weekly series differ in length: games " + std::to_string(counts[0]) +
+                   ", pl-info " + std::to_string(counts[1]) + ", pl-stats " +
+                   std::to_string(counts[2]) + " weeks (every week shown needs all three files)");
+        }
+        if (pool.salaryCapType == SalaryCapType::None) {
+            return;
+        }
+        checkCapLines();
+        for (unsigned number = 1; number <= counts[2]; ++number) {
+            double cap = 0;
+            std::string message;
+            if (!searchCap(static_cast<int>(number) - 1, pool.salaryCapType, pool.salaryCaps, cap,
+                           message)) {
+                report(message);
+            }
+        }
+    }
+
+    // A cap line that is not a number gives the week the cap of the line before.
+    void checkCapLines() {
+        std::ifstream in(directory + "/salarycap.txt", std::ios::binary);
+        if (!in) {
+            report("salarycap.txt is missing: the pool has a salary cap but no cap is listed");
+            return;
+        }
+        std::string line;
+        for (unsigned number = 1; readLine(in, line); ++number) {
+            value("salarycap.txt line " + std::to_string(number), "cap", line, false);
+        }
+    }
+
+    // Reads a weekly file; reports a last entry that lacks lines. Empty when the file is missing.
+    std::vector<WeekFileEntry> entriesOf(const WeekSeries& series, unsigned number,
+                                         const std::string& what) {
+        std::vector<WeekFileEntry> entries;
+        const std::string path = weekFilePath(directory, series, number);
+        if (readWeekFile(path, series, entries) && !entries.empty() &&
+            entries.back().values.size() < series.linesPerEntry) {
+            report(fileName(path) + " line " + std::to_string(entries.back().line) +
+                   ": the last entry is cut short (expected " + what + ")");
+            entries.pop_back();
+        }
+        return entries;
+    }
+
+    // A value line that should hold a number of 0 or more (any number for points), whole for
+    // season games.
+    std::optional<double> value(const std::string& where, const std::string& what,
+                                const std::string& text, bool whole, bool mayBeNegative = false) {
+        const std::optional<double> read = parseFileNumber(text);
+        const bool wrong = !read || (*read < 0 && !mayBeNegative) ||
+                           (whole && *read != static_cast<double>(static_cast<long long>(*read)));
+        if (wrong) {
+            report(where + ": " + what + " '" + text + "' is not " +
+                   (whole           ? "a whole number of 0 or more"
+                    : mayBeNegative ? "a number"
+                                    : "a number of 0 or more"));
+            return std::nullopt;
+        }
+        return read;
+    }
+
+    std::map<std::string, double> checkGames(unsigned number) {
+        std::map<std::string, double> games;
+        std::map<std::string, unsigned> firstLine;
+        const std::string file = fileName(weekFilePath(directory, kGamesSeries, number));
+        for (const WeekFileEntry& entry : entriesOf(kGamesSeries, number, "a team and its games")) {
+            const std::string where = file + " line " + std::to_string(entry.line);
+            const std::string& team = entry.values[0];
+            if (!firstLine.emplace(team, entry.line).second) {
+                report(where + ": " + team + " is listed again (first on line " +
+                       std::to_string(firstLine[team]) + "); its later weeks would shift");
+                continue;
+            }
+            games[team] = value(where, "games", entry.values[1], false).value_or(0);
+        }
+        return games;
+    }
+
+    // Names no roster has and names listed twice; returns the names the file lists.
+    std::set<std::string> checkNames(const std::string& file,
+                                     const std::vector<WeekFileEntry>& entries) {
+        std::map<std::string, unsigned> firstLine;
+        for (const WeekFileEntry& entry : entries) {
+            const std::string where = file + " line " + std::to_string(entry.line);
+            const std::string& name = entry.values[0];
+            if (!firstLine.emplace(name, entry.line).second) {
+                report(where + ": " + name + " is listed again (first on line " +
+                       std::to_string(firstLine[name]) + "); only the first counts");
+            } else if (matcher.match(name).kind != MatchKind::Exact) {
+                const std::vector<std::string> close = matcher.suggestions(name);
+                report(where + ": " + name + " is on no roster" + closeNamesNote(close));
+            }
+        }
+        std::set<std::string> names;
+        for (const auto& [name, line] : firstLine) {
+            names.insert(name);
+        }
+        return names;
+    }
+
+    void checkMissingPlayers(const std::string& file, unsigned number,
+                             const std::set<std::string>& names) {
+        std::vector<std::string> missing;
+        for (const std::string& name : matcher.names()) {
+            if (names.count(name) == 0) {
+                missing.push_back(name);
+            }
+        }
+        if (!missing.empty()) {
+            report(file + " lists no line for " + commaList(missing) +
+                   (number == 1 ? " (they start with no team, cost 0 and no points)"
+                                : " (last week's values are carried over)"));
+        }
+    }
+
+    void checkInfo(unsigned number, const std::map<std::string, double>& games) {
+        if (number > counts[1]) {
+            return;
+        }
+        const std::string file = fileName(weekFilePath(directory, kInfoSeries, number));
+        const std::vector<WeekFileEntry> entries =
+            entriesOf(kInfoSeries, number, "a name, a team and a cost");
+        checkMissingPlayers(file, number, checkNames(file, entries));
+        double cap = 0;
+        std::string unused;
+        const bool capped = pool.salaryCapType != SalaryCapType::None &&
+                            searchCap(static_cast<int>(number) - 1, pool.salaryCapType,
+                                      pool.salaryCaps, cap, unused);
+        for (const WeekFileEntry& entry : entries) {
+            const std::string where = file + " line " + std::to_string(entry.line);
+            if (number <= counts[0] && games.count(entry.values[1]) == 0) {
+                report(where + ": team '" + entry.values[1] + "' of " + entry.values[0] +
+                       " has no line in games" + std::to_string(number) +
+                       ".txt, so it plays no games");
+            }
+            const std::optional<double> cost = value(
+                file + " line " + std::to_string(entry.line + 2), "cost", entry.values[2], false);
+            if (cost && capped && *cost > cap) {
+                report(where + ": " + entry.values[0] + " costs " + fileNumber(*cost) +
+                       ", above the week's salary cap of " + fileNumber(cap));
+            }
+        }
+    }
+
+    void checkStats(unsigned number) {
+        if (number > counts[2]) {
+            return;
+        }
+        const std::string file = fileName(weekFilePath(directory, kStatsSeries, number));
+        const std::vector<WeekFileEntry> entries =
+            entriesOf(kStatsSeries, number, "a name, season points and season games");
+        checkMissingPlayers(file, number, checkNames(file, entries));
+        std::set<std::string> seen;
+        for (const WeekFileEntry& entry : entries) {
+            const std::string& name = entry.values[0];
+            const std::string where = file + " line " + std::to_string(entry.line);
+            const std::optional<double> points =
+                value(file + " line " + std::to_string(entry.line + 1), "points", entry.values[1],
+                      false, true);
+            const std::optional<double> games = value(
+                file + " line " + std::to_string(entry.line + 2), "games", entry.values[2], true);
+            if (!seen.insert(name).second || !points || !games) {
+                continue;
+            }
+            const auto last = totals.find(name);
+            if (last != totals.end() &&
+                (*points < last->second.first || *games < last->second.second)) {
+                report(where + ": the season totals of " + name + " shrink from " +
+                       fileNumber(last->second.first) + " points in " +
+                       fileNumber(last->second.second) + " games to " + fileNumber(*points) +
+                       " in " + fileNumber(*games));
+            }
+            totals[name] = {*points, *games};
+        }
+    }
+
+    PlayerManager& pool;
+    std::string directory;
+    NameMatcher matcher;
+    unsigned counts[3] = {0, 0, 0};                           // games, pl-info, pl-stats
+    std::map<std::string, std::pair<double, double>> totals;  // last season totals listed
+    std::vector<std::string> findings;
+};
+
+}  // namespace
+
+int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) {
+    PoolSession session;
+    if (!session.openFully(poolName, err)) {
+        return 1;
+    }
+    const std::vector<std::string> findings = PoolCheck(session).run();
+    for (const std::string& finding : findings) {
+        out << finding << "\n";
+    }
+    if (findings.empty()) {
+        out << "No problems found in " << poolName << ".\n";
+        return 0;
+    }
+    out << findings.size() << (findings.size() == 1 ? " problem" : " problems") << " found in "
+        << poolName << ".\n";
+    return 1;
+}
+
+}  // namespace rostrix

@@ -1,0 +1,142 @@
+#include "ExportCommand.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "CsvText.h"
+#include "NumberText.h"
+#include "PoolSession.h"
+#include "SafeFile.h"
+#include "WeekChoice.h"
+#include "WeekFiles.h"
+
+namespace rostrix {
+
+namespace {
+
+const std::vector<std::string> kHeader = {"Week",
+                                          "Name",
+                                          "Position",
+                                          "Team",
+                                          "Cost",
+                                          "Points",
+                                          "Games",
+                                          "Points Per Game",
+                                          "Weighted Points Per Game",
+                                          "Games This Week",
+                                          "Projected Points",
+                                          "Rating"};
+
+// The first entry of each name in one weekly file, as the store matches names.
+std::map<std::string, WeekFileEntry> firstEntries(const std::string& path,
+                                                  const WeekSeries& series) {
+    std::vector<WeekFileEntry> entries;
+    readWeekFile(path, series, entries);
+    std::map<std::string, WeekFileEntry> byName;
+    for (const WeekFileEntry& entry : entries) {
+        byName.emplace(entry.values.front(), entry);
+    }
+    return byName;
+}
+
+class WeekRows {
+public:
+    WeekRows(const PoolSession& openPool, const WeekWeights& weekWeights)
+        : session(openPool), weights(weekWeights) {}
+
+    std::string rows(unsigned number) const {
+        const PlayerManager& pool = session.pool();
+        const int w = static_cast<int>(number) - 1;
+        const auto info =
+            firstEntries(weekFilePath(session.directory(), kInfoSeries, number), kInfoSeries);
+        const auto stats =
+            firstEntries(weekFilePath(session.directory(), kStatsSeries, number), kStatsSeries);
+        const bool figures = number <= pool.getWeekCount();
+        std::string text;
+        for (unsigned position = 0; position < pool.positionCount; ++position) {
+            for (const Player& player : pool.positionPlayers[position]) {
+                std::vector<std::string> row = {std::to_string(number), player.name,
+                                                pool.singularNames[position]};
+                const auto listedInfo = info.find(player.name);
+                if (listedInfo != info.end() && listedInfo->second.values.size() > 1) {
+                    row.push_back(listedInfo->second.values[1]);
+                    row.push_back(fileNumber(player.costInWeek(w)));
+                } else {
+                    row.insert(row.end(), {"", ""});
+                }
+                if (stats.count(player.name) != 0 && figures) {
+                    row.push_back(fileNumber(player.cumulativePoints[static_cast<size_t>(w)]));
+                    row.push_back(fileNumber(player.cumulativeGames[static_cast<size_t>(w)]));
+                } else {
+                    row.insert(row.end(), {"", ""});
+                }
+                const std::string gamesThisWeek = fileNumber(player.gamesThisWeek(w));
+                if (figures) {
+                    row.insert(row.end(),
+                               {fileNumber(player.pointsPerGame(w)),
+                                fileNumber(player.weightedPointsPerGame(w, weights)), gamesThisWeek,
+                                fileNumber(player.weightedProjectedPoints(w, weights)),
+                                fileNumber(player.weightedRating(w, weights))});
+                } else {
+                    row.insert(row.end(), {"", "", gamesThisWeek, "", ""});
+                }
+                text += csvRecord(row);
+            }
+        }
+        return text;
+    }
+
+private:
+    const PoolSession& session;
+    const WeekWeights& weights;
+};
+
+}  // namespace
+
+int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
+    PoolSession session;
+    if (!session.openFully(options.pool, err)) {
+        return 1;
+    }
+    std::string message;
+    const std::string& directory = session.directory();
+    // Weeks with player info but no statistics yet can be exported too, without figures.
+    const unsigned weekCount =
+        std::max({weekFileCount(directory, kInfoSeries), weekFileCount(directory, kStatsSeries),
+                  weekFileCount(directory, kGamesSeries)});
+    WeekWeights weights;
+    if (!parseWeekWeights(options.weights, session.pool().getWeekCount(), weights, message)) {
+        err << message << "\n";
+        return 1;
+    }
+    unsigned first = 1;
+    unsigned last = weekCount;
+    if (!options.allWeeks) {
+        const std::optional<unsigned> asked =
+            options.week ? options.week
+                         : std::optional<unsigned>(std::max(1u, session.pool().getWeekCount()));
+        if (!chooseWeekNumber(asked, weekCount, first, message)) {
+            err << message << "\n";
+            return 1;
+        }
+        last = first;
+    }
+
+    const WeekRows rows(session, weights);
+    std::string text = csvRecord(kHeader);
+    for (unsigned number = first; number <= last; ++number) {
+        text += rows.rows(number);
+    }
+    if (options.output.empty()) {
+        out << text;
+        return 0;
+    }
+    if (!writeFileReplacing(options.output, text, message)) {
+        err << message << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace rostrix

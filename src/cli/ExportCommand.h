@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace rostrix {
+
+struct ExportOptions {
+    std::string pool;
+    std::optional<unsigned> week;  // default: the last week of statistics
+    bool allWeeks = false;
+    std::string weights;  // "1,2,3"; weeks not given weigh 1
+    std::string output;   // a file, or standard output when empty
+};
+
+// Writes a week of a pool (or every week) as CSV, one row per roster entry: Week, Name,
+// Position, Team, Cost, Points, Games as the week's files list them (empty where a file does
+// not list the player), then the figures the window shows for that week. Importing the rows of
+// one week gives back the same weekly files. Returns the exit status.
+int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace rostrix

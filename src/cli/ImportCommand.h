@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rostrix {
+
+struct ImportOptions {
+    std::string pool;
+    std::optional<unsigned> week;  // default: each series' next week
+    std::string infoFile;
+    std::string statsFile;
+    std::string gamesFile;
+    std::string namesFile;             // aliases: source name, roster name
+    std::vector<std::string> columns;  // "role=Header" or "kind.role=Header"
+    char separator = ',';
+    bool force = false;
+    bool dryRun = false;
+    bool allowUnmatched = false;
+};
+
+// Writes the weekly files of the pool in ./data/ from CSV files. Reports to `out` what it
+// wrote (or would write) and to `err` every problem; writes nothing at all when any input is
+// wrong. Returns the exit status: 0 when written, 1 otherwise.
+int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace rostrix

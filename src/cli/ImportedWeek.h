@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ColumnMapping.h"
+#include "CsvTable.h"
+#include "NameMatcher.h"
+
+namespace rostrix {
+
+// One line group of a weekly file to write: a roster name (or a team, for games) and its
+// values: team and cost, season points and games, or the team's games of the week.
+struct ImportedEntry {
+    unsigned line = 0;  // the CSV line it came from
+    std::string key;
+    std::string team;
+    double first = 0;
+    double second = 0;
+};
+
+// The rows of one CSV read for one kind of weekly file, checked and matched to roster names.
+struct ImportedWeek {
+    WeekFileKind kind = WeekFileKind::Info;
+    std::vector<ImportedEntry> entries;     // one per roster name or team, in CSV order
+    std::vector<std::string> errors;        // values that are not what the file needs
+    std::vector<std::string> unmatched;     // rows whose name no roster has, with suggestions
+    std::vector<std::string> notes;         // names taken as a roster name spelled otherwise
+    std::set<std::string> rosterNamesSeen;  // every roster name with a row, even blank
+    std::vector<std::string> unmatchedSourceNames;  // as written in the CSV
+};
+
+// Reads every record after the header. A player row whose values are all empty names the
+// player but lists nothing for this week (the store then carries last week over). Rows that
+// repeat a name with the same values are taken once; with other values they are an error.
+ImportedWeek readImportedWeek(const CsvTable& table, WeekFileKind kind,
+                              const std::map<ColumnRole, size_t>& columns,
+                              const NameMatcher& matcher);
+
+}  // namespace rostrix

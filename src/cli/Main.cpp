@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "CommandLine.h"
+
+int main(int argc, char** argv) {
+    return rostrix::runCommandLine(argc, argv, std::cout, std::cerr);
+}

@@ -1,0 +1,88 @@
+#include "NameMatcher.h"
+
+#include <algorithm>
+#include <set>
+
+#include "NameFolding.h"
+
+namespace rostrix {
+
+NameMatcher::NameMatcher(const std::vector<std::string>& names) {
+    std::set<std::string> seen;
+    for (const std::string& name : names) {
+        if (seen.insert(name).second) {
+            rosterNames.push_back(name);
+            byFoldedKey[foldName(name)].push_back(name);
+        }
+    }
+}
+
+bool NameMatcher::addAlias(const std::string& sourceName, const std::string& rosterName) {
+    if (std::find(rosterNames.begin(), rosterNames.end(), rosterName) == rosterNames.end()) {
+        return false;
+    }
+    aliases[sourceName] = rosterName;
+    foldedAliases[foldName(sourceName)] = rosterName;
+    return true;
+}
+
+NameMatch NameMatcher::match(const std::string& sourceName) const {
+    NameMatch result;
+    if (const auto alias = aliases.find(sourceName); alias != aliases.end()) {
+        result.kind = MatchKind::Alias;
+        result.rosterName = alias->second;
+        return result;
+    }
+    if (std::find(rosterNames.begin(), rosterNames.end(), sourceName) != rosterNames.end()) {
+        result.kind = MatchKind::Exact;
+        result.rosterName = sourceName;
+        return result;
+    }
+    const std::string key = foldName(sourceName);
+    if (const auto alias = foldedAliases.find(key); alias != foldedAliases.end()) {
+        result.kind = MatchKind::Alias;
+        result.rosterName = alias->second;
+        return result;
+    }
+    const auto found = byFoldedKey.find(key);
+    if (key.empty() || found == byFoldedKey.end()) {
+        return result;
+    }
+    if (found->second.size() > 1) {
+        result.kind = MatchKind::Ambiguous;
+        result.alternatives = found->second;
+        return result;
+    }
+    result.kind = MatchKind::Folded;
+    result.rosterName = found->second.front();
+    return result;
+}
+
+std::vector<std::string> NameMatcher::suggestions(const std::string& name, size_t count) const {
+    return closeNames(name, rosterNames, count);
+}
+
+std::vector<std::string> closeNames(const std::string& name, const std::vector<std::string>& pool,
+                                    size_t count) {
+    const std::string key = foldName(name);
+    std::vector<std::pair<size_t, std::string>> scored;
+    for (const std::string& candidate : pool) {
+        const std::string candidateKey = foldName(candidate);
+        const size_t longer = std::max(key.size(), candidateKey.size());
+        const size_t distance = editDistance(key, candidateKey);
+        if (distance <= std::max<size_t>(3, longer / 3)) {
+            scored.emplace_back(distance, candidate);
+        }
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> result;
+    for (size_t i = 0; i < scored.size() && result.size() < count; ++i) {
+        if (std::find(result.begin(), result.end(), scored[i].second) == result.end()) {
+            result.push_back(scored[i].second);
+        }
+    }
+    return result;
+}
+
+}  // namespace rostrix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rostrix {
+
+enum class MatchKind { Exact, Alias, Folded, Ambiguous, None };
+
+struct NameMatch {
+    MatchKind kind = MatchKind::None;
+    std::string rosterName;                 // for Exact, Alias and Folded
+    std::vector<std::string> alternatives;  // for Ambiguous: the roster names that fit equally
+};
+
+// Finds the roster name that a name from another source means: the user's aliases first, then
+// the exact name, then a single roster name with the same folded key (foldName).
+class NameMatcher {
+public:
+    explicit NameMatcher(const std::vector<std::string>& rosterNames);
+
+    // Records that `sourceName` means `rosterName`; false when no roster has that name.
+    bool addAlias(const std::string& sourceName, const std::string& rosterName);
+
+    NameMatch match(const std::string& sourceName) const;
+
+    // Up to `count` roster names close to `name`, closest first.
+    std::vector<std::string> suggestions(const std::string& name, size_t count = 3) const;
+
+    const std::vector<std::string>& names() const { return rosterNames; }
+
+private:
+    std::vector<std::string> rosterNames;  // each once, in roster order
+    std::map<std::string, std::vector<std::string>> byFoldedKey;
+    std::map<std::string, std::string> aliases;        // source name as written
+    std::map<std::string, std::string> foldedAliases;  // folded source name
+};
+
+// Up to `count` names of `pool` whose folded form is close to that of `name` (at most a third
+// of the longer name's letters differ, and at least three may), closest first.
+std::vector<std::string> closeNames(const std::string& name, const std::vector<std::string>& pool,
+                                    size_t count = 3);
+
+}  // namespace rostrix

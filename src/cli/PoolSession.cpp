@@ -1,0 +1,105 @@
+#include "PoolSession.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "ConsoleRedirect.h"
+#include "TextList.h"
+
+namespace rostrix {
+
+namespace {
+
+std::string catalogueList(const std::vector<std::string>& names) {
+    return names.empty() ? std::string("none") : commaList(names);
+}
+
+}  // namespace
+
+bool PoolSession::open(const std::string& poolName, std::string& errorMessage) {
+    std::ostringstream log;
+    {
+        ConsoleRedirect quiet(log.rdbuf());
+        manager = std::make_unique<PlayerManager>();
+    }
+    const std::vector<std::string>& names = manager->poolNames;
+    const auto found = std::find(names.begin(), names.end(), poolName);
+    if (found == names.end()) {
+        errorMessage = "./data/pools.dat lists no pool named '" + poolName +
+                       "' (pools: " + catalogueList(names) +
+                       "); run rostrix-cli in the folder that holds data/";
+        loadLog += log.str();
+        return false;
+    }
+    {
+        ConsoleRedirect quiet(log.rdbuf());
+        manager->loadPoolSeasonInfo(static_cast<unsigned>(found - names.begin()));
+    }
+    loadLog += log.str();
+    if (manager->positionCount == 0) {
+        errorMessage = manager->dataDirectory + "/settings.txt names no position";
+        return false;
+    }
+    return true;
+}
+
+bool PoolSession::openFully(const std::string& poolName, std::ostream& err) {
+    std::string message;
+    if (!open(poolName, message)) {
+        err << message << "\n";
+        return false;
+    }
+    loadEverything();
+    return true;
+}
+
+void PoolSession::loadRosters() {
+    std::ostringstream log;
+    {
+        ConsoleRedirect quiet(log.rdbuf());
+        manager->loadPlayers();
+    }
+    loadLog += log.str();
+}
+
+void PoolSession::loadEverything() {
+    std::ostringstream log;
+    {
+        ConsoleRedirect quiet(log.rdbuf());
+        if (manager->salaryCapType != SalaryCapType::None) {
+            manager->loadSalaryCapInfo();
+        }
+        manager->loadTeams();
+        manager->loadPlayers();
+        manager->loadAllPlayerInfo();
+        manager->loadAllPlayerStats();
+    }
+    loadLog += log.str();
+}
+
+std::vector<std::string> PoolSession::rosterNames() const {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const std::vector<Player>& roster : manager->positionPlayers) {
+        for (const Player& player : roster) {
+            if (seen.insert(player.name).second) {
+                names.push_back(player.name);
+            }
+        }
+    }
+    return names;
+}
+
+unsigned PoolSession::positionOf(const std::string& name) const {
+    for (unsigned position = 0; position < manager->positionCount; ++position) {
+        for (const Player& player : manager->positionPlayers[position]) {
+            if (player.name == name) {
+                return position;
+            }
+        }
+    }
+    return manager->positionCount;
+}
+
+}  // namespace rostrix

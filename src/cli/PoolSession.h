@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "PlayerManager.h"
+
+namespace rostrix {
+
+// One pool of ./data/ opened the way the window opens it. The store's console lines (each
+// loaded name, the first missing week of each series) are kept in `loadLog` rather than
+// printed, since standard output carries the command's result.
+class PoolSession {
+public:
+    // Reads the catalogue and the pool's settings; false with a message when the catalogue
+    // has no pool of that name or its settings name no position.
+    bool open(const std::string& poolName, std::string& errorMessage);
+    // open, then loadEverything; a failure is told on `err`.
+    bool openFully(const std::string& poolName, std::ostream& err);
+    // Reads the rosters only (what an import matches names against).
+    void loadRosters();
+    // Reads everything the window reads: caps, games, rosters, player info, statistics.
+    void loadEverything();
+
+    PlayerManager& pool() { return *manager; }
+    const PlayerManager& pool() const { return *manager; }
+    const std::string& directory() const { return manager->dataDirectory; }
+
+    // Every roster name once, position by position in roster order.
+    std::vector<std::string> rosterNames() const;
+    // The first position whose roster holds the name, or positionCount when none does.
+    unsigned positionOf(const std::string& name) const;
+
+    std::string loadLog;
+
+private:
+    std::unique_ptr<PlayerManager> manager;
+};
+
+}  // namespace rostrix

@@ -1,0 +1,129 @@
+#include "SearchReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "CsvText.h"
+#include "NumberText.h"
+#include "TextUtil.h"
+
+namespace rostrix {
+
+namespace {
+
+struct TeamMember {
+    std::string position;
+    const Player* player;
+};
+
+// The players of a team with the singular name of the position each was picked for.
+std::vector<TeamMember> members(const TeamCombination& team, const PlayerManager& pool) {
+    std::vector<TeamMember> result;
+    size_t next = 0;
+    for (unsigned position = 0; position < pool.positionCount; ++position) {
+        for (unsigned j = 0; j < pool.picksPerPosition[position] && next < team.players.size();
+             ++j, ++next) {
+            result.push_back(TeamMember{pool.singularNames[position], &team.players[next]});
+        }
+    }
+    return result;
+}
+
+int week(const SearchResult& result) {
+    return static_cast<int>(result.weekNumber) - 1;
+}
+
+std::string capText(double cap) {
+    return std::isinf(cap) ? std::string("none") : fileNumber(cap);
+}
+
+}  // namespace
+
+std::string searchReportText(const SearchResult& result, const PlayerManager& pool) {
+    std::ostringstream text;
+    text << "Pool " << result.pool << ", week " << result.weekNumber << ", salary cap "
+         << capText(result.salaryCap) << ", " << fileNumber(result.possibleTeams)
+         << " possible teams\n";
+    if (result.teams.empty()) {
+        text << "No teams satisfied the salary cap constraint.\n";
+        return text.str();
+    }
+    size_t positionWidth = 0;
+    size_t nameWidth = 0;
+    size_t teamWidth = 0;
+    for (const TeamCombination& team : result.teams) {
+        for (const TeamMember& member : members(team, pool)) {
+            positionWidth = std::max(positionWidth, member.position.size());
+            nameWidth = std::max(nameWidth, member.player->name.size());
+            teamWidth = std::max(teamWidth, member.player->teamInWeek(week(result)).name.size());
+        }
+    }
+    for (size_t rank = 0; rank < result.teams.size(); ++rank) {
+        const TeamCombination& team = result.teams[rank];
+        text << "\n"
+             << rank + 1 << ". Points: " << formatDouble(team.totalPoints)
+             << " - Cost: " << fileNumber(team.totalCost) << "\n";
+        for (const TeamMember& member : members(team, pool)) {
+            const Player& player = *member.player;
+            text << "   " << std::left << std::setw(static_cast<int>(positionWidth))
+                 << member.position << "  " << std::setw(static_cast<int>(nameWidth)) << player.name
+                 << "  " << std::setw(static_cast<int>(teamWidth))
+                 << player.teamInWeek(week(result)).name << "  " << std::right << std::setw(10)
+                 << fileNumber(player.costInWeek(week(result))) << "  "
+                 << formatDouble(player.weightedProjectedPoints(week(result), team.weights))
+                 << "\n";
+        }
+    }
+    return text.str();
+}
+
+std::string searchReportCsv(const SearchResult& result, const PlayerManager& pool) {
+    std::string text = csvRecord({"Rank", "Team Points", "Team Cost", "Position", "Name", "Team",
+                                  "Cost", "Projected Points"});
+    for (size_t rank = 0; rank < result.teams.size(); ++rank) {
+        const TeamCombination& team = result.teams[rank];
+        for (const TeamMember& member : members(team, pool)) {
+            const Player& player = *member.player;
+            text += csvRecord(
+                {std::to_string(rank + 1), fileNumber(team.totalPoints), fileNumber(team.totalCost),
+                 member.position, player.name, player.teamInWeek(week(result)).name,
+                 fileNumber(player.costInWeek(week(result))),
+                 fileNumber(player.weightedProjectedPoints(week(result), team.weights))});
+        }
+    }
+    return text;
+}
+
+std::string searchReportJson(const SearchResult& result, const PlayerManager& pool) {
+    nlohmann::ordered_json report;
+    report["pool"] = result.pool;
+    report["week"] = result.weekNumber;
+    report["salaryCap"] = std::isinf(result.salaryCap) ? nlohmann::ordered_json(nullptr)
+                                                       : nlohmann::ordered_json(result.salaryCap);
+    report["possibleTeams"] = result.possibleTeams;
+    report["teams"] = nlohmann::ordered_json::array();
+    for (size_t rank = 0; rank < result.teams.size(); ++rank) {
+        const TeamCombination& team = result.teams[rank];
+        nlohmann::ordered_json players = nlohmann::ordered_json::array();
+        for (const TeamMember& member : members(team, pool)) {
+            const Player& player = *member.player;
+            players.push_back(
+                {{"position", member.position},
+                 {"name", player.name},
+                 {"team", player.teamInWeek(week(result)).name},
+                 {"cost", player.costInWeek(week(result))},
+                 {"projectedPoints", player.weightedProjectedPoints(week(result), team.weights)}});
+        }
+        report["teams"].push_back({{"rank", rank + 1},
+                                   {"points", team.totalPoints},
+                                   {"cost", team.totalCost},
+                                   {"players", players}});
+    }
+    return report.dump(2) + "\n";
+}
+
+}  // namespace rostrix

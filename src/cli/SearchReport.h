@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PlayerManager.h"
+#include "TeamCombination.h"
+
+namespace rostrix {
+
+// What a search found, for printing.
+struct SearchResult {
+    std::string pool;
+    unsigned weekNumber = 0;  // from 1
+    double salaryCap = 0;     // +infinity when the pool has no cap
+    double possibleTeams = 0;
+    std::vector<TeamCombination> teams;
+};
+
+// Each team: its rank, points and cost, then its players (position, name, team, cost,
+// projected points) position by position. Text for reading, CSV (a row per player) and JSON.
+std::string searchReportText(const SearchResult& result, const PlayerManager& pool);
+std::string searchReportCsv(const SearchResult& result, const PlayerManager& pool);
+std::string searchReportJson(const SearchResult& result, const PlayerManager& pool);
+
+}  // namespace rostrix

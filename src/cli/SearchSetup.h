@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BestTeamSearch.h"
+#include "PlayerManager.h"
+#include "PlayerSorting.h"
+#include "SalaryCapType.h"
+#include "WeekWeights.h"
+
+namespace rostrix {
+
+// The salary cap a search of the 0-based `week` runs under, as the window decides it: none is
+// no limit, a constant cap carries the last line of salarycap.txt on, a weekly cap must be
+// listed for the week. False with a message when there is none.
+bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salaryCaps, double& cap,
+               std::string& errorMessage);
+
+// A sort key by its short name (name, team, cost, points, games, ppg, wppg, gtw, projected,
+// rating) or by its label in the window's "Sort By:" selector.
+bool sortKeyFromText(const std::string& text, SortKey& key);
+
+// Orders the pool's lists and the candidates as the window does after a change of week, sort
+// or candidates (the name order reads no week).
+void sortLikeWindow(PlayerManager& pool, BestTeamSearch& search, SortKey key, int week,
+                    const WeekWeights& weights);
+
+// Names of a candidates file: one per line; blank lines and lines beginning with # skipped.
+// Each is matched to a roster name like an import and added at every position whose roster
+// holds it, in roster order. False with messages for lines that match no roster name.
+bool addListedCandidates(const std::string& path, const PlayerManager& pool, BestTeamSearch& search,
+                         std::vector<std::string>& errors);
+
+// "centres: 1 of 2" for every position short of candidates; empty when the search can run.
+std::vector<std::string> shortPositions(const PlayerManager& pool, const BestTeamSearch& search);
+
+}  // namespace rostrix

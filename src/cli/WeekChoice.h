@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "WeekWeights.h"
+
+namespace rostrix {
+
+// "--week N" checked against the weeks a pool has (1 to `weekCount`); without N the last.
+// False with a message when there is no such week.
+bool chooseWeekNumber(const std::optional<unsigned>& asked, unsigned weekCount,
+                      unsigned& weekNumber, std::string& errorMessage);
+
+// "--weights 1,2,3": one weight per week from week 1, each 0 to 100 as on the Weekly
+// Weightings tab; weeks not given weigh 1, as in the window. An empty text gives all 1.
+bool parseWeekWeights(const std::string& text, unsigned weekCount, WeekWeights& weights,
+                      std::string& errorMessage);
+
+}  // namespace rostrix
