@@ -1,6 +1,7 @@
 #include "ValidTeamCounter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -17,7 +18,10 @@ void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, 
     for (unsigned j = 0; j < picks; ++j) {
         for (;; ++next) {
             std::uint64_t starting = 0;  // sets whose entry j is `next`
-            exactBinomial(candidates - next - 1, picks - j - 1, starting);
+            // Smaller than the part's own number of sets, which fits.
+            [[maybe_unused]] const bool fits =
+                exactBinomial(candidates - next - 1, picks - j - 1, starting);
+            assert(fits);
             if (rank < starting) {
                 out[j] = next++;
                 break;
@@ -30,12 +34,13 @@ void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, 
 }  // namespace
 
 ValidTeamCounter::ValidTeamCounter(const SearchProblem& searchProblem, const CapTest& capTest,
-                                   const FastSearchOptions& options)
+                                   const FastSearchOptions& options, const CancelFlag* cancel)
     : problem(searchProblem),
       cap(capTest),
       tuning(options),
       layout(searchProblem.picks),
-      elements(layout.teamSize()) {
+      elements(layout.teamSize()),
+      cancelFlag(cancel) {
     // Entries of the sorted group are numbered in 32 bits.
     chooseGroups(std::min<std::size_t>(options.maxGroupSize, UINT32_MAX));
 }
@@ -53,7 +58,11 @@ void ValidTeamCounter::chooseGroups(std::size_t maxGroupSize) {
         part.position = p;
         part.candidates = static_cast<unsigned>(problem.costs[p].size());
         part.picks = problem.picks[p];
-        exactBinomial(part.candidates, part.picks, part.combinations);
+        // A part beyond 128 bits is never the sorted group (its size is limited) and is only
+        // walked; its size only steers the choice.
+        if (!exactWideBinomial(part.candidates, part.picks, part.combinations)) {
+            part.combinations = kLargestCount;
+        }
         teams *= static_cast<double>(part.combinations);
         parts.push_back(part);
     }
@@ -108,11 +117,18 @@ void ValidTeamCounter::collectSortedGroup() {
 // the running sum of their costs.
 void ValidTeamCounter::walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining,
                             unsigned start, double sum, Visit visit) {
+    if (cancelled) {
+        return;
+    }
     if (part == parts.size()) {
         if (visit == Visit::Collect) {
             sortedSums.push_back(sum);
         } else {
             tally(sum);
+            if (cancelFlag != nullptr && --untilCancelCheck == 0) {
+                untilCancelCheck = std::uint64_t{1} << 12;
+                cancelled = cancelFlag->isRequested();
+            }
         }
         return;
     }
@@ -136,7 +152,7 @@ void ValidTeamCounter::tally(double partnerSum) {
     if (cap.margin == 0) {
         // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
         const double room = cap.boundCap - partnerSum;
-        validCount += static_cast<std::uint64_t>(
+        validCount += static_cast<ExactCount>(
             std::upper_bound(sortedSums.begin(), sortedSums.end(), room) - sortedSums.begin());
         return;
     }
@@ -148,8 +164,8 @@ void ValidTeamCounter::tally(double partnerSum) {
     const auto unclear = std::partition_point(
         within, sortedSums.end(), [&](double sum) { return sum + partnerSum <= surelyAbove; });
     if (!settling) {
-        validCount += static_cast<std::uint64_t>(within - sortedSums.begin());
-        unclearCount += static_cast<std::uint64_t>(unclear - within);
+        validCount += static_cast<ExactCount>(within - sortedSums.begin());
+        unclearCount += static_cast<ExactCount>(unclear - within);
         return;
     }
     for (auto it = within; it != unclear; ++it) {
@@ -165,16 +181,19 @@ void ValidTeamCounter::decodeSortedGroupEntry(std::uint32_t id) {
     std::uint64_t rest = id;
     for (std::size_t i = sortedParts.size(); i-- > 0;) {
         const Part& part = sortedParts[i];
-        unrankCombination(part.candidates, part.picks, rest % part.combinations,
+        // The sorted group's parts are no larger than the group, which fits 32 bits.
+        const auto combinations = static_cast<std::uint64_t>(part.combinations);
+        unrankCombination(part.candidates, part.picks, rest % combinations,
                           elements.data() + layout.offset(part.position));
-        rest /= part.combinations;
+        rest /= combinations;
     }
 }
 
-std::uint64_t ValidTeamCounter::count() {
+ExactCount ValidTeamCounter::count() {
     validCount = 0;
     unclearCount = 0;
     settling = false;
+    untilCancelCheck = 1;
     collectSortedGroup();
     walkAll();
     if (unclearCount == 0) {
@@ -182,8 +201,8 @@ std::uint64_t ValidTeamCounter::count() {
     }
     // Many sums at the cap that only the search's order of addition decides, as with costs in
     // fractions of a coarse grid: follow that order for all teams at once if it stays small.
-    std::uint64_t folded = 0;
-    if (unclearCount > tuning.maxUnclearCosts &&
+    ExactCount folded = 0;
+    if (unclearCount > tuning.maxUnclearCosts && !cancelled &&
         countByRunningCost(problem, tuning.maxRunningCosts, folded)) {
         return folded;
     }
