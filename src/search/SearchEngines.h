@@ -14,8 +14,8 @@ namespace rostrix {
 struct FastSearchOptions {
     // Entries a bound table may hold before it is coarsened into a looser upper bound.
     std::size_t maxFrontierSize = std::size_t{1} << 14;
-    // Team sums one side of the valid-team count may hold in memory.
-    std::size_t maxGroupSize = std::size_t{1} << 23;
+    // Team sums one side of the valid-team count may hold in memory (20 bytes each).
+    std::size_t maxGroupSize = std::size_t{1} << 21;
     // Beyond this many team costs that only the order of addition puts on one side of the cap,
     // they are counted by following that order for all teams at once...
     std::uint64_t maxUnclearCosts = std::uint64_t{1} << 16;

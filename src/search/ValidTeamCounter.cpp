@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "RunningCostCount.h"
@@ -100,17 +101,17 @@ void ValidTeamCounter::collectSortedGroup() {
         std::sort(sortedSums.begin(), sortedSums.end());
         return;
     }
-    std::vector<std::pair<double, std::uint32_t>> numbered;
-    numbered.reserve(sortedSums.size());
-    for (std::size_t id = 0; id < sortedSums.size(); ++id) {
-        numbered.emplace_back(sortedSums[id], static_cast<std::uint32_t>(id));
+    // Sorting the numbers by their sums keeps the memory at 20 bytes per sum at most.
+    sortedIds.resize(sortedSums.size());
+    std::iota(sortedIds.begin(), sortedIds.end(), std::uint32_t{0});
+    std::sort(sortedIds.begin(), sortedIds.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return sortedSums[a] < sortedSums[b] || (sortedSums[a] == sortedSums[b] && a < b);
+    });
+    std::vector<double> ordered(sortedSums.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i] = sortedSums[sortedIds[i]];
     }
-    std::sort(numbered.begin(), numbered.end());
-    sortedIds.clear();
-    for (std::size_t i = 0; i < numbered.size(); ++i) {
-        sortedSums[i] = numbered[i].first;
-        sortedIds.push_back(numbered[i].second);
-    }
+    sortedSums.swap(ordered);
 }
 
 // Visits every combination of the parts, each part's index sets in enumeration order, with
@@ -149,13 +150,14 @@ void ValidTeamCounter::walk(const std::vector<Part>& parts, std::size_t part, un
 }
 
 void ValidTeamCounter::tally(double partnerSum) {
-    if (cap.margin == 0) {
-        // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
-        const double room = cap.boundCap - partnerSum;
-        validCount += static_cast<ExactCount>(
-            std::upper_bound(sortedSums.begin(), sortedSums.end(), room) - sortedSums.begin());
+    if (!settling) {
+        pendingPartners.emplace_back(partnerSum, walkedRank++);
+        if (pendingPartners.size() >= partnerBatchSize) {
+            countPendingPartners();
+        }
         return;
     }
+    // Settling: only sums with a margin are ever unclear.
     const double surelyWithin = cap.boundCap - cap.margin;
     const double surelyAbove = cap.boundCap + cap.margin;
     const auto within = std::partition_point(sortedSums.begin(), sortedSums.end(), [&](double sum) {
@@ -163,25 +165,58 @@ void ValidTeamCounter::tally(double partnerSum) {
     });
     const auto unclear = std::partition_point(
         within, sortedSums.end(), [&](double sum) { return sum + partnerSum <= surelyAbove; });
-    if (!settling) {
-        validCount += static_cast<ExactCount>(within - sortedSums.begin());
-        unclearCount += static_cast<ExactCount>(unclear - within);
-        return;
-    }
     for (auto it = within; it != unclear; ++it) {
-        decodeSortedGroupEntry(sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
+        decodeEntry(sortedParts, sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
         if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
             ++validCount;
         }
     }
 }
 
-// Writes the index sets of the sorted group's combination number `id` into the team array.
-void ValidTeamCounter::decodeSortedGroupEntry(std::uint32_t id) {
+// Counts the partners of a batch of walked sums at once: sorted, each next sum's partners end
+// no later than the previous one's, so one sweep down the sorted group finds them all
+// (binary searches in a large group mostly wait for memory).
+void ValidTeamCounter::countPendingPartners() {
+    std::sort(pendingPartners.begin(), pendingPartners.end());
+    std::size_t within = sortedSums.size();
+    std::size_t unclear = sortedSums.size();
+    const double surelyWithin = cap.boundCap - cap.margin;
+    const double surelyAbove = cap.boundCap + cap.margin;
+    for (const auto& [partnerSum, rank] : pendingPartners) {
+        if (cap.margin == 0) {
+            // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
+            const double room = cap.boundCap - partnerSum;
+            while (within > 0 && sortedSums[within - 1] > room) {
+                --within;
+            }
+            validCount += within;
+            continue;
+        }
+        while (within > 0 && !(sortedSums[within - 1] + partnerSum <= surelyWithin)) {
+            --within;
+        }
+        while (unclear > within && !(sortedSums[unclear - 1] + partnerSum <= surelyAbove)) {
+            --unclear;
+        }
+        validCount += within;
+        if (unclear > within) {
+            unclearCount += unclear - within;
+            if (unsettled.size() < tuning.maxUnclearCosts) {
+                unsettled.push_back(rank);
+            } else {
+                unsettledComplete = false;
+            }
+        }
+    }
+    pendingPartners.clear();
+}
+
+// Writes the index sets of the group's combination number `id` into the team array.
+void ValidTeamCounter::decodeEntry(const std::vector<Part>& parts, std::uint64_t id) {
     std::uint64_t rest = id;
-    for (std::size_t i = sortedParts.size(); i-- > 0;) {
-        const Part& part = sortedParts[i];
-        // The sorted group's parts are no larger than the group, which fits 32 bits.
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const Part& part = parts[i];
+        // Only groups whose combinations are numbered in 64 bits are decoded.
         const auto combinations = static_cast<std::uint64_t>(part.combinations);
         unrankCombination(part.candidates, part.picks, rest % combinations,
                           elements.data() + layout.offset(part.position));
@@ -195,7 +230,16 @@ ExactCount ValidTeamCounter::count() {
     settling = false;
     untilCancelCheck = 1;
     collectSortedGroup();
+    cancelled = cancelFlag != nullptr && cancelFlag->isRequested();
+    walkedRank = 0;
+    unsettled.clear();
+    // Walked combinations are numbered in 64 bits; beyond that the second walk settles.
+    unsettledComplete = walkedCombinations() <= ExactCount{UINT64_MAX};
+    partnerBatchSize = std::clamp<std::size_t>(sortedSums.size(), 4096, std::size_t{1} << 19);
+    pendingPartners.reserve(partnerBatchSize);
     walkAll();
+    countPendingPartners();
+    pendingPartners = {};
     if (unclearCount == 0) {
         return validCount;
     }
@@ -207,8 +251,38 @@ ExactCount ValidTeamCounter::count() {
         return folded;
     }
     settling = true;
-    walkAll();
+    if (unsettledComplete) {
+        settleRecordedPartners();
+    } else {
+        walkAll();
+    }
     return validCount;
+}
+
+ExactCount ValidTeamCounter::walkedCombinations() const {
+    ExactCount combinations = 1;
+    for (const Part& part : walkedParts) {
+        if (__builtin_mul_overflow(combinations, part.combinations, &combinations)) {
+            return kLargestCount;
+        }
+    }
+    return combinations;
+}
+
+// Settles the walked combinations recorded in the first walk, with their sum taken in the
+// walk's own order so that their unclear partners are the same.
+void ValidTeamCounter::settleRecordedPartners() {
+    for (const std::uint64_t rank : unsettled) {
+        decodeEntry(walkedParts, rank);
+        double sum = 0;
+        for (const Part& part : walkedParts) {
+            const std::size_t first = layout.offset(part.position);
+            for (std::size_t e = first; e < first + part.picks; ++e) {
+                sum += problem.costs[part.position][elements[e]];
+            }
+        }
+        tally(sum);
+    }
 }
 
 void ValidTeamCounter::walkAll() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "CancelFlag.h"
@@ -42,7 +43,10 @@ private:
               double sum, Visit visit);
     void walkAll();
     void tally(double partnerSum);
-    void decodeSortedGroupEntry(std::uint32_t id);
+    void countPendingPartners();
+    void decodeEntry(const std::vector<Part>& parts, std::uint64_t id);
+    [[nodiscard]] ExactCount walkedCombinations() const;
+    void settleRecordedPartners();
 
     const SearchProblem& problem;
     CapTest cap;
@@ -59,6 +63,12 @@ private:
     ExactCount validCount = 0;
     ExactCount unclearCount = 0;  // sums whose side of the cap the order of addition decides
     bool settling = false;           // second walk: decide the unclear sums one by one
+    // Walked sums, with their combination's number, whose partners are not counted yet.
+    std::vector<std::pair<double, std::uint64_t>> pendingPartners;
+    std::size_t partnerBatchSize = 0;
+    std::uint64_t walkedRank = 0;
+    std::vector<std::uint64_t> unsettled;  // walked combinations with unclear partners
+    bool unsettledComplete = true;         // every such combination is recorded
 };
 
 }  // namespace rostrix
