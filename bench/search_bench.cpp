@@ -12,13 +12,16 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <ostream>
+#include <mutex>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SearchEngines.h"
@@ -173,6 +176,8 @@ struct ScaleCase {
     Costs costs;
 };
 
+constexpr int kScaleTimeLimitSeconds = 60;
+
 const ScaleCase kScaleCases[] = {
     {"demo-all", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo},
     {"season-all", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo},
@@ -190,14 +195,42 @@ int runScaleCase(const char* name) {
         const SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs);
         DiscardingBuffer discard;
         std::ostream out(&discard);
+        // A search that cannot finish in reasonable time is stopped and reported as such.
+        CancelFlag giveUp;
+        std::mutex lock;
+        std::condition_variable finished;
+        bool done = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> guard(lock);
+            if (!finished.wait_for(guard, std::chrono::seconds(kScaleTimeLimitSeconds),
+                                   [&] { return done; })) {
+                giveUp.request();
+            }
+        });
         const auto start = std::chrono::steady_clock::now();
-        const SearchOutcome outcome = runFastSearch(problem, out);
+        const SearchOutcome outcome = runFastSearch(problem, out, {}, &giveUp);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            done = true;
+        }
+        finished.notify_one();
+        watchdog.join();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
+        const double cpuSeconds =
+            static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        if (outcome.cancelled) {
+            std::printf("scale %s %s unfinished-after-%.0f %.1f\n", name,
+                        decimalText(countTeamsExactly(problem)).c_str(), seconds,
+                        static_cast<double>(usage.ru_maxrss) / 1024);
+            return 0;
+        }
         std::printf("scale %s %s %.3f %.1f\n", name, decimalText(outcome.tried).c_str(), seconds,
                     static_cast<double>(usage.ru_maxrss) / 1024);
+        std::printf("  %.3f s of processor time (the rest waiting for a core)\n", cpuSeconds);
         std::printf("  %s valid, %zu kept, best %.3f points\n", decimalText(outcome.valid).c_str(),
                     outcome.teams.size(),
                     outcome.teams.empty() ? 0.0 : outcome.teams[0].totalPoints);
@@ -211,7 +244,8 @@ int runScaleCase(const char* name) {
 void runScaleCases() {
     for (const ScaleCase& scale : kScaleCases) {
         std::fflush(stdout);
-        const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --scale=" + scale.name;
+        const std::string command =
+            "/proc/" + std::to_string(getpid()) + "/exe --scale=" + scale.name;
         FILE* child = popen(command.c_str(), "r");
         if (child == nullptr) {
             std::printf("scale %s could not start\n", scale.name);
@@ -231,8 +265,7 @@ bool sameBits(double a, double b) {
 
 bool identical(const TimedRun& a, const TimedRun& b) {
     if (a.outcome.tried != b.outcome.tried || a.outcome.valid != b.outcome.valid ||
-        a.text != b.text ||
-        a.outcome.teams.size() != b.outcome.teams.size()) {
+        a.text != b.text || a.outcome.teams.size() != b.outcome.teams.size()) {
         return false;
     }
     for (std::size_t t = 0; t < a.outcome.teams.size(); ++t) {
@@ -275,13 +308,13 @@ int main(int argc, char** argv) {
 
     const SearchProblem& realistic = realisticPool();
     const TimedRun fast = medianFastRun(realistic, 5);
-    const TimedRun plain =
-        timedRun(realistic, [](const SearchProblem& numbers, std::ostream& out) {
-            return runPlainSearch(numbers, out);
-        });
+    const TimedRun plain = timedRun(realistic, [](const SearchProblem& numbers, std::ostream& out) {
+        return runPlainSearch(numbers, out);
+    });
     const auto tried = static_cast<double>(plain.outcome.tried);
-    std::printf("realistic: %s teams, %s valid, %zu kept\n", decimalText(plain.outcome.tried).c_str(),
-                decimalText(plain.outcome.valid).c_str(), plain.outcome.teams.size());
+    std::printf("realistic: %s teams, %s valid, %zu kept\n",
+                decimalText(plain.outcome.tried).c_str(), decimalText(plain.outcome.valid).c_str(),
+                plain.outcome.teams.size());
     std::printf("plain %.3f s (%.3g teams/s), fast %.5f s (%.3g teams/s)\n", plain.seconds,
                 tried / plain.seconds, fast.seconds, tried / fast.seconds);
     if (!identical(plain, fast)) {

@@ -8,7 +8,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-
 #include "InvalidInputMessage.h"
 #include "MainFrame.h"
 #include "SearchProgress.h"

@@ -32,9 +32,10 @@ bool runSearchWithProgress(wxWindow* parent, BestTeamSearch& search, int week, d
     std::unique_ptr<wxProgressDialog> progress;
     while (!ended.load()) {
         wxMilliSleep(SearchProgressLogic::kPollIntervalMs);
-        const long elapsed = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                   std::chrono::steady_clock::now() - start)
-                                                   .count());
+        const long elapsed =
+            static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
         if (logic.shouldShowDialog(elapsed, ended.load())) {
             logic.dialogShown();
             progress = std::make_unique<wxProgressDialog>(

@@ -112,8 +112,8 @@ bool countWithinCapByCostUnits(const SearchProblem& problem, const CapTest& cap,
         std::vector<std::int64_t> dearest = position.units;
         std::partial_sort(dearest.begin(), dearest.begin() + position.picks, dearest.end(),
                           std::greater<std::int64_t>());
-        const Wide most = std::accumulate(dearest.begin(), dearest.begin() + position.picks,
-                                          Wide{0});
+        const Wide most =
+            std::accumulate(dearest.begin(), dearest.begin() + position.picks, Wide{0});
         const Wide length = std::min(most, capUnits) + 1;
         if (length > static_cast<Wide>(maxEntries)) {
             return false;
@@ -137,7 +137,7 @@ bool countWithinCapByCostUnits(const SearchProblem& problem, const CapTest& cap,
             return false;
         }
         const std::size_t length = std::min<std::size_t>(teams.size() + sets.size() - 1,
-                                                          static_cast<std::size_t>(capUnits + 1));
+                                                         static_cast<std::size_t>(capUnits + 1));
         teams = combine(teams, sets, length);
     }
     count = std::accumulate(teams.begin(), teams.end(), ExactCount{0});

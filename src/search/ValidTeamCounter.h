@@ -62,7 +62,7 @@ private:
     bool cancelled = false;
     ExactCount validCount = 0;
     ExactCount unclearCount = 0;  // sums whose side of the cap the order of addition decides
-    bool settling = false;           // second walk: decide the unclear sums one by one
+    bool settling = false;        // second walk: decide the unclear sums one by one
     // Walked sums, with their combination's number, whose partners are not counted yet.
     std::vector<std::pair<double, std::uint64_t>> pendingPartners;
     std::size_t partnerBatchSize = 0;

@@ -68,8 +68,7 @@ TEST_F(SearchProgressTest, EveryDemoPlayerACandidateComputesFromTheButton) {
     openDemoPool();
     addEveryPlayer();
     // 40 centres pick 2, 56 wingers pick 4, 44 defencemen pick 3, 30 goalies pick 1.
-    EXPECT_NE(summaryText().find("1.13827e+14 possible teams"), std::string::npos)
-        << summaryText();
+    EXPECT_NE(summaryText().find("1.13827e+14 possible teams"), std::string::npos) << summaryText();
 
     ConsoleCapture console;
     {
@@ -88,7 +87,8 @@ TEST_F(SearchProgressTest, EveryDemoPlayerACandidateComputesFromTheButton) {
 
     // Header, a line every 5 x 10^9 teams (22765 of them, not 2.3 x 10^8), the summary.
     const std::string text = console.text();
-    const std::string header = "113826696984000 team combinations will be tested.  Please wait... \n";
+    const std::string header =
+        "113826696984000 team combinations will be tested.  Please wait... \n";
     ASSERT_EQ(text.substr(0, header.size()), header);
     EXPECT_EQ(text.substr(header.size(), 18), "5.00e+09/1.14e+14\n");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 22765 + 1);
@@ -152,9 +152,10 @@ TEST_F(SearchProgressTest, CancelInTheProgressDialogKeepsThePreviousTeams) {
     EXPECT_EQ(lines(bestTeams), previous);
     // The auto-added players are candidates twice now, so the count is not the one above.
     EXPECT_TRUE(std::regex_match(
-        console.text(), std::regex("[0-9]+ team combinations will be tested\\.  Please wait\\.\\.\\. \n"
-                                   "Search cancelled; the best teams of the previous search "
-                                   "are kept\\.\n")))
+        console.text(),
+        std::regex("[0-9]+ team combinations will be tested\\.  Please wait\\.\\.\\. \n"
+                   "Search cancelled; the best teams of the previous search "
+                   "are kept\\.\n")))
         << console.text();
 }
 

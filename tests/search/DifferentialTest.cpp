@@ -28,20 +28,17 @@ std::string describe(const SearchProblem& problem) {
 // default tuning (whole costs counted by cost), the other half with tunings that force its
 // coarse bounds, its walked counting and its two ways of settling costs at the cap.
 TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
-    const FastSearchOptions tunings[] = {{},
-                                         {3, std::size_t{1} << 23, 0, 1000000, 0},
-                                         {},
-                                         {1, 1, 0, 4, 0},
-                                         {},
-                                         {8, 40, 2, 30, 64}};
+    const FastSearchOptions tunings[] = {
+        {}, {3, std::size_t{1} << 23, 0, 1000000, 0}, {}, {1, 1, 0, 4, 0}, {}, {8, 40, 2, 30, 64}};
     std::mt19937_64 rng(20240601);
     constexpr int problems = 3000;
     for (int i = 0; i < problems; ++i) {
         const SearchProblem problem = randomProblem(rng, 4000);
         const FastSearchOptions& tuning = tunings[i % 6];
-        const EngineRun plain = runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-            return runPlainSearch(numbers, out);
-        });
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
         const EngineRun fast =
             runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
                 return runFastSearch(numbers, out, tuning);
@@ -59,9 +56,10 @@ TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
     std::mt19937_64 rng(77);
     for (const bool tenths : {false, true}) {
         const SearchProblem problem = randomProblemOfShape(rng, {2, 3, 2}, {14, 14, 10}, tenths);
-        const EngineRun plain = runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-            return runPlainSearch(numbers, out);
-        });
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
         const EngineRun fast =
             runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
                 return runFastSearch(numbers, out);

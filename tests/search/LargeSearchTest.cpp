@@ -10,6 +10,7 @@
 
 #include "BestTeamSearch.h"
 #include "ExactCount.h"
+#include "RunningCostCount.h"
 #include "SearchEngines.h"
 #include "TestPlayers.h"
 
@@ -101,25 +102,21 @@ TEST(LargeSearchTest, CountsBeyond2To53AreExact) {
     }
 }
 
-// Costs in tenths have no whole unit: the count follows the order of addition instead.
+// Costs in quarters are no whole numbers: such costs are counted by following the order of
+// addition for all teams at once, which is exact at any number of teams too.
 TEST(LargeSearchTest, CountsBeyond2To53AreExactWithFractionalCosts) {
     SearchProblem problem = twoPriceProblem(0);
     for (auto& costs : problem.costs) {
         for (double& cost : costs) {
-            cost = cost == kDear ? 0.3 : 0.1;
+            cost = cost == kDear ? 0.75 : 0.25;
         }
     }
-    // 0.1 and 0.3 are not exact in binary: the cap of four dear players is the team sum itself.
-    problem.salaryCap = 0.1 * 6 + 0.3 * 4;
-    FastSearchOptions tuning;
-    tuning.maxUnclearCosts = 0;
-    std::ostringstream out;
-    const SearchOutcome outcome = runFastSearch(problem, out, tuning);
-    EXPECT_EQ(decimalText(outcome.tried), "2460991416623906250000");
-    // Sums of four dear and six cheap may round either side of the cap; three dear never do.
-    EXPECT_GE(outcome.valid, independentValidCount(3));
-    EXPECT_LE(outcome.valid, independentValidCount(4));
-    EXPECT_GT(outcome.valid, independentValidCount(3));
+    for (unsigned mostDear = 0; mostDear <= 10; mostDear += 2) {
+        problem.salaryCap = 2.5 + 0.5 * mostDear;
+        ExactCount valid = 0;
+        ASSERT_TRUE(countByRunningCost(problem, 1000, valid));
+        EXPECT_EQ(decimalText(valid), decimalText(independentValidCount(mostDear))) << mostDear;
+    }
 }
 
 TEST(LargeSearchTest, ConsoleShowsEveryDigitAndThinnedProgress) {
@@ -145,6 +142,7 @@ TEST(LargeSearchTest, ConsoleShowsEveryDigitAndThinnedProgress) {
     EXPECT_EQ(text.substr(summary - 18, 18), "2.46e+21/2.46e+21\n");
     std::string valid;
     appendScientific(valid, independentValidCount(4), 2);
+    valid = std::regex_replace(valid, std::regex("[.+]"), "\\$&");
     EXPECT_TRUE(std::regex_match(text.substr(summary),
                                  std::regex("Tried 2\\.46e\\+21 teams \\(" + valid +
                                             " valid\\) in [0-9]+s \\(.* teams/s\\)\n")))
@@ -188,8 +186,8 @@ TEST(LargeSearchTest, RequestFromAnotherThreadStopsARunningSearch) {
         SearchProblem busy = problem;
         busy.costs[1][7] += 1;
         std::thread search([&] {
-            outcome = plain ? runPlainSearch(busy, out, &cancel)
-                            : runFastSearch(busy, out, {}, &cancel);
+            outcome =
+                plain ? runPlainSearch(busy, out, &cancel) : runFastSearch(busy, out, {}, &cancel);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const auto requested = std::chrono::steady_clock::now();

@@ -15,8 +15,8 @@ TEST(SearchProgressLogicTest, DialogAppearsOnceForASearchStillRunningAfterASecon
         bool shows;
     };
     const Case cases[] = {
-        {0, false, false, false},     {999, false, false, false}, {1000, false, false, true},
-        {60000, false, false, true},  {1500, true, false, false}, {1500, false, true, false},
+        {0, false, false, false},    {999, false, false, false}, {1000, false, false, true},
+        {60000, false, false, true}, {1500, true, false, false}, {1500, false, true, false},
     };
     for (const Case& c : cases) {
         SearchProgressLogic logic(1000);
