@@ -25,7 +25,7 @@ TEST(PossibleTeamsTest, ConstructionTakesThePicksAndStartsEmpty) {
 TEST(PossibleTeamsTest, AddingAndRemovingCandidatesRecountsTheTeams) {
     BestTeamSearch search({2, 1});
     for (int i = 0; i < 4; ++i) {
-        search.addCandidate(0, testPlayer("c" + std::to_string(i), 1, 1));
+        search.addCandidate(0, testPlayer(numberedName("c", static_cast<unsigned>(i)), 1, 1));
     }
     EXPECT_EQ(search.possibleTeams, 0);  // position 1 has no candidate yet
     search.addCandidate(1, testPlayer("g", 1, 1));
