@@ -1,22 +1,30 @@
 // The best-team search on generated pools of realistic figures: the fast engine timed by
 // Google Benchmark, then one run of the plain engine against the fast one (median of five
-// runs) on the same instance, whose results must be identical, and the large instances in
-// random and rating order. The last line is "speedup <plain seconds / fast seconds>".
+// runs) on the same instance, whose results must be identical, the large instances in random
+// and rating order, and the searches at scale, each in a process of its own so that its peak
+// memory is its own: "scale <name> <teams> <seconds> <peak MiB>". The last line is
+// "speedup <plain seconds / fast seconds>".
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "SearchProblem.h"
+#include "SearchEngines.h"
 
 using namespace rostrix;
 
@@ -27,11 +35,33 @@ struct Shape {
     unsigned candidates;
 };
 
-// Costs are whole amounts between 400000 and 4000000; points are a projection of points per
-// game, loosely growing with the cost, times 2 to 4 games.
-SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, unsigned seed) {
+// How a generated pool's costs are drawn.
+enum class Costs {
+    Realistic,  // multiples of 25000 from 400000 to 4000000
+    Demo,       // multiples of 25000 from 475000 to 9800000, as in the demo pool
+    Dollars,    // whole dollars from 475000 to 9800000, no common unit
+    Cents,      // dollars and cents from 475000 to 9800000
+};
+
+double drawCost(std::mt19937_64& rng, Costs kind) {
+    switch (kind) {
+        case Costs::Realistic:
+            return 25000.0 * std::uniform_int_distribution<int>(16, 160)(rng);
+        case Costs::Demo:
+            return 25000.0 * std::uniform_int_distribution<int>(19, 392)(rng);
+        case Costs::Dollars:
+            return std::uniform_int_distribution<int>(475000, 9800000)(rng);
+        case Costs::Cents:
+            return std::uniform_int_distribution<long>(47500000, 980000000)(rng) / 100.0;
+    }
+    return 0;
+}
+
+// Points are a projection of points per game, loosely growing with the cost, times 2 to 4
+// games.
+SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, unsigned seed,
+                           Costs kind = Costs::Realistic) {
     std::mt19937_64 rng(seed);
-    std::uniform_int_distribution<int> costSteps(16, 160);
     std::uniform_real_distribution<double> form(0.0, 0.55);
     std::uniform_int_distribution<int> games(2, 4);
     SearchProblem problem;
@@ -40,8 +70,8 @@ SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, 
         std::vector<double> costs;
         std::vector<double> points;
         for (unsigned i = 0; i < shape.candidates; ++i) {
-            const double cost = 25000.0 * costSteps(rng);
-            const double perGame = 0.15 + cost / 4e6 * 0.8 + form(rng);
+            const double cost = drawCost(rng, kind);
+            const double perGame = 0.15 + std::min(cost, 4e6) / 4e6 * 0.8 + form(rng);
             costs.push_back(cost);
             points.push_back(std::round(perGame * 1000) / 1000 * games(rng));
         }
@@ -133,14 +163,109 @@ TimedRun medianFastRun(const SearchProblem& problem, int runs) {
     return std::move(all[all.size() / 2]);
 }
 
+// A stream that formats everything written to it and throws it away.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct ScaleCase {
+    const char* name;
+    std::vector<Shape> shapes;
+    Costs costs;
+};
+
+constexpr int kScaleTimeLimitSeconds = 60;
+
+const ScaleCase kScaleCases[] = {
+    {"demo-all", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo},
+    {"season-all", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo},
+    {"season-all-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars},
+    {"fraction-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Cents},
+};
+
+// One search at scale, progress lines formatted into a discarding stream; the cap lets about
+// one team in thirty through, as a real weekly cap does.
+int runScaleCase(const char* name) {
+    for (const ScaleCase& scale : kScaleCases) {
+        if (std::strcmp(scale.name, name) != 0) {
+            continue;
+        }
+        const SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs);
+        DiscardingBuffer discard;
+        std::ostream out(&discard);
+        // A search that cannot finish in reasonable time is stopped and reported as such.
+        CancelFlag giveUp;
+        std::mutex lock;
+        std::condition_variable finished;
+        bool done = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> guard(lock);
+            if (!finished.wait_for(guard, std::chrono::seconds(kScaleTimeLimitSeconds),
+                                   [&] { return done; })) {
+                giveUp.request();
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const SearchOutcome outcome = runFastSearch(problem, out, {}, &giveUp);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            done = true;
+        }
+        finished.notify_one();
+        watchdog.join();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double cpuSeconds =
+            static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        if (outcome.cancelled) {
+            std::printf("scale %s %s unfinished-after-%.0f %.1f\n", name,
+                        decimalText(countTeamsExactly(problem)).c_str(), seconds,
+                        static_cast<double>(usage.ru_maxrss) / 1024);
+            return 0;
+        }
+        std::printf("scale %s %s %.3f %.1f\n", name, decimalText(outcome.tried).c_str(), seconds,
+                    static_cast<double>(usage.ru_maxrss) / 1024);
+        std::printf("  %.3f s of processor time (the rest waiting for a core)\n", cpuSeconds);
+        std::printf("  %s valid, %zu kept, best %.3f points\n", decimalText(outcome.valid).c_str(),
+                    outcome.teams.size(),
+                    outcome.teams.empty() ? 0.0 : outcome.teams[0].totalPoints);
+        return 0;
+    }
+    std::printf("unknown scale case %s\n", name);
+    return 1;
+}
+
+// Runs each scale case in a fresh copy of this program and passes its lines on.
+void runScaleCases() {
+    for (const ScaleCase& scale : kScaleCases) {
+        std::fflush(stdout);
+        const std::string command =
+            "/proc/" + std::to_string(getpid()) + "/exe --scale=" + scale.name;
+        FILE* child = popen(command.c_str(), "r");
+        if (child == nullptr) {
+            std::printf("scale %s could not start\n", scale.name);
+            continue;
+        }
+        char line[512];
+        while (std::fgets(line, sizeof line, child) != nullptr) {
+            std::fputs(line, stdout);
+        }
+        pclose(child);
+    }
+}
+
 bool sameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 bool identical(const TimedRun& a, const TimedRun& b) {
-    if (!sameBits(a.outcome.tried, b.outcome.tried) ||
-        !sameBits(a.outcome.valid, b.outcome.valid) || a.text != b.text ||
-        a.outcome.teams.size() != b.outcome.teams.size()) {
+    if (a.outcome.tried != b.outcome.tried || a.outcome.valid != b.outcome.valid ||
+        a.text != b.text || a.outcome.teams.size() != b.outcome.teams.size()) {
         return false;
     }
     for (std::size_t t = 0; t < a.outcome.teams.size(); ++t) {
@@ -174,18 +299,24 @@ BENCHMARK(BM_FastLarge)->Arg(0)->Arg(1)->ArgName("rating")->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strncmp(argv[1], "--scale=", 8) == 0) {
+        return runScaleCase(argv[1] + 8);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const SearchProblem& realistic = realisticPool();
     const TimedRun fast = medianFastRun(realistic, 5);
-    const TimedRun plain = timedRun(realistic, runPlainSearch);
-    std::printf("realistic: %.0f teams, %.0f valid, %zu kept\n", plain.outcome.tried,
-                plain.outcome.valid, plain.outcome.teams.size());
+    const TimedRun plain = timedRun(realistic, [](const SearchProblem& numbers, std::ostream& out) {
+        return runPlainSearch(numbers, out);
+    });
+    const auto tried = static_cast<double>(plain.outcome.tried);
+    std::printf("realistic: %s teams, %s valid, %zu kept\n",
+                decimalText(plain.outcome.tried).c_str(), decimalText(plain.outcome.valid).c_str(),
+                plain.outcome.teams.size());
     std::printf("plain %.3f s (%.3g teams/s), fast %.5f s (%.3g teams/s)\n", plain.seconds,
-                plain.outcome.tried / plain.seconds, fast.seconds,
-                fast.outcome.tried / fast.seconds);
+                tried / plain.seconds, fast.seconds, tried / fast.seconds);
     if (!identical(plain, fast)) {
         std::printf("MISMATCH: the fast engine's result differs from the plain engine's\n");
         return 1;
@@ -195,15 +326,17 @@ int main(int argc, char** argv) {
     for (const bool rating : {false, true}) {
         const TimedRun large = medianFastRun(largePool(rating), 3);
         std::printf(
-            "large instance (%s order): %.0f teams, %.0f valid, best %.3f points, %.3g teams/s\n",
-            rating ? "rating" : "random", large.outcome.tried, large.outcome.valid,
+            "large instance (%s order): %s teams, %s valid, best %.3f points, %.3g teams/s\n",
+            rating ? "rating" : "random", decimalText(large.outcome.tried).c_str(),
+            decimalText(large.outcome.valid).c_str(),
             large.outcome.teams.empty() ? 0.0 : large.outcome.teams[0].totalPoints,
-            large.outcome.tried / large.seconds);
+            static_cast<double>(large.outcome.tried) / large.seconds);
         std::printf("large %s %.3f\n", rating ? "rating" : "random", large.seconds);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory %.0f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
+    runScaleCases();
     std::printf("speedup %.0f\n", plain.seconds / fast.seconds);
     return 0;
 }

@@ -8,10 +8,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <iostream>
-
 #include "InvalidInputMessage.h"
 #include "MainFrame.h"
+#include "SearchProgress.h"
 #include "SearchWeekChoice.h"
 #include "TeamListText.h"
 #include "WindowIds.h"
@@ -89,8 +88,10 @@ void MainFrame::onComputeClicked(wxCommandEvent&) {
         return;
     }
 
-    bestTeamSearch.computeBestTeams(week, choice.salaryCap, bestTeamsKept, weights);
-    std::cout.flush();
+    if (!runSearchWithProgress(this, bestTeamSearch, week, choice.salaryCap, bestTeamsKept,
+                               weights)) {
+        return;  // cancelled: the teams of the previous search stay listed
+    }
 
     gui_lstBestTeams->Clear();
     if (bestTeamSearch.bestTeams.empty()) {

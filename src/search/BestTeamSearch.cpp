@@ -1,10 +1,12 @@
 #include "BestTeamSearch.h"
 
 #include <algorithm>
+#include <cassert>
 #include <ctime>
 #include <iomanip>
 #include <iostream>
 
+#include "SearchEngines.h"
 #include "SelectionSteps.h"
 #include "TeamCount.h"
 
@@ -18,11 +20,13 @@ BestTeamSearch::BestTeamSearch(const std::vector<unsigned>& picks)
       candidatePoints(picks.size()) {}
 
 void BestTeamSearch::addCandidate(unsigned position, const Player& player) {
+    assert(position < positionCount);
     candidates[position].push_back(player);
     countPossibleTeams();
 }
 
 void BestTeamSearch::removeCandidate(unsigned position, unsigned index) {
+    assert(position < positionCount && index < candidates[position].size());
     std::vector<Player>& list = candidates[position];
     list.erase(list.begin() + static_cast<long>(index));
     countPossibleTeams();
@@ -41,47 +45,81 @@ double BestTeamSearch::countPossibleTeams() {
     return possibleTeams;
 }
 
+ExactCount BestTeamSearch::exactPossibleTeams() const {
+    std::vector<std::size_t> counts;
+    for (const std::vector<Player>& list : candidates) {
+        counts.push_back(list.size());
+    }
+    ExactCount teams = 0;
+    return exactTeamCount(picksPerPosition, counts, teams) ? teams : kLargestCount;
+}
+
 void BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
                                       const WeekWeights& searchWeights) {
-    runSearch(searchWeek, cap, keep, searchWeights, false);
+    runSearch(searchWeek, cap, keep, searchWeights, false, nullptr);
+}
+
+bool BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
+                                      const WeekWeights& searchWeights, const CancelFlag& cancel) {
+    return runSearch(searchWeek, cap, keep, searchWeights, false, &cancel);
 }
 
 void BestTeamSearch::computeBestTeamsPlain(int searchWeek, double cap, int keep,
                                            const WeekWeights& searchWeights) {
-    runSearch(searchWeek, cap, keep, searchWeights, true);
+    runSearch(searchWeek, cap, keep, searchWeights, true, nullptr);
 }
 
-void BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
-                               const WeekWeights& searchWeights, bool plain) {
-    salaryCap = cap;
-    week = searchWeek;
-    keepCount = std::max(keep, 1);
-    weights = searchWeights;
+bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
+                               const WeekWeights& searchWeights, bool plain,
+                               const CancelFlag* cancel) {
+    SearchProblem numbers;
+    numbers.picks = picksPerPosition;
+    numbers.costs.resize(positionCount);
+    numbers.points.resize(positionCount);
     for (unsigned p = 0; p < positionCount; ++p) {
-        candidateCosts[p].clear();
-        candidatePoints[p].clear();
         for (const Player& player : candidates[p]) {
-            candidateCosts[p].push_back(player.costInWeek(week));
-            candidatePoints[p].push_back(player.weightedProjectedPoints(week, weights));
+            numbers.costs[p].push_back(player.costInWeek(searchWeek));
+            numbers.points[p].push_back(player.weightedProjectedPoints(searchWeek, searchWeights));
         }
     }
+    numbers.salaryCap = cap;
+    numbers.keepCount = std::max(keep, 1);
     const std::time_t start = std::time(nullptr);
-    bestTeams.clear();
     countPossibleTeams();
-    std::cout << std::fixed << std::setprecision(0) << possibleTeams
-              << " team combinations will be tested.  Please wait... \n";
+    const ExactCount teams = exactPossibleTeams();
+    // The count in full: a double would show a rounded number beyond 2^53 teams.
+    std::cout << std::fixed << std::setprecision(0);
+    writeCount(std::cout, teams);
+    std::cout << " team combinations will be tested.  Please wait... \n";
 
-    const SearchProblem numbers = problem();
-    const SearchOutcome outcome =
-        plain ? runPlainSearch(numbers, std::cout) : runFastSearch(numbers, std::cout);
+    const SearchOutcome outcome = plain ? runPlainSearch(numbers, std::cout, cancel)
+                                        : runFastSearch(numbers, std::cout, {}, cancel);
+    if (outcome.cancelled) {
+        std::cout << "Search cancelled; the best teams of the previous search are kept.\n";
+        return false;
+    }
+    // Only a finished search replaces the previous one's results.
+    salaryCap = cap;
+    week = searchWeek;
+    keepCount = numbers.keepCount;
+    weights = searchWeights;
+    candidateCosts = std::move(numbers.costs);
+    candidatePoints = std::move(numbers.points);
+    triedTeams = outcome.tried;
+    validTeams = outcome.valid;
+    bestTeams.clear();
     for (const KeptTeam& kept : outcome.teams) {
         bestTeams.push_back(buildTeam(kept.selection));
     }
 
     const int elapsed = static_cast<int>(std::time(nullptr) - start);
-    const double rate = outcome.tried / elapsed;
-    std::cout << "Tried " << outcome.tried << " teams (" << outcome.valid << " valid) in "
-              << elapsed << "s (" << rate << " teams/s)\n";
+    const double rate = static_cast<double>(outcome.tried) / elapsed;
+    std::cout << "Tried ";
+    writeCount(std::cout, outcome.tried);
+    std::cout << " teams (";
+    writeCount(std::cout, outcome.valid);
+    std::cout << " valid) in " << elapsed << "s (" << rate << " teams/s)\n";
+    return true;
 }
 
 CandidateSelection BestTeamSearch::firstSelection() const {
@@ -113,16 +151,6 @@ TeamCombination BestTeamSearch::buildTeam(const CandidateSelection& selection) c
         }
     }
     return team;
-}
-
-SearchProblem BestTeamSearch::problem() const {
-    SearchProblem numbers;
-    numbers.picks = picksPerPosition;
-    numbers.costs = candidateCosts;
-    numbers.points = candidatePoints;
-    numbers.salaryCap = salaryCap;
-    numbers.keepCount = keepCount;
-    return numbers;
 }
 
 }  // namespace rostrix

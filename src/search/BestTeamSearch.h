@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "CancelFlag.h"
+#include "ExactCount.h"
 #include "Player.h"
 #include "SearchProblem.h"
 #include "SortOperations.h"
@@ -19,11 +21,19 @@ public:
     void removeCandidate(unsigned position, unsigned index);
     unsigned candidateCount(unsigned position) const;
     double countPossibleTeams();
+    // The number of possible teams exactly (possibleTeams holds it as a double);
+    // kLargestCount when it does not fit 128 bits.
+    [[nodiscard]] ExactCount exactPossibleTeams() const;
 
     // Runs the search and prints its lines on standard output; afterwards bestTeams holds the
     // result. Needs as many candidates at each position as it has picks (a position short of
     // candidates tries no team). A keep count below 1 keeps one team.
     void computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights);
+    // The same, stopping soon once `cancel` is requested (from another thread): then the
+    // results and caches of the previous search stay as they were, one console line says
+    // so, and the result is false.
+    bool computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
+                          const CancelFlag& cancel);
     // The same through the plain odometer, team by team: the reference the fast engine is
     // checked against; the program itself does not use it.
     void computeBestTeamsPlain(int searchWeek, double cap, int keep,
@@ -48,11 +58,13 @@ public:
     int keepCount = 25;
     double possibleTeams = 0;
     WeekWeights weights;
+    // The exact counts of teams tried and within the cap of the last search.
+    ExactCount triedTeams = 0;
+    ExactCount validTeams = 0;
 
 private:
-    SearchProblem problem() const;
-    void runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
-                   bool plain);
+    bool runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
+                   bool plain, const CancelFlag* cancel);
 };
 
 }  // namespace rostrix

@@ -1,29 +1,43 @@
 #include <cstdint>
-#include <iomanip>
 
 #include "KeptTeamList.h"
 #include "ProgressLines.h"
-#include "SearchProblem.h"
+#include "SearchEngines.h"
 
 namespace rostrix {
 
+namespace {
+
+// Teams between two looks at the cancel flag.
+constexpr std::uint64_t kCancelCheckInterval = std::uint64_t{1} << 16;
+
+}  // namespace
+
 // Visits every selection in odometer order and applies the list rule to each team within the
 // cap: the reference the fast engine must match.
-SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out) {
+SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out,
+                             const CancelFlag* cancel) {
     SearchOutcome outcome;
     if (!hasEnoughCandidates(problem)) {
         return outcome;
     }
-    const double possibleTeams = countTeams(problem);
+    ProgressLines progress(out, countTeamsExactly(problem));
     KeptTeamList bestTeams(effectiveKeepCount(problem));
-    std::uint64_t untilProgress = progressInterval;
+    ExactCount untilProgress = progress.interval();
+    std::uint64_t untilCancelCheck = kCancelCheckInterval;
     CandidateSelection selection = firstSelection(problem);
     do {
+        if (cancel != nullptr && --untilCancelCheck == 0) {
+            untilCancelCheck = kCancelCheckInterval;
+            if (cancel->isRequested()) {
+                outcome.cancelled = true;
+                break;
+            }
+        }
         outcome.tried += 1;
         if (--untilProgress == 0) {
-            untilProgress = progressInterval;
-            out << std::scientific << std::setprecision(2) << outcome.tried << "/" << possibleTeams
-                << "\n";
+            untilProgress = progress.interval();
+            progress.writeLineAt(outcome.tried);
         }
         if (selectionCost(problem, selection) <= problem.salaryCap) {
             outcome.valid += 1;

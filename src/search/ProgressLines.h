@@ -4,18 +4,38 @@
 #include <ostream>
 #include <string>
 
+#include "ExactCount.h"
+
 namespace rostrix {
 
-// A progress line is printed each time this many teams have been tried.
-constexpr std::uint64_t progressInterval = 500000;
+// A progress line is printed each time this many teams have been tried...
+inline constexpr std::uint64_t kProgressInterval = 500000;
+// ...unless that would print more lines than this: then every 10th, 100th, ... line only, the
+// fewest steps back that keep the lines at or below it. A flood of gigabytes of identical
+// looking lines would keep the console busy for minutes.
+inline constexpr std::uint64_t kMostProgressLines = 200000;
 
-// Appends `value` as a stream in scientific notation with precision 2 writes it, e.g.
-// 1225000 as "1.22e+06" (an exact tie rounds to the even digit, as the stream does).
-void appendScientific2(std::string& text, std::uint64_t value);
+// The number of teams between two progress lines of a search of `possibleTeams` teams:
+// 500000 x 10^j with the smallest j that keeps the lines at or below kMostProgressLines.
+[[nodiscard]] ExactCount progressIntervalFor(ExactCount possibleTeams);
 
-// Writes the progress lines of a search that tries `tried` teams: "n/possibleTeams" for every
-// multiple n of progressInterval up to `tried`, both numbers in scientific notation with
-// precision 2, and leaves the stream in that notation when it wrote a line.
-void writeProgressLines(std::ostream& out, std::uint64_t tried, double possibleTeams);
+// The progress lines of one search, "tried/possible" with both numbers in scientific notation
+// with precision 2, written to a stream as the count of teams tried passes each multiple of
+// the interval. Leaves the stream in that notation once it has written a line.
+class ProgressLines {
+public:
+    ProgressLines(std::ostream& out, ExactCount possibleTeams);
+
+    [[nodiscard]] ExactCount interval() const { return step; }
+    // Writes the line for `tried` teams; `tried` is a multiple of the interval.
+    void writeLineAt(ExactCount tried);
+    // Writes the lines of every multiple of the interval up to `tried`, in bounded chunks.
+    void writeLinesUpTo(ExactCount tried);
+
+private:
+    std::ostream& out;
+    ExactCount step;
+    std::string tail;  // "/possible\n"
+};
 
 }  // namespace rostrix

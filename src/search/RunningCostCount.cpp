@@ -9,9 +9,9 @@ namespace rostrix {
 namespace {
 
 // Distinct running costs by increasing value, each with the number of partial teams at it.
-using RunningCosts = std::vector<std::pair<double, std::uint64_t>>;
+using RunningCosts = std::vector<std::pair<double, ExactCount>>;
 
-void appendMerged(RunningCosts& out, double cost, std::uint64_t teams) {
+void appendMerged(RunningCosts& out, double cost, ExactCount teams) {
     if (!out.empty() && out.back().first == cost) {
         out.back().second += teams;
     } else {
@@ -39,7 +39,7 @@ void addShifted(RunningCosts& into, const RunningCosts& from, double cost, Runni
 
 }  // namespace
 
-bool countByRunningCost(const SearchProblem& problem, std::size_t maxStates, std::uint64_t& count) {
+bool countByRunningCost(const SearchProblem& problem, std::size_t maxStates, ExactCount& count) {
     RunningCosts running = {{0.0, 1}};
     RunningCosts scratch;
     for (std::size_t p = 0; p < problem.picks.size(); ++p) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ExactCount.h"
 #include "SearchProblem.h"
 
 namespace rostrix {
@@ -12,6 +13,7 @@ namespace rostrix {
 // so teams that share a running cost are carried together. This is exact whatever the
 // rounding, and quick when the running costs take few distinct values, as costs on a coarse
 // grid of fractions do. Gives up (false) once more than maxStates running costs are in play.
-bool countByRunningCost(const SearchProblem& problem, std::size_t maxStates, std::uint64_t& count);
+[[nodiscard]] bool countByRunningCost(const SearchProblem& problem, std::size_t maxStates,
+                                      ExactCount& count);
 
 }  // namespace rostrix

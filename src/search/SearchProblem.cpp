@@ -62,6 +62,11 @@ double countTeams(const SearchProblem& problem) {
     return possibleTeamCount(problem.picks, candidateCounts(problem));
 }
 
+ExactCount countTeamsExactly(const SearchProblem& problem) {
+    ExactCount teams = 0;
+    return exactTeamCount(problem.picks, candidateCounts(problem), teams) ? teams : kLargestCount;
+}
+
 std::size_t effectiveKeepCount(const SearchProblem& problem) {
     return static_cast<std::size_t>(std::max(problem.keepCount, 1));
 }

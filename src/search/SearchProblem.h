@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <vector>
+
+#include "ExactCount.h"
 
 namespace rostrix {
 
@@ -28,9 +29,11 @@ struct KeptTeam {
 };
 
 struct SearchOutcome {
-    double tried = 0;
-    double valid = 0;
+    ExactCount tried = 0;
+    ExactCount valid = 0;
     std::vector<KeptTeam> teams;  // in the order of the kept list
+    // Stopped on request before the end: the counts and teams are incomplete.
+    bool cancelled = false;
 };
 
 // The odometer step by step: the definition of the result.
@@ -44,30 +47,12 @@ KeptTeam buildKeptTeam(const SearchProblem& problem, const CandidateSelection& s
 
 // True when every position has at least as many candidates as picks; otherwise no team exists
 // and a search tries none.
-bool hasEnoughCandidates(const SearchProblem& problem);
+[[nodiscard]] bool hasEnoughCandidates(const SearchProblem& problem);
 // Exact C(n, k) as 64-bit when it fits; the product over positions as a double.
-double countTeams(const SearchProblem& problem);
+[[nodiscard]] double countTeams(const SearchProblem& problem);
+// The number of teams exactly; kLargestCount when it does not fit 128 bits.
+[[nodiscard]] ExactCount countTeamsExactly(const SearchProblem& problem);
 // A keep count below 1 keeps one team: the list needs a last team to take its threshold from.
-std::size_t effectiveKeepCount(const SearchProblem& problem);
-
-// Tuning of the fast engine; the defaults suit every instance, tests shrink them to reach the
-// fallback paths on small instances.
-struct FastSearchOptions {
-    // Entries a bound table may hold before it is coarsened into a looser upper bound.
-    std::size_t maxFrontierSize = std::size_t{1} << 14;
-    // Team sums one side of the valid-team count may hold in memory.
-    std::size_t maxGroupSize = std::size_t{1} << 23;
-    // Beyond this many team costs that only the order of addition puts on one side of the cap,
-    // they are counted by following that order for all teams at once...
-    std::uint64_t maxUnclearCosts = std::uint64_t{1} << 16;
-    // ...unless that needs more than this many distinct running costs.
-    std::size_t maxRunningCosts = std::size_t{1} << 18;
-};
-
-// Both engines print the progress line "tried/possible" in scientific notation with
-// precision 2 at every multiple of 500000 teams tried, and leave that notation in force.
-SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out);
-SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
-                            const FastSearchOptions& options = {});
+[[nodiscard]] std::size_t effectiveKeepCount(const SearchProblem& problem);
 
 }  // namespace rostrix

@@ -49,15 +49,43 @@ double possibleTeamCount(const std::vector<unsigned>& picks,
     return teams;
 }
 
-bool exactTeamCount(const std::vector<unsigned>& picks, const std::vector<std::size_t>& counts,
-                    std::uint64_t& result) {
-    std::uint64_t teams = 1;
-    for (std::size_t p = 0; p < picks.size(); ++p) {
-        std::uint64_t combos = 0;
-        if (counts[p] < picks[p] || !exactBinomial(counts[p], picks[p], combos)) {
+bool exactWideBinomial(std::size_t n, std::size_t k, ExactCount& result) {
+    if (k > n) {
+        result = 0;
+        return true;
+    }
+    const std::size_t r = std::min(k, n - k);
+    // value * m / i is a whole number; split value = q * i + rest so that no step needs more
+    // than 128 bits unless the result itself does.
+    ExactCount value = 1;
+    for (std::size_t i = 1; i <= r; ++i) {
+        const ExactCount m = n - r + i;
+        const ExactCount q = value / i;
+        const ExactCount rest = value % i;
+        ExactCount high = 0;
+        if (__builtin_mul_overflow(q, m, &high)) {
             return false;
         }
-        if (__builtin_mul_overflow(teams, combos, &teams)) {
+        const ExactCount low = rest * m / i;  // rest < i, both small
+        if (__builtin_add_overflow(high, low, &value)) {
+            return false;
+        }
+    }
+    result = value;
+    return true;
+}
+
+bool exactTeamCount(const std::vector<unsigned>& picks, const std::vector<std::size_t>& counts,
+                    ExactCount& result) {
+    ExactCount teams = 1;
+    for (std::size_t p = 0; p < picks.size(); ++p) {
+        if (counts[p] < picks[p]) {
+            result = 0;
+            return true;
+        }
+        ExactCount combos = 0;
+        if (!exactWideBinomial(counts[p], picks[p], combos) ||
+            __builtin_mul_overflow(teams, combos, &teams)) {
             return false;
         }
     }

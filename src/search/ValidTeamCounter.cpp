@@ -1,7 +1,9 @@
 #include "ValidTeamCounter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "RunningCostCount.h"
@@ -17,7 +19,10 @@ void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, 
     for (unsigned j = 0; j < picks; ++j) {
         for (;; ++next) {
             std::uint64_t starting = 0;  // sets whose entry j is `next`
-            exactBinomial(candidates - next - 1, picks - j - 1, starting);
+            // Smaller than the part's own number of sets, which fits.
+            [[maybe_unused]] const bool fits =
+                exactBinomial(candidates - next - 1, picks - j - 1, starting);
+            assert(fits);
             if (rank < starting) {
                 out[j] = next++;
                 break;
@@ -30,12 +35,13 @@ void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, 
 }  // namespace
 
 ValidTeamCounter::ValidTeamCounter(const SearchProblem& searchProblem, const CapTest& capTest,
-                                   const FastSearchOptions& options)
+                                   const FastSearchOptions& options, const CancelFlag* cancel)
     : problem(searchProblem),
       cap(capTest),
       tuning(options),
       layout(searchProblem.picks),
-      elements(layout.teamSize()) {
+      elements(layout.teamSize()),
+      cancelFlag(cancel) {
     // Entries of the sorted group are numbered in 32 bits.
     chooseGroups(std::min<std::size_t>(options.maxGroupSize, UINT32_MAX));
 }
@@ -53,7 +59,11 @@ void ValidTeamCounter::chooseGroups(std::size_t maxGroupSize) {
         part.position = p;
         part.candidates = static_cast<unsigned>(problem.costs[p].size());
         part.picks = problem.picks[p];
-        exactBinomial(part.candidates, part.picks, part.combinations);
+        // A part beyond 128 bits is never the sorted group (its size is limited) and is only
+        // walked; its size only steers the choice.
+        if (!exactWideBinomial(part.candidates, part.picks, part.combinations)) {
+            part.combinations = kLargestCount;
+        }
         teams *= static_cast<double>(part.combinations);
         parts.push_back(part);
     }
@@ -91,28 +101,35 @@ void ValidTeamCounter::collectSortedGroup() {
         std::sort(sortedSums.begin(), sortedSums.end());
         return;
     }
-    std::vector<std::pair<double, std::uint32_t>> numbered;
-    numbered.reserve(sortedSums.size());
-    for (std::size_t id = 0; id < sortedSums.size(); ++id) {
-        numbered.emplace_back(sortedSums[id], static_cast<std::uint32_t>(id));
+    // Sorting the numbers by their sums keeps the memory at 20 bytes per sum at most.
+    sortedIds.resize(sortedSums.size());
+    std::iota(sortedIds.begin(), sortedIds.end(), std::uint32_t{0});
+    std::sort(sortedIds.begin(), sortedIds.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return sortedSums[a] < sortedSums[b] || (sortedSums[a] == sortedSums[b] && a < b);
+    });
+    std::vector<double> ordered(sortedSums.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i] = sortedSums[sortedIds[i]];
     }
-    std::sort(numbered.begin(), numbered.end());
-    sortedIds.clear();
-    for (std::size_t i = 0; i < numbered.size(); ++i) {
-        sortedSums[i] = numbered[i].first;
-        sortedIds.push_back(numbered[i].second);
-    }
+    sortedSums.swap(ordered);
 }
 
 // Visits every combination of the parts, each part's index sets in enumeration order, with
 // the running sum of their costs.
 void ValidTeamCounter::walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining,
                             unsigned start, double sum, Visit visit) {
+    if (cancelled) {
+        return;
+    }
     if (part == parts.size()) {
         if (visit == Visit::Collect) {
             sortedSums.push_back(sum);
         } else {
             tally(sum);
+            if (cancelFlag != nullptr && --untilCancelCheck == 0) {
+                untilCancelCheck = std::uint64_t{1} << 12;
+                cancelled = cancelFlag->isRequested();
+            }
         }
         return;
     }
@@ -133,13 +150,14 @@ void ValidTeamCounter::walk(const std::vector<Part>& parts, std::size_t part, un
 }
 
 void ValidTeamCounter::tally(double partnerSum) {
-    if (cap.margin == 0) {
-        // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
-        const double room = cap.boundCap - partnerSum;
-        validCount += static_cast<std::uint64_t>(
-            std::upper_bound(sortedSums.begin(), sortedSums.end(), room) - sortedSums.begin());
+    if (!settling) {
+        pendingPartners.emplace_back(partnerSum, walkedRank++);
+        if (pendingPartners.size() >= partnerBatchSize) {
+            countPendingPartners();
+        }
         return;
     }
+    // Settling: only sums with a margin are ever unclear.
     const double surelyWithin = cap.boundCap - cap.margin;
     const double surelyAbove = cap.boundCap + cap.margin;
     const auto within = std::partition_point(sortedSums.begin(), sortedSums.end(), [&](double sum) {
@@ -147,49 +165,124 @@ void ValidTeamCounter::tally(double partnerSum) {
     });
     const auto unclear = std::partition_point(
         within, sortedSums.end(), [&](double sum) { return sum + partnerSum <= surelyAbove; });
-    if (!settling) {
-        validCount += static_cast<std::uint64_t>(within - sortedSums.begin());
-        unclearCount += static_cast<std::uint64_t>(unclear - within);
-        return;
-    }
     for (auto it = within; it != unclear; ++it) {
-        decodeSortedGroupEntry(sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
+        decodeEntry(sortedParts, sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
         if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
             ++validCount;
         }
     }
 }
 
-// Writes the index sets of the sorted group's combination number `id` into the team array.
-void ValidTeamCounter::decodeSortedGroupEntry(std::uint32_t id) {
+// Counts the partners of a batch of walked sums at once: sorted, each next sum's partners end
+// no later than the previous one's, so one sweep down the sorted group finds them all
+// (binary searches in a large group mostly wait for memory).
+void ValidTeamCounter::countPendingPartners() {
+    std::sort(pendingPartners.begin(), pendingPartners.end());
+    std::size_t within = sortedSums.size();
+    std::size_t unclear = sortedSums.size();
+    const double surelyWithin = cap.boundCap - cap.margin;
+    const double surelyAbove = cap.boundCap + cap.margin;
+    for (const auto& [partnerSum, rank] : pendingPartners) {
+        if (cap.margin == 0) {
+            // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
+            const double room = cap.boundCap - partnerSum;
+            while (within > 0 && sortedSums[within - 1] > room) {
+                --within;
+            }
+            validCount += within;
+            continue;
+        }
+        while (within > 0 && !(sortedSums[within - 1] + partnerSum <= surelyWithin)) {
+            --within;
+        }
+        while (unclear > within && !(sortedSums[unclear - 1] + partnerSum <= surelyAbove)) {
+            --unclear;
+        }
+        validCount += within;
+        if (unclear > within) {
+            unclearCount += unclear - within;
+            if (unsettled.size() < tuning.maxUnclearCosts) {
+                unsettled.push_back(rank);
+            } else {
+                unsettledComplete = false;
+            }
+        }
+    }
+    pendingPartners.clear();
+}
+
+// Writes the index sets of the group's combination number `id` into the team array.
+void ValidTeamCounter::decodeEntry(const std::vector<Part>& parts, std::uint64_t id) {
     std::uint64_t rest = id;
-    for (std::size_t i = sortedParts.size(); i-- > 0;) {
-        const Part& part = sortedParts[i];
-        unrankCombination(part.candidates, part.picks, rest % part.combinations,
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const Part& part = parts[i];
+        // Only groups whose combinations are numbered in 64 bits are decoded.
+        const auto combinations = static_cast<std::uint64_t>(part.combinations);
+        unrankCombination(part.candidates, part.picks, rest % combinations,
                           elements.data() + layout.offset(part.position));
-        rest /= part.combinations;
+        rest /= combinations;
     }
 }
 
-std::uint64_t ValidTeamCounter::count() {
+ExactCount ValidTeamCounter::count() {
     validCount = 0;
     unclearCount = 0;
     settling = false;
+    untilCancelCheck = 1;
     collectSortedGroup();
+    cancelled = cancelFlag != nullptr && cancelFlag->isRequested();
+    walkedRank = 0;
+    unsettled.clear();
+    // Walked combinations are numbered in 64 bits; beyond that the second walk settles.
+    unsettledComplete = walkedCombinations() <= ExactCount{UINT64_MAX};
+    partnerBatchSize = std::clamp<std::size_t>(sortedSums.size(), 4096, std::size_t{1} << 19);
+    pendingPartners.reserve(partnerBatchSize);
     walkAll();
+    countPendingPartners();
+    pendingPartners = {};
     if (unclearCount == 0) {
         return validCount;
     }
     // Many sums at the cap that only the search's order of addition decides, as with costs in
     // fractions of a coarse grid: follow that order for all teams at once if it stays small.
-    std::uint64_t folded = 0;
-    if (unclearCount > tuning.maxUnclearCosts &&
+    ExactCount folded = 0;
+    if (unclearCount > tuning.maxUnclearCosts && !cancelled &&
         countByRunningCost(problem, tuning.maxRunningCosts, folded)) {
         return folded;
     }
     settling = true;
-    walkAll();
+    if (unsettledComplete) {
+        settleRecordedPartners();
+    } else {
+        walkAll();
+    }
     return validCount;
+}
+
+ExactCount ValidTeamCounter::walkedCombinations() const {
+    ExactCount combinations = 1;
+    for (const Part& part : walkedParts) {
+        if (__builtin_mul_overflow(combinations, part.combinations, &combinations)) {
+            return kLargestCount;
+        }
+    }
+    return combinations;
+}
+
+// Settles the walked combinations recorded in the first walk, with their sum taken in the
+// walk's own order so that their unclear partners are the same.
+void ValidTeamCounter::settleRecordedPartners() {
+    for (const std::uint64_t rank : unsettled) {
+        decodeEntry(walkedParts, rank);
+        double sum = 0;
+        for (const Part& part : walkedParts) {
+            const std::size_t first = layout.offset(part.position);
+            for (std::size_t e = first; e < first + part.picks; ++e) {
+                sum += problem.costs[part.position][elements[e]];
+            }
+        }
+        tally(sum);
+    }
 }
 
 void ValidTeamCounter::walkAll() {

@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "CancelFlag.h"
 #include "CapTest.h"
+#include "ExactCount.h"
+#include "SearchEngines.h"
 #include "SearchProblem.h"
 #include "TeamLayout.h"
 
@@ -19,16 +23,17 @@ namespace rostrix {
 class ValidTeamCounter {
 public:
     ValidTeamCounter(const SearchProblem& problem, const CapTest& capTest,
-                     const FastSearchOptions& options);
+                     const FastSearchOptions& options, const CancelFlag* cancel = nullptr);
 
-    std::uint64_t count();
+    // The count; meaningless once a cancel was requested.
+    [[nodiscard]] ExactCount count();
 
 private:
     struct Part {
         std::size_t position = 0;
         unsigned candidates = 0;
         unsigned picks = 0;
-        std::uint64_t combinations = 0;
+        ExactCount combinations = 0;
     };
     enum class Visit { Collect, Tally };
 
@@ -38,7 +43,10 @@ private:
               double sum, Visit visit);
     void walkAll();
     void tally(double partnerSum);
-    void decodeSortedGroupEntry(std::uint32_t id);
+    void countPendingPartners();
+    void decodeEntry(const std::vector<Part>& parts, std::uint64_t id);
+    [[nodiscard]] ExactCount walkedCombinations() const;
+    void settleRecordedPartners();
 
     const SearchProblem& problem;
     CapTest cap;
@@ -49,9 +57,18 @@ private:
     std::vector<Part> walkedParts;  // the group walked combination by combination
     std::vector<double> sortedSums;
     std::vector<std::uint32_t> sortedIds;  // enumeration index of each sorted sum
-    std::uint64_t validCount = 0;
-    std::uint64_t unclearCount = 0;  // sums whose side of the cap the order of addition decides
-    bool settling = false;           // second walk: decide the unclear sums one by one
+    const CancelFlag* cancelFlag;
+    std::uint64_t untilCancelCheck = 0;
+    bool cancelled = false;
+    ExactCount validCount = 0;
+    ExactCount unclearCount = 0;  // sums whose side of the cap the order of addition decides
+    bool settling = false;        // second walk: decide the unclear sums one by one
+    // Walked sums, with their combination's number, whose partners are not counted yet.
+    std::vector<std::pair<double, std::uint64_t>> pendingPartners;
+    std::size_t partnerBatchSize = 0;
+    std::uint64_t walkedRank = 0;
+    std::vector<std::uint64_t> unsettled;  // walked combinations with unclear partners
+    bool unsettledComplete = true;         // every such combination is recorded
 };
 
 }  // namespace rostrix

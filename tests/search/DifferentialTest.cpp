@@ -4,7 +4,7 @@
 
 #include "OutcomeMatchers.h"
 #include "RandomProblems.h"
-#include "SearchProblem.h"
+#include "SearchEngines.h"
 
 namespace rostrix {
 
@@ -25,17 +25,20 @@ std::string describe(const SearchProblem& problem) {
 }
 
 // The fast engine against the plain one on many random problems: half of them with its
-// default tuning, the other half with tunings that force its coarse bounds, its walked
-// counting and its two ways of settling costs at the cap.
+// default tuning (whole costs counted by cost), the other half with tunings that force its
+// coarse bounds, its walked counting and its two ways of settling costs at the cap.
 TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
     const FastSearchOptions tunings[] = {
-        {}, {3, std::size_t{1} << 23, 0, 1000000}, {}, {1, 1, 0, 4}, {}, {8, 40, 2, 30}};
+        {}, {3, std::size_t{1} << 23, 0, 1000000, 0}, {}, {1, 1, 0, 4, 0}, {}, {8, 40, 2, 30, 64}};
     std::mt19937_64 rng(20240601);
     constexpr int problems = 3000;
     for (int i = 0; i < problems; ++i) {
         const SearchProblem problem = randomProblem(rng, 4000);
         const FastSearchOptions& tuning = tunings[i % 6];
-        const EngineRun plain = runEngine(problem, runPlainSearch);
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
         const EngineRun fast =
             runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
                 return runFastSearch(numbers, out, tuning);
@@ -53,13 +56,16 @@ TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
     std::mt19937_64 rng(77);
     for (const bool tenths : {false, true}) {
         const SearchProblem problem = randomProblemOfShape(rng, {2, 3, 2}, {14, 14, 10}, tenths);
-        const EngineRun plain = runEngine(problem, runPlainSearch);
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
         const EngineRun fast =
             runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
                 return runFastSearch(numbers, out);
             });
         EXPECT_EQ(plain.text, "5.00e+05/1.49e+06\n1.00e+06/1.49e+06\n");
-        EXPECT_GT(plain.outcome.valid, 0);
+        EXPECT_GT(plain.outcome.valid, ExactCount{0});
         expectSameRun(plain, fast);
     }
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "ExactCount.h"
 #include "SearchProblem.h"
 
 namespace rostrix {
@@ -38,9 +39,9 @@ inline std::uint64_t bitsOf(double value) {
 
 // Field by field, totals bit for bit.
 inline void expectSameRun(const EngineRun& expected, const EngineRun& actual) {
-    EXPECT_EQ(bitsOf(expected.outcome.tried), bitsOf(actual.outcome.tried));
-    EXPECT_EQ(bitsOf(expected.outcome.valid), bitsOf(actual.outcome.valid))
-        << expected.outcome.valid << " against " << actual.outcome.valid;
+    EXPECT_EQ(decimalText(expected.outcome.tried), decimalText(actual.outcome.tried));
+    EXPECT_EQ(decimalText(expected.outcome.valid), decimalText(actual.outcome.valid));
+    EXPECT_EQ(expected.outcome.cancelled, actual.outcome.cancelled);
     EXPECT_EQ(expected.text, actual.text);
     EXPECT_EQ(expected.floatField, actual.floatField);
     EXPECT_EQ(expected.precision, actual.precision);

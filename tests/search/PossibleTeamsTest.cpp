@@ -25,7 +25,7 @@ TEST(PossibleTeamsTest, ConstructionTakesThePicksAndStartsEmpty) {
 TEST(PossibleTeamsTest, AddingAndRemovingCandidatesRecountsTheTeams) {
     BestTeamSearch search({2, 1});
     for (int i = 0; i < 4; ++i) {
-        search.addCandidate(0, testPlayer("c" + std::to_string(i), 1, 1));
+        search.addCandidate(0, testPlayer(numberedName("c", static_cast<unsigned>(i)), 1, 1));
     }
     EXPECT_EQ(search.possibleTeams, 0);  // position 1 has no candidate yet
     search.addCandidate(1, testPlayer("g", 1, 1));
@@ -90,14 +90,42 @@ TEST(PossibleTeamsTest, BinomialsAreExactWhereverTheyFit64Bits) {
     EXPECT_EQ(binomialAsDouble(62, 31), static_cast<double>(465428353255261088ULL));
 }
 
+TEST(PossibleTeamsTest, WideBinomialsAreExactUpTo128Bits) {
+    struct Case {
+        std::size_t n;
+        std::size_t k;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {68, 34, "28453041475240576740"},  // just beyond 64 bits
+        {900, 10, "91384076865438058347360"},
+        {500, 20, "266719851283743829654740530950952475"},
+        {131, 65, "188694833082770476622296176145946360850"},  // the last that fits
+        {3, 4, "0"},
+    };
+    for (const Case& c : cases) {
+        ExactCount value = 7;
+        EXPECT_TRUE(exactWideBinomial(c.n, c.k, value)) << c.n << " " << c.k;
+        EXPECT_EQ(decimalText(value), c.expected) << c.n << " " << c.k;
+    }
+    ExactCount untouched = 7;
+    EXPECT_FALSE(exactWideBinomial(132, 66, untouched));
+    EXPECT_EQ(decimalText(untouched), "7");
+}
+
 TEST(PossibleTeamsTest, TeamCountIsTheProductInPositionOrder) {
     EXPECT_EQ(possibleTeamCount({2, 4, 3, 1}, {24, 28, 22, 12}), 104432328000.0);
     EXPECT_EQ(possibleTeamCount({}, {}), 1);
     EXPECT_EQ(possibleTeamCount({2, 1}, {1, 5}), 0);
-    std::uint64_t exact = 0;
+    ExactCount exact = 0;
     EXPECT_TRUE(exactTeamCount({2, 4, 3, 1}, {24, 28, 22, 12}, exact));
-    EXPECT_EQ(exact, 104432328000ULL);
-    EXPECT_FALSE(exactTeamCount({30, 30}, {60, 60}, exact));
+    EXPECT_EQ(decimalText(exact), "104432328000");
+    // C(60, 30) = 118264581564861424, squared: beyond 64 bits, within 128.
+    EXPECT_TRUE(exactTeamCount({30, 30}, {60, 60}, exact));
+    EXPECT_EQ(decimalText(exact), "13986511252711760583915116323307776");
+    EXPECT_FALSE(exactTeamCount({30, 30, 30}, {60, 60, 60}, exact));
+    EXPECT_TRUE(exactTeamCount({2, 1}, {1, 5}, exact));
+    EXPECT_EQ(decimalText(exact), "0");
 }
 
 }  // namespace

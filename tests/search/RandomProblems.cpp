@@ -49,7 +49,9 @@ std::uint64_t teamsOf(const std::vector<unsigned>& picks, const std::vector<unsi
     std::uint64_t teams = 1;
     for (std::size_t p = 0; p < picks.size(); ++p) {
         std::uint64_t combos = 0;
-        exactBinomial(counts[p], picks[p], combos);
+        if (!exactBinomial(counts[p], picks[p], combos)) {
+            return UINT64_MAX;
+        }
         teams *= combos;
     }
     return teams;

@@ -49,7 +49,8 @@ TEST(SearchExamplesTest, UpTo25ValidTeamsAreAllKeptInEnumerationOrder) {
     BestTeamSearch search({1});
     const double points[] = {3, 9, 1, 7, 7, 2, 8, 0, 5, 4};
     for (int i = 0; i < 10; ++i) {
-        search.addCandidate(0, testPlayer("c" + std::to_string(i), 10, points[i]));
+        search.addCandidate(0,
+                            testPlayer(numberedName("c", static_cast<unsigned>(i)), 10, points[i]));
     }
     search.addCandidate(0, testPlayer("too dear", 11, 100));
     const std::vector<TeamCombination> teams = bestTeamsOf(search, 10);
@@ -62,7 +63,7 @@ TEST(SearchExamplesTest, From26ValidTeamsOnThe25BestAreKeptHighestFirst) {
     for (int i = 0; i < 40; ++i) {
         const double points = (i * 17) % 40 + 0.5;
         all.push_back(points);
-        search.addCandidate(0, testPlayer("c" + std::to_string(i), 10, points));
+        search.addCandidate(0, testPlayer(numberedName("c", static_cast<unsigned>(i)), 10, points));
     }
     const std::vector<TeamCombination> teams = bestTeamsOf(search, 1000);
     std::sort(all.rbegin(), all.rend());
@@ -73,14 +74,14 @@ TEST(SearchExamplesTest, From26ValidTeamsOnThe25BestAreKeptHighestFirst) {
 TEST(SearchExamplesTest, TeamsWithoutPointsEnterWhileTheListIsNotFull) {
     BestTeamSearch search({1});
     for (int i = 0; i < 30; ++i) {
-        search.addCandidate(0, testPlayer("c" + std::to_string(i), 1, 0));
+        search.addCandidate(0, testPlayer(numberedName("c", static_cast<unsigned>(i)), 1, 0));
     }
     const std::vector<TeamCombination> teams = bestTeamsOf(search, 100);
     // The 26th team overflows the list: the reversal puts the equal teams in reverse order
     // and drops the first; later teams only tie with the threshold.
     ASSERT_EQ(teams.size(), 25u);
     for (std::size_t t = 0; t < teams.size(); ++t) {
-        EXPECT_EQ(teams[t].players[0].name, "c" + std::to_string(25 - t));
+        EXPECT_EQ(teams[t].players[0].name, numberedName("c", static_cast<unsigned>(25 - t)));
     }
     EXPECT_EQ(bestTeamsOf(search, 100, 40).size(), 30u);
 }

@@ -14,8 +14,7 @@ BestTeamSearch searchWithCandidates(const std::vector<unsigned>& picks,
     BestTeamSearch search(picks);
     for (unsigned p = 0; p < counts.size(); ++p) {
         for (unsigned i = 0; i < counts[p]; ++i) {
-            search.addCandidate(
-                p, testPlayer("p" + std::to_string(p) + "c" + std::to_string(i), 1, 1));
+            search.addCandidate(p, testPlayer(numberedName(numberedName("p", p) + "c", i), 1, 1));
         }
     }
     return search;

@@ -29,6 +29,13 @@ inline Player testPlayer(const std::string& name, double cost, double projectedP
     return player;
 }
 
+// prefix followed by the number; built by appending, since g++ 12 in Release warns falsely
+// (-Wrestrict) about "text" + std::to_string(...).
+inline std::string numberedName(std::string prefix, unsigned number) {
+    prefix.append(std::to_string(number));
+    return prefix;
+}
+
 inline std::vector<std::string> namesOf(const std::vector<Player>& players) {
     std::vector<std::string> names;
     for (const Player& player : players) {

@@ -1,4 +1,4 @@
-#include "BestTeamReplay.h"
+#include "KeptTeamFinder.h"
 
 #include <utility>
 
@@ -6,8 +6,9 @@
 
 namespace rostrix {
 
-BestTeamReplay::BestTeamReplay(const SearchProblem& searchProblem, const CapTest& capTest,
-                               const SumAccuracy& pointsAccuracy, std::size_t maxFrontierSize)
+KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest& capTest,
+                               const SumAccuracy& pointsAccuracy, std::size_t maxFrontierSize,
+                               const CancelFlag* cancel)
     : problem(searchProblem),
       cap(capTest),
       // The threshold is a team total itself, so its magnitude is covered twice over.
@@ -15,7 +16,8 @@ BestTeamReplay::BestTeamReplay(const SearchProblem& searchProblem, const CapTest
       bestTeams(effectiveKeepCount(searchProblem)),
       layout(searchProblem.picks),
       emptyTeam(ParetoFrontier::single(0, 0)),
-      elements(layout.teamSize()) {
+      elements(layout.teamSize()),
+      cancelFlag(cancel) {
     for (std::size_t p = problem.picks.size(); p-- > 0;) {
         if (problem.picks[p] == 0) {
             continue;
@@ -33,7 +35,7 @@ BestTeamReplay::BestTeamReplay(const SearchProblem& searchProblem, const CapTest
 
 // From the fastest level to the slowest: the index sets of r more picks from candidate i on
 // are those without i (r from i + 1 on) and those with i (r - 1 from i + 1 on).
-void BestTeamReplay::buildBounds(std::size_t maxFrontierSize) {
+void KeptTeamFinder::buildBounds(std::size_t maxFrontierSize) {
     fasterTeams.resize(levels.size());
     const ParetoFrontier* faster = &emptyTeam;
     for (std::size_t l = levels.size(); l-- > 0;) {
@@ -60,15 +62,22 @@ void BestTeamReplay::buildBounds(std::size_t maxFrontierSize) {
     }
 }
 
-std::vector<KeptTeam> BestTeamReplay::run() {
+std::vector<KeptTeam> KeptTeamFinder::run() {
     if (!levels.empty()) {
         descend(0, levels[0].picks, 0, 0.0, 0.0);
     }
     return bestTeams.release();
 }
 
-void BestTeamReplay::descend(std::size_t l, unsigned remaining, unsigned start, double cost,
+void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, double cost,
                              double points) {
+    if (cancelFlag != nullptr && --untilCancelCheck == 0) {
+        untilCancelCheck = std::uint64_t{1} << 12;
+        stopped = stopped || cancelFlag->isRequested();
+    }
+    if (stopped) {
+        return;
+    }
     const Level& level = levels[l];
     const std::size_t slot = layout.offset(level.position) + level.picks - remaining;
     const bool lastPick = remaining == 1;
@@ -94,7 +103,7 @@ void BestTeamReplay::descend(std::size_t l, unsigned remaining, unsigned start, 
 }
 
 // The fastest digit of the enumeration: single teams, in order.
-void BestTeamReplay::scanLastIndex(const Level& level, std::size_t slot, unsigned start,
+void KeptTeamFinder::scanLastIndex(const Level& level, std::size_t slot, unsigned start,
                                    double cost, double points) {
     const double costLimit = cap.boundCap + cap.margin;
     for (unsigned a = start; a < level.candidates; ++a) {
@@ -110,7 +119,7 @@ void BestTeamReplay::scanLastIndex(const Level& level, std::size_t slot, unsigne
 }
 
 // Decides on the team exactly as the plain engine does, with its own sums.
-void BestTeamReplay::offerCurrentTeam() {
+void KeptTeamFinder::offerCurrentTeam() {
     if (!(layout.plainSum(problem.costs, elements.data()) <= cap.cap)) {
         return;
     }

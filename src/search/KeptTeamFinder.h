@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "CancelFlag.h"
 #include "CapTest.h"
 #include "KeptTeamList.h"
 #include "ParetoFrontier.h"
@@ -17,12 +19,15 @@ namespace rostrix {
 // engine. A sub-tree of the enumeration is skipped only when a bound shows that none of its
 // teams within the cap has more points than the current threshold: then none enters, the
 // threshold stays, and skipping it changes nothing.
-class BestTeamReplay {
+class KeptTeamFinder {
 public:
-    BestTeamReplay(const SearchProblem& problem, const CapTest& capTest,
-                   const SumAccuracy& pointsAccuracy, std::size_t maxFrontierSize);
+    KeptTeamFinder(const SearchProblem& problem, const CapTest& capTest,
+                   const SumAccuracy& pointsAccuracy, std::size_t maxFrontierSize,
+                   const CancelFlag* cancel = nullptr);
 
-    std::vector<KeptTeam> run();
+    // The kept teams; incomplete when cancelled() says so.
+    [[nodiscard]] std::vector<KeptTeam> run();
+    [[nodiscard]] bool cancelled() const { return stopped; }
 
 private:
     // One position with picks, walked from its lowest chosen index to its highest. The
@@ -54,6 +59,9 @@ private:
     ParetoFrontier emptyTeam;
     std::vector<ParetoFrontier> fasterTeams;  // one per level: all teams of the slower ones
     std::vector<unsigned> elements;
+    const CancelFlag* cancelFlag;
+    std::uint64_t untilCancelCheck = 1;
+    bool stopped = false;
 };
 
 }  // namespace rostrix

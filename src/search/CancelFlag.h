@@ -1,0 +1,18 @@
+#pragma once
+
+#include <atomic>
+
+namespace rostrix {
+
+// A request to stop a search, set from another thread (the window's Cancel) and polled by
+// the engines between steps of their work.
+class CancelFlag {
+public:
+    void request() { requested.store(true, std::memory_order_relaxed); }
+    [[nodiscard]] bool isRequested() const { return requested.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> requested{false};
+};
+
+}  // namespace rostrix

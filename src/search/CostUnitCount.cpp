@@ -1,0 +1,147 @@
+#include "CostUnitCount.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+namespace rostrix {
+
+namespace {
+
+using Wide = __int128;
+using CostTable = std::vector<ExactCount>;  // index: cost in units; value: number of sets
+
+// Combining two tables costs the product of their lengths; beyond this the count by cost is
+// slower than the other methods.
+constexpr double kMostCombineSteps = 4e8;
+
+struct PositionUnits {
+    unsigned picks = 0;
+    std::vector<std::int64_t> units;  // each candidate's cost above the cheapest, in units
+    std::size_t length = 0;           // table length: costs 0 to length - 1 are within the cap
+};
+
+// The number of index sets of `picks` candidates at every total in units up to the cap.
+CostTable tabulatePosition(const PositionUnits& position, const CancelFlag* cancel) {
+    const std::size_t length = position.length;
+    std::vector<CostTable> bySize(position.picks + 1, CostTable(length, 0));
+    bySize[0][0] = 1;
+    std::size_t seen = 0;
+    for (const std::int64_t w : position.units) {
+        if (cancel != nullptr && cancel->isRequested()) {
+            return {};
+        }
+        ++seen;
+        const std::size_t shift = static_cast<std::size_t>(w);
+        for (std::size_t j = std::min<std::size_t>(position.picks, seen); j >= 1; --j) {
+            const CostTable& fewer = bySize[j - 1];
+            CostTable& more = bySize[j];
+            for (std::size_t s = length; s-- > shift;) {
+                more[s] += fewer[s - shift];
+            }
+        }
+    }
+    return std::move(bySize[position.picks]);
+}
+
+// (a * b)[s] for s below `length`.
+CostTable combine(const CostTable& a, const CostTable& b, std::size_t length) {
+    CostTable result(length, 0);
+    for (std::size_t i = 0; i < a.size() && i < length; ++i) {
+        if (a[i] == 0) {
+            continue;
+        }
+        const std::size_t last = std::min(b.size(), length - i);
+        for (std::size_t j = 0; j < last; ++j) {
+            result[i + j] += a[i] * b[j];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+bool countWithinCapByCostUnits(const SearchProblem& problem, const CapTest& cap,
+                               std::size_t maxEntries, const CancelFlag* cancel,
+                               ExactCount& count) {
+    assert(cap.reach == CapReach::SomeTeams && cap.margin == 0);
+    if (countTeamsExactly(problem) == kLargestCount) {
+        return false;  // partial counts might not fit
+    }
+    std::vector<PositionUnits> positions;
+    Wide cheapestTeam = 0;
+    std::int64_t unit = 0;
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        if (problem.picks[p] == 0) {
+            continue;
+        }
+        const std::vector<double>& costs = problem.costs[p];
+        const double cheapest = *std::min_element(costs.begin(), costs.end());
+        PositionUnits position;
+        position.picks = problem.picks[p];
+        for (const double cost : costs) {
+            // Whole numbers below 2^52 in magnitude (the sums are exact), so the difference is.
+            const std::int64_t above = static_cast<std::int64_t>(cost - cheapest);
+            position.units.push_back(above);
+            unit = std::gcd(unit, above);
+        }
+        cheapestTeam += static_cast<Wide>(cheapest) * position.picks;
+        positions.push_back(std::move(position));
+    }
+    if (unit == 0) {
+        unit = 1;  // every candidate of a position costs the same
+    }
+    const Wide room = static_cast<Wide>(cap.boundCap) - cheapestTeam;
+    if (room < 0) {
+        count = 0;
+        return true;
+    }
+    // Team costs from 0 to capUnits units above the cheapest team are within the cap.
+    const Wide capUnits = room / unit;
+    std::size_t entries = 0;
+    double steps = 0;
+    Wide combinedLength = 1;
+    for (PositionUnits& position : positions) {
+        for (std::int64_t& w : position.units) {
+            w /= unit;
+        }
+        std::vector<std::int64_t> dearest = position.units;
+        std::partial_sort(dearest.begin(), dearest.begin() + position.picks, dearest.end(),
+                          std::greater<std::int64_t>());
+        const Wide most =
+            std::accumulate(dearest.begin(), dearest.begin() + position.picks, Wide{0});
+        const Wide length = std::min(most, capUnits) + 1;
+        if (length > static_cast<Wide>(maxEntries)) {
+            return false;
+        }
+        position.length = static_cast<std::size_t>(length);
+        entries += (position.picks + 1) * position.length;
+        combinedLength = std::min(combinedLength + length - 1, capUnits + 1);
+        steps += static_cast<double>(position.units.size()) * position.picks *
+                     static_cast<double>(length) +
+                 static_cast<double>(combinedLength) * static_cast<double>(length);
+    }
+    if (entries + 2 * static_cast<std::size_t>(combinedLength) > maxEntries ||
+        steps > kMostCombineSteps) {
+        return false;
+    }
+
+    CostTable teams = {1};
+    for (const PositionUnits& position : positions) {
+        const CostTable sets = tabulatePosition(position, cancel);
+        if (sets.empty()) {
+            return false;
+        }
+        const std::size_t length = std::min<std::size_t>(teams.size() + sets.size() - 1,
+                                                         static_cast<std::size_t>(capUnits + 1));
+        teams = combine(teams, sets, length);
+    }
+    count = std::accumulate(teams.begin(), teams.end(), ExactCount{0});
+    return true;
+}
+
+}  // namespace rostrix

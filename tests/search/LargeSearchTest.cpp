@@ -1,0 +1,205 @@
+// Searches far beyond 2^53 teams: exact counts against an independent count, the console
+// lines of such a search, and stopping a search on request.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <regex>
+#include <thread>
+
+#include "BestTeamSearch.h"
+#include "ExactCount.h"
+#include "RunningCostCount.h"
+#include "SearchEngines.h"
+#include "TestPlayers.h"
+
+namespace rostrix {
+
+namespace {
+
+// A season-sized shape: 250 centres pick 2, 350 wingers pick 4, 250 defencemen pick 3,
+// 50 goalies pick 1: 2460991416623906250000 teams.
+const std::vector<unsigned> kPicks = {2, 4, 3, 1};
+const std::vector<unsigned> kCounts = {250, 350, 250, 50};
+const std::vector<unsigned> kDearCounts = {40, 120, 60, 10};  // the first ones of each position
+constexpr double kCheap = 500000;
+constexpr double kDear = 1225000;
+
+// C(n, k) from Pascal's triangle, independent of the engine's own binomials.
+ExactCount pascal(unsigned n, unsigned k) {
+    std::vector<ExactCount> row(k + 1, 0);
+    row[0] = 1;
+    for (unsigned i = 1; i <= n; ++i) {
+        for (unsigned j = std::min(i, k); j >= 1; --j) {
+            row[j] += row[j - 1];
+        }
+    }
+    return row[k];
+}
+
+// Teams with at most `mostDear` dear players, counted by how many each position takes.
+ExactCount independentValidCount(unsigned mostDear) {
+    ExactCount total = 0;
+    for (unsigned a = 0; a <= kPicks[0]; ++a) {
+        for (unsigned b = 0; b <= kPicks[1]; ++b) {
+            for (unsigned c = 0; c <= kPicks[2]; ++c) {
+                for (unsigned d = 0; d <= kPicks[3]; ++d) {
+                    if (a + b + c + d > mostDear) {
+                        continue;
+                    }
+                    const unsigned dear[] = {a, b, c, d};
+                    ExactCount teams = 1;
+                    for (std::size_t p = 0; p < 4; ++p) {
+                        teams *= pascal(kDearCounts[p], dear[p]) *
+                                 pascal(kCounts[p] - kDearCounts[p], kPicks[p] - dear[p]);
+                    }
+                    total += teams;
+                }
+            }
+        }
+    }
+    return total;
+}
+
+// Points all different, as real projections are: a flood of teams tied with the kept ones
+// would have to be visited one by one.
+SearchProblem twoPriceProblem(double cap) {
+    std::mt19937_64 rng(13);
+    std::uniform_real_distribution<double> form(0.0, 2.0);
+    SearchProblem problem;
+    problem.picks = kPicks;
+    for (std::size_t p = 0; p < kPicks.size(); ++p) {
+        std::vector<double> costs;
+        std::vector<double> points;
+        for (unsigned i = 0; i < kCounts[p]; ++i) {
+            const bool dear = i < kDearCounts[p];
+            costs.push_back(dear ? kDear : kCheap);
+            points.push_back((dear ? 3.0 : 1.0) + form(rng));
+        }
+        problem.costs.push_back(costs);
+        problem.points.push_back(points);
+    }
+    problem.salaryCap = cap;
+    return problem;
+}
+
+TEST(LargeSearchTest, CountsBeyond2To53AreExact) {
+    EXPECT_EQ(decimalText(pascal(350, 4) * pascal(250, 2) * pascal(250, 3) * pascal(50, 1)),
+              "2460991416623906250000");
+    for (unsigned mostDear = 0; mostDear <= 10; ++mostDear) {
+        // Each dear player adds 725000 to the 5000000 of an all-cheap team; the cap sits
+        // between mostDear and mostDear + 1 of them, or exactly on mostDear.
+        const double cap = 5000000 + 725000.0 * mostDear + (mostDear % 2 == 0 ? 0 : 1000);
+        std::ostringstream out;
+        const SearchOutcome outcome = runFastSearch(twoPriceProblem(cap), out);
+        SCOPED_TRACE("at most " + std::to_string(mostDear) + " dear players");
+        EXPECT_EQ(decimalText(outcome.tried), "2460991416623906250000");
+        EXPECT_EQ(decimalText(outcome.valid), decimalText(independentValidCount(mostDear)));
+        EXPECT_FALSE(outcome.cancelled);
+        ASSERT_EQ(outcome.teams.size(), 25u);
+        EXPECT_LE(outcome.teams.back().totalCost, cap);
+    }
+}
+
+// Costs in quarters are no whole numbers: such costs are counted by following the order of
+// addition for all teams at once, which is exact at any number of teams too.
+TEST(LargeSearchTest, CountsBeyond2To53AreExactWithFractionalCosts) {
+    SearchProblem problem = twoPriceProblem(0);
+    for (auto& costs : problem.costs) {
+        for (double& cost : costs) {
+            cost = cost == kDear ? 0.75 : 0.25;
+        }
+    }
+    for (unsigned mostDear = 0; mostDear <= 10; mostDear += 2) {
+        problem.salaryCap = 2.5 + 0.5 * mostDear;
+        ExactCount valid = 0;
+        ASSERT_TRUE(countByRunningCost(problem, 1000, valid));
+        EXPECT_EQ(decimalText(valid), decimalText(independentValidCount(mostDear))) << mostDear;
+    }
+}
+
+TEST(LargeSearchTest, ConsoleShowsEveryDigitAndThinnedProgress) {
+    BestTeamSearch search(kPicks);
+    const SearchProblem problem = twoPriceProblem(0);
+    for (std::size_t p = 0; p < kPicks.size(); ++p) {
+        for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
+            search.addCandidate(static_cast<unsigned>(p),
+                                testPlayer("p", problem.costs[p][i], problem.points[p][i]));
+        }
+    }
+    EXPECT_EQ(decimalText(search.exactPossibleTeams()), "2460991416623906250000");
+    ConsoleCapture console;
+    search.computeBestTeams(0, 7900000, 25, {1});
+    const std::string text = console.text();
+    const std::string header =
+        "2460991416623906250000 team combinations will be tested.  Please wait... \n";
+    ASSERT_EQ(text.substr(0, header.size()), header);
+    EXPECT_EQ(text.substr(header.size(), 18), "5.00e+16/2.46e+21\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 49219 + 1);
+    const std::size_t summary = text.rfind("Tried ");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_EQ(text.substr(summary - 18, 18), "2.46e+21/2.46e+21\n");
+    std::string valid;
+    appendScientific(valid, independentValidCount(4), 2);
+    valid = std::regex_replace(valid, std::regex("[.+]"), "\\$&");
+    EXPECT_TRUE(std::regex_match(text.substr(summary),
+                                 std::regex("Tried 2\\.46e\\+21 teams \\(" + valid +
+                                            " valid\\) in [0-9]+s \\(.* teams/s\\)\n")))
+        << text.substr(summary);
+    EXPECT_EQ(decimalText(search.triedTeams), "2460991416623906250000");
+    EXPECT_EQ(decimalText(search.validTeams), decimalText(independentValidCount(4)));
+    EXPECT_EQ(search.bestTeams.size(), 25u);
+}
+
+TEST(LargeSearchTest, CancelledSearchKeepsThePreviousResultsAndSaysSo) {
+    BestTeamSearch search({1});
+    search.addCandidate(0, testPlayer("a", 10, 3));
+    search.addCandidate(0, testPlayer("b", 20, 4));
+    {
+        ConsoleCapture quiet;
+        search.computeBestTeams(0, 15, 25, {1});
+    }
+    ASSERT_EQ(search.bestTeams.size(), 1u);
+    search.addCandidate(0, testPlayer("c", 1, 9));
+    CancelFlag cancel;
+    cancel.request();
+    ConsoleCapture console;
+    EXPECT_FALSE(search.computeBestTeams(0, 100, 25, {1}, cancel));
+    EXPECT_EQ(console.text(),
+              "3 team combinations will be tested.  Please wait... \n"
+              "Search cancelled; the best teams of the previous search are kept.\n");
+    ASSERT_EQ(search.bestTeams.size(), 1u);
+    EXPECT_EQ(search.bestTeams[0].players[0].name, "a");
+    EXPECT_EQ(search.salaryCap, 15);
+    EXPECT_EQ(search.candidateCosts, (std::vector<std::vector<double>>{{10, 20}}));
+}
+
+// A request from another thread stops a running search of either engine soon.
+TEST(LargeSearchTest, RequestFromAnotherThreadStopsARunningSearch) {
+    const SearchProblem problem = twoPriceProblem(7900000);
+    for (const bool plain : {true, false}) {
+        CancelFlag cancel;
+        SearchOutcome outcome;
+        std::ostringstream out;
+        // Dollar costs without a common unit keep the fast engine busy for far longer.
+        SearchProblem busy = problem;
+        busy.costs[1][7] += 1;
+        std::thread search([&] {
+            outcome =
+                plain ? runPlainSearch(busy, out, &cancel) : runFastSearch(busy, out, {}, &cancel);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto requested = std::chrono::steady_clock::now();
+        cancel.request();
+        search.join();
+        // Sorting one group of team sums is the longest step that does not look at the flag.
+        EXPECT_LT(std::chrono::steady_clock::now() - requested, std::chrono::seconds(5));
+        EXPECT_TRUE(outcome.cancelled) << (plain ? "plain" : "fast");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+}  // namespace
+
+}  // namespace rostrix
