@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Console.h"
+#include "DebugConsole.h"
 #include "ConsoleCapture.h"
 #include "PlayerManager.h"
 
