@@ -240,6 +240,29 @@ TEST_F(MainFrameTest, PoolWithoutStatisticsShowsNamesOnlyAndComputesNothing) {
     EXPECT_EQ(lines(bestTeamsList()), (Texts{""}));
 }
 
+TEST_F(MainFrameTest, NeverShrinksBelowTheSizeWhereItsControlsFitSideBySide) {
+    openSamplePool();
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    frame->SetSize(420, 300);
+    flushEvents();
+    EXPECT_GE(frame->GetSize().x, MainFrame::kMinimumWidth);
+    EXPECT_GE(frame->GetSize().y, MainFrame::kMinimumHeight);
+
+    // At the smallest size every control of the Select Players tab has a place of its own.
+    const std::vector<wxWindow*> controls{positionSelector(), sortSelector(),  weekSelector(),
+                                          allPlayersGrid(),   addButton(),     removeButton(),
+                                          autoAddButton(),    summaryLabel(),  addedPlayersGrid()};
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const wxRect rect = controls[i]->GetRect();
+        EXPECT_GT(rect.width, 0) << i;
+        EXPECT_GT(rect.height, 0) << i;
+        EXPECT_TRUE(page(NotebookPages::kSelectPlayers)->GetClientRect().Contains(rect)) << i;
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(rect.Intersects(controls[j]->GetRect())) << i << " and " << j;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace rostrix

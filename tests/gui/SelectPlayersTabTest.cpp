@@ -1,9 +1,13 @@
 // The Select Players tab: selectors, grids, Add, Remove and Auto Add.
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "MainFrameFixture.h"
 #include "WindowIds.h"
@@ -223,6 +227,65 @@ TEST_F(MainFrameTest, ClickingARowAndAddAddsThatPlayer) {
     flushEvents();
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"Dan Drew"}));
     EXPECT_EQ(summaryText(), "centres: 1/2 - wingers: 0/3 - 0 possible teams");
+}
+
+// WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const wxColour& a, const wxColour& b) {
+    const auto luminance = [](const wxColour& c) {
+        const auto channel = [](unsigned char value) {
+            const double s = value / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) +
+               0.0722 * channel(c.Blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Draws a selected name cell as the grid draws it and returns the strongest contrast between
+// its background and its text.
+double selectedCellContrast(wxGrid* grid) {
+    const wxRect rect(0, 0, grid->GetColSize(0), grid->GetRowSize(0));
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxMemoryDC dc(bitmap);
+        wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(0, 0);
+        wxGridCellRendererPtr renderer = attr->GetRendererPtr(grid, 0, 0);
+        renderer->Draw(*grid, *attr, dc, rect, 0, 0, true);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxColour background(image.GetRed(1, 1), image.GetGreen(1, 1), image.GetBlue(1, 1));
+    double strongest = 1;
+    for (int x = 0; x < rect.width; ++x) {
+        for (int y = 0; y < rect.height; ++y) {
+            const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+            strongest = std::max(strongest, contrast(background, pixel));
+        }
+    }
+    return strongest;
+}
+
+TEST_F(MainFrameTest, SelectedRowsStayReadableWithAndWithoutFocus) {
+    openSamplePool();
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    flushEvents();
+    for (wxGrid* grid : {allPlayersGrid(), addedPlayersGrid()}) {
+        click(autoAddButton());
+        grid->GetGridWindow()->SetFocus();
+        flushEvents();
+        ASSERT_TRUE(grid->HasFocus());
+        const double focused = selectedCellContrast(grid);
+        // The theme's own selection colours (white on blue here) reach about 3.7.
+        EXPECT_GE(focused, 3) << "focused grid " << grid->GetId();
+
+        sortSelector()->SetFocus();
+        flushEvents();
+        ASSERT_FALSE(grid->HasFocus());
+        EXPECT_GE(selectedCellContrast(grid), 3) << "unfocused grid " << grid->GetId();
+        EXPECT_DOUBLE_EQ(selectedCellContrast(grid), focused) << "unfocused grid " << grid->GetId();
+    }
 }
 
 }  // namespace
