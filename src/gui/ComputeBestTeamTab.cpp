@@ -10,9 +10,9 @@
 
 #include <iostream>
 
+#include "ComputeBestTeamTabLogic.h"
 #include "InvalidInputMessage.h"
 #include "MainFrame.h"
-#include "ComputeBestTeamTabLogic.h"
 #include "WindowIds.h"
 #include "WindowSizing.h"
 #include "WxText.h"

@@ -78,10 +78,9 @@ std::vector<std::string> teamPlayerLines(const TeamCombination& team,
     for (unsigned picks : picksPerPosition) {
         for (unsigned j = 0; j < picks && next < team.players.size(); ++j, ++next) {
             const Player& player = team.players[next];
-            lines.push_back(
-                player.name + " - " + "Cost: " + formatDouble(player.costInWeek(team.week)) +
-                " - " + "Pts: " +
-                formatDouble(player.weightedProjectedPoints(team.week, team.weights)));
+            lines.push_back(player.name + " - " + "Cost: " +
+                            formatDouble(player.costInWeek(team.week)) + " - " + "Pts: " +
+                            formatDouble(player.weightedProjectedPoints(team.week, team.weights)));
         }
     }
     return lines;

@@ -54,8 +54,7 @@ TEST_F(ComputeBestTeamTest, OpeningTheTabShortOfPlayersSaysWhatIsMissingAndGoesB
     notebook()->SetSelection(NotebookPages::kSelectPlayers);
 
     ShownMessage shown;
-    wxTEST_DIALOG(notebook()->SetSelection(NotebookPages::kComputeBestTeam),
-                  ExpectMessage(shown));
+    wxTEST_DIALOG(notebook()->SetSelection(NotebookPages::kComputeBestTeam), ExpectMessage(shown));
     flushEvents();
     EXPECT_EQ(shown.count, 1);
     EXPECT_EQ(shown.caption, "Not enough players");
@@ -124,9 +123,8 @@ TEST_F(ComputeBestTeamTest, NoTeamUnderTheCapGivesTwoLinesAndKeepsThePlayers) {
 
     choose(weekSelector(), 1);
     compute();
-    EXPECT_EQ(
-        lines(bestTeamsList()),
-        (Texts{"No teams satisfied the salary cap constraint.", "Pick some cheaper players."}));
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{"No teams satisfied the salary cap constraint.",
+                                             "Pick some cheaper players."}));
     EXPECT_EQ(bestTeamsList()->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(lines(teamPlayersList()), oneTeamPlayersInWeek3);
     selectTeam(1);

@@ -108,7 +108,8 @@ TEST_F(MainFrameTest, ExitClosesTheWindowAsTheCloseBoxDoes) {
 
 TEST_F(MainFrameTest, InformationTabsShowTheirTextsAndKeepThePlaceholdersHidden) {
     openSamplePool();
-    auto* about = findChild<wxTextCtrl>(page(NotebookPages::kAbout), [](wxWindow*) { return true; });
+    auto* about =
+        findChild<wxTextCtrl>(page(NotebookPages::kAbout), [](wxWindow*) { return true; });
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(text(about->GetValue()), aboutText());
     EXPECT_FALSE(about->IsEditable());
@@ -120,8 +121,8 @@ TEST_F(MainFrameTest, InformationTabsShowTheirTextsAndKeepThePlaceholdersHidden)
     auto* capLabel = labelled<wxStaticText>(NotebookPages::kPoolSettings, "Salary cap:");
     ASSERT_NE(capLabel, nullptr);
     EXPECT_FALSE(capLabel->IsShown());
-    auto* capSelector = findChild<wxComboBox>(page(NotebookPages::kPoolSettings),
-                                              [](wxWindow*) { return true; });
+    auto* capSelector =
+        findChild<wxComboBox>(page(NotebookPages::kPoolSettings), [](wxWindow*) { return true; });
     ASSERT_NE(capSelector, nullptr);
     EXPECT_FALSE(capSelector->IsShown());
     EXPECT_EQ(itemsOf(capSelector), (Texts{"34500000 - Week 0"}));
@@ -249,9 +250,9 @@ TEST_F(MainFrameTest, NeverShrinksBelowTheSizeWhereItsControlsFitSideBySide) {
     EXPECT_GE(frame->GetSize().y, MainFrame::kMinimumHeight);
 
     // At the smallest size every control of the Select Players tab has a place of its own.
-    const std::vector<wxWindow*> controls{positionSelector(), sortSelector(),  weekSelector(),
-                                          allPlayersGrid(),   addButton(),     removeButton(),
-                                          autoAddButton(),    summaryLabel(),  addedPlayersGrid()};
+    const std::vector<wxWindow*> controls{positionSelector(), sortSelector(), weekSelector(),
+                                          allPlayersGrid(),   addButton(),    removeButton(),
+                                          autoAddButton(),    summaryLabel(), addedPlayersGrid()};
     for (size_t i = 0; i < controls.size(); ++i) {
         const wxRect rect = controls[i]->GetRect();
         EXPECT_GT(rect.width, 0) << i;

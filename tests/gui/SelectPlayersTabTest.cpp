@@ -109,8 +109,7 @@ TEST_F(MainFrameTest, AddWithNothingSelectedSortsAndRefillsTheGridWhoseOrderChan
     click(addButton());
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"amy Baker", "Zed Able"}));
     EXPECT_EQ(pool->positionPlayers[0].front().name, "Dan Drew");
-    EXPECT_EQ(columnTexts(allPlayersGrid(), 0),
-              namesOf(pool->positionPlayers[0]));
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 0), namesOf(pool->positionPlayers[0]));
     EXPECT_EQ(summaryText(), "centres: 2/2 - wingers: 0/3 - 0 possible teams");
 }
 
@@ -236,8 +235,7 @@ double contrast(const wxColour& a, const wxColour& b) {
             const double s = value / 255.0;
             return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
         };
-        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) +
-               0.0722 * channel(c.Blue());
+        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
     };
     const double la = luminance(a);
     const double lb = luminance(b);

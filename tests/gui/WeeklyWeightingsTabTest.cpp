@@ -7,8 +7,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "WeeklyWeightingsTabLogic.h"
 #include "MainFrameFixture.h"
+#include "WeeklyWeightingsTabLogic.h"
 #include "WindowIds.h"
 #include "WxTestApp.h"
 
@@ -73,22 +73,19 @@ TEST_F(MainFrameTest, OneLabelledSpinControlPerWeekFirstHalfOnTheLeft) {
     EXPECT_EQ(columnsX[1], columnsX[2]);
     EXPECT_LT(columnsX[2], columnsX[3]);
     EXPECT_EQ(columnsX[3], columnsX[4]);
-    EXPECT_LT(weekSpin(0)->GetPosition().y,
-              weekSpin(1)->GetPosition().y);
-    EXPECT_EQ(weekSpin(0)->GetPosition().y,
-              weekSpin(3)->GetPosition().y);
+    EXPECT_LT(weekSpin(0)->GetPosition().y, weekSpin(1)->GetPosition().y);
+    EXPECT_EQ(weekSpin(0)->GetPosition().y, weekSpin(3)->GetPosition().y);
 
     // The help text is wrapped to the page; its words are all there.
-    wxStaticText* helpLabel = findChild<wxStaticText>(
-        weightsPage, [](wxWindow* window) { return window->GetId() < 0; });
+    wxStaticText* helpLabel =
+        findChild<wxStaticText>(weightsPage, [](wxWindow* window) { return window->GetId() < 0; });
     ASSERT_NE(helpLabel, nullptr);
     wxString help = helpLabel->GetLabel();
     help.Replace("\n", " ");
     wxString expected = wxString::FromUTF8(weightingsHelpText());
     expected.Replace("\n", " ");
     EXPECT_EQ(help, expected);
-    EXPECT_LT(helpLabel->GetPosition().y,
-              weekSpin(0)->GetPosition().y);
+    EXPECT_LT(helpLabel->GetPosition().y, weekSpin(0)->GetPosition().y);
 }
 
 TEST_F(MainFrameTest, PoolWithoutWeeksShowsOnlyTheHelpText) {
@@ -112,7 +109,7 @@ TEST_F(MainFrameTest, LeavingTheTabShowsTheNewWeightsInBothGridsAtOnce) {
     showPage(notebook(), NotebookPages::kSelectPlayers);
     EXPECT_EQ(frame->getWeekWeights(), (WeekWeights{1, 1, 0}));
     // Zed Able, row 3 of the players and the only candidate.
-    const Texts zedUnderNewWeights{"Zed Able", "AAA", "3.45e+06", "9",  "3",
+    const Texts zedUnderNewWeights{"Zed Able", "AAA", "3.45e+06", "9", "3",
                                    "3",        "2.5", "2",        "5", "0.0257474"};
     EXPECT_EQ(rowTexts(allPlayersGrid(), 3), zedUnderNewWeights);
     EXPECT_EQ(rowTexts(addedPlayersGrid(), 0), zedUnderNewWeights);
