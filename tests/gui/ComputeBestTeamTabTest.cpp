@@ -103,8 +103,7 @@ TEST_F(ComputeBestTeamTest, AddThenAutoAddGivesTeamsOfDistinctPlayers) {
     EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 6/3 - 200 possible teams");
     openComputeTab();
     compute();
-    const Texts teamLines = lines(bestTeamsList());
-    ASSERT_EQ(teamLines.size(), 25u);
+    ASSERT_EQ(frame->getBestTeamSearch().bestTeams.size(), 25u);
     for (const TeamCombination& team : frame->getBestTeamSearch().bestTeams) {
         std::set<std::string> names;
         for (const Player& player : team.players) {

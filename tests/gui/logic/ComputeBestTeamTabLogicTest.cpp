@@ -13,20 +13,13 @@ namespace {
 
 class MissingCandidatesTest : public ::testing::Test {
 protected:
-    void addCandidates(BestTeamSearch& search, unsigned position, unsigned count) {
-        for (unsigned i = 0; i < count; ++i) {
-            search.addCandidate(position,
-                                samplePlayer("P" + std::to_string(i), nullptr, {}, {}, {}));
-        }
-    }
-
     std::vector<std::string> singular{"centre", "winger"};
     std::vector<std::string> plural{"centres", "wingers"};
 };
 
 TEST_F(MissingCandidatesTest, MissingCandidatesNamesOneMissingPlayerInTheSingular) {
     BestTeamSearch search({2, 3});
-    addCandidates(search, 0, 1);
+    addSampleCandidates(search, 0, 1);
     EXPECT_EQ(missingCandidatesText(singular, plural, search),
               "You have not added chosen enough players to consider in the calculation of the "
               "best teams.\nYou need to add \n  1 more centre\n  3 more wingers\n");
@@ -34,8 +27,8 @@ TEST_F(MissingCandidatesTest, MissingCandidatesNamesOneMissingPlayerInTheSingula
 
 TEST_F(MissingCandidatesTest, MissingCandidatesListsOnlyShortPositions) {
     BestTeamSearch search({2, 3});
-    addCandidates(search, 0, 2);
-    addCandidates(search, 1, 1);
+    addSampleCandidates(search, 0, 2);
+    addSampleCandidates(search, 1, 1);
     EXPECT_EQ(missingCandidatesText(singular, plural, search),
               "You have not added chosen enough players to consider in the calculation of the "
               "best teams.\nYou need to add \n  2 more wingers\n");
@@ -43,8 +36,8 @@ TEST_F(MissingCandidatesTest, MissingCandidatesListsOnlyShortPositions) {
 
 TEST_F(MissingCandidatesTest, NoMessageWhenEveryPositionIsFilled) {
     BestTeamSearch search({2, 3});
-    addCandidates(search, 0, 2);
-    addCandidates(search, 1, 5);
+    addSampleCandidates(search, 0, 2);
+    addSampleCandidates(search, 1, 5);
     EXPECT_EQ(missingCandidatesText(singular, plural, search), "");
 }
 

@@ -188,26 +188,18 @@ TEST(SelectedRowsTest, OverlappingBlocksListARowOnce) {
 
 class SummaryTextTest : public ::testing::Test {
 protected:
-    void addCandidates(BestTeamSearch& search, unsigned position, unsigned count) {
-        for (unsigned i = 0; i < count; ++i) {
-            search.addCandidate(position,
-                                samplePlayer("P" + std::to_string(i), nullptr, {}, {}, {}));
-        }
-    }
-
-    std::vector<std::string> singular{"centre", "winger"};
     std::vector<std::string> plural{"centres", "wingers"};
 };
 
 TEST_F(SummaryTextTest, SummaryCountsCandidatesAgainstPicksAndPossibleTeams) {
     BestTeamSearch search({2});
-    addCandidates(search, 0, 3);
+    addSampleCandidates(search, 0, 3);
     EXPECT_EQ(candidateSummaryText({"centres"}, search), "centres: 3/2 - 3 possible teams");
 }
 
 TEST_F(SummaryTextTest, SummaryShowsZeroTeamsWhileAPositionIsShort) {
     BestTeamSearch search({2, 3});
-    addCandidates(search, 0, 4);
+    addSampleCandidates(search, 0, 4);
     EXPECT_EQ(candidateSummaryText(plural, search),
               "centres: 4/2 - wingers: 0/3 - 0 possible teams");
 }
@@ -215,8 +207,8 @@ TEST_F(SummaryTextTest, SummaryShowsZeroTeamsWhileAPositionIsShort) {
 TEST_F(SummaryTextTest, SummaryWritesAMillionTeamsInExponentForm) {
     // C(100, 3) = 161700 and C(20, 1) = 20: 3234000 teams.
     BestTeamSearch search({3, 1});
-    addCandidates(search, 0, 100);
-    addCandidates(search, 1, 20);
+    addSampleCandidates(search, 0, 100);
+    addSampleCandidates(search, 1, 20);
     EXPECT_EQ(candidateSummaryText(plural, search),
               "centres: 100/3 - wingers: 20/1 - 3.234e+06 possible teams");
 }
