@@ -52,7 +52,9 @@ rating, and tries every team of the chosen candidates to list the 25 with
 the most projected points within the week's cap. A demo pool and a guide to
 the data files (readme.rtf) are included.")
 # The wx runtime is named outright; dpkg-shlibdeps adds the C and C++ runtimes it finds.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwxgtk3.2-1, libwxbase3.2-1")
+# PLplot draws the player card's chart through its wxWidgets driver, which it loads itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libwxgtk3.2-1, libwxbase3.2-1, libplplotwxwidgets1, libplplotcxx15, libplplot17, plplot-driver-wxwidgets")
 find_program(ROSTRIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ROSTRIX_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -8,9 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "BatchPlayerAdd.h"
 #include "DialogResults.h"
-#include "NameExtraction.h"
-#include "NamePattern.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 480;
-constexpr int kMaxPatternLength = 100;
 
 const char kInstructions[] =
     "(This process will be simpler in the future, letting you read in stats directly and "
@@ -38,12 +36,16 @@ const char kInstructions[] =
 wxIMPLEMENT_CLASS(BatchPlayerAddDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(BatchPlayerAddDialog, wxDialog)
-    EVT_TEXT(BatchPlayerAddDialog::idPastedText, BatchPlayerAddDialog::onTextChanged)
-    EVT_SPINCTRL(BatchPlayerAddDialog::idNamePosition, BatchPlayerAddDialog::onNamePositionChanged)
-    EVT_SPINCTRL(BatchPlayerAddDialog::idPatternLength,
+    EVT_TEXT(BatchPlayerAddDialog::kPastedTextId, BatchPlayerAddDialog::onTextChanged)
+    EVT_SPINCTRL(BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::onNamePositionChanged)
+    EVT_SPINCTRL(BatchPlayerAddDialog::kPatternLengthId,
                  BatchPlayerAddDialog::onPatternLengthChanged)
-    EVT_BUTTON(BatchPlayerAddDialog::idOK, BatchPlayerAddDialog::onOKClicked)
-    EVT_BUTTON(BatchPlayerAddDialog::idCancel, BatchPlayerAddDialog::onCancelClicked)
+    // A spin control takes a typed number only when focus leaves; its text events follow the
+    // typing.
+    EVT_TEXT(BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::onNamePositionTyped)
+    EVT_TEXT(BatchPlayerAddDialog::kPatternLengthId, BatchPlayerAddDialog::onPatternLengthTyped)
+    EVT_BUTTON(BatchPlayerAddDialog::kOKId, BatchPlayerAddDialog::onOKClicked)
+    EVT_BUTTON(BatchPlayerAddDialog::kCancelId, BatchPlayerAddDialog::onCancelClicked)
     EVT_CLOSE(BatchPlayerAddDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -57,26 +59,27 @@ BatchPlayerAddDialog::BatchPlayerAddDialog(wxWindow* parent, wxWindowID id, cons
 
 void BatchPlayerAddDialog::createControls() {
     gui_lblInstructions = new wxStaticText(this, wxID_ANY, _(kInstructions));
-    gui_txtPastedText = new wxTextCtrl(this, idPastedText, wxEmptyString, wxDefaultPosition,
+    gui_txtPastedText = new wxTextCtrl(this, kPastedTextId, wxEmptyString, wxDefaultPosition,
                                        wxDefaultSize, wxTE_MULTILINE);
     gui_lblNamePosition =
         new wxStaticText(this, wxID_ANY, _("Position of player name in pattern:"));
-    gui_spnNamePosition = new wxSpinCtrl(this, idNamePosition, "1", wxDefaultPosition,
+    gui_spnNamePosition = new wxSpinCtrl(this, kNamePositionId, "1", wxDefaultPosition,
                                          wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPatternLength, 1);
     gui_lblPatternLength = new wxStaticText(this, wxID_ANY, _("Length of pattern:"));
-    gui_spnPatternLength = new wxSpinCtrl(this, idPatternLength, "1", wxDefaultPosition,
+    gui_spnPatternLength = new wxSpinCtrl(this, kPatternLengthId, "1", wxDefaultPosition,
                                           wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPatternLength, 1);
     const wxString initialEntry[] = {wxEmptyString};
-    gui_lstNames = new wxListBox(this, idNames, wxDefaultPosition, wxDefaultSize, 1, initialEntry,
+    gui_lstNames = new wxListBox(this, kNamesId, wxDefaultPosition, wxDefaultSize, 1, initialEntry,
                                  wxLB_SINGLE);
-    gui_btnOK = new wxButton(this, idOK, _("OK"));
-    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+    gui_btnOK = new wxButton(this, kOKId, _("OK"));
+    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
 }
 
 void BatchPlayerAddDialog::setProperties() {
     SetTitle(_("Batch Player Add"));
     SetSize(wxSize(kWidth, kHeight));
     gui_lstNames->SetSelection(0);
+    SetEscapeId(kCancelId);
     // The instructions' long lines would be cut off at the dialog's width.
     gui_lblInstructions->Wrap(GetClientSize().GetWidth() - 2 * kDialogBorder);
 }
@@ -121,18 +124,38 @@ void BatchPlayerAddDialog::onTextChanged(wxCommandEvent&) {
     extractFromControls();
 }
 
-void BatchPlayerAddDialog::onNamePositionChanged(wxSpinEvent&) {
-    const NamePattern pattern = afterNamePositionChanged(
-        {gui_spnNamePosition->GetValue(), gui_spnPatternLength->GetValue()});
+void BatchPlayerAddDialog::applyNamePosition(int namePosition) {
+    const NamePattern pattern =
+        afterNamePositionChanged({namePosition, gui_spnPatternLength->GetValue()});
     gui_spnPatternLength->SetValue(pattern.patternLength);
-    extractFromControls();
+    extractNames(gui_txtPastedText->GetValue(), pattern.namePosition, pattern.patternLength);
+}
+
+void BatchPlayerAddDialog::applyPatternLength(int patternLength) {
+    const NamePattern pattern =
+        afterPatternLengthChanged({gui_spnNamePosition->GetValue(), patternLength});
+    gui_spnNamePosition->SetValue(pattern.namePosition);
+    extractNames(gui_txtPastedText->GetValue(), pattern.namePosition, pattern.patternLength);
+}
+
+void BatchPlayerAddDialog::onNamePositionChanged(wxSpinEvent&) {
+    applyNamePosition(gui_spnNamePosition->GetValue());
 }
 
 void BatchPlayerAddDialog::onPatternLengthChanged(wxSpinEvent&) {
-    const NamePattern pattern = afterPatternLengthChanged(
-        {gui_spnNamePosition->GetValue(), gui_spnPatternLength->GetValue()});
-    gui_spnNamePosition->SetValue(pattern.namePosition);
-    extractFromControls();
+    applyPatternLength(gui_spnPatternLength->GetValue());
+}
+
+void BatchPlayerAddDialog::onNamePositionTyped(wxCommandEvent& event) {
+    if (const auto typed = typedPatternNumber(toStdString(event.GetString()))) {
+        applyNamePosition(*typed);
+    }
+}
+
+void BatchPlayerAddDialog::onPatternLengthTyped(wxCommandEvent& event) {
+    if (const auto typed = typedPatternNumber(toStdString(event.GetString()))) {
+        applyPatternLength(*typed);
+    }
 }
 
 void BatchPlayerAddDialog::onOKClicked(wxCommandEvent&) {

@@ -19,12 +19,12 @@ namespace rostrix {
 class BatchPlayerAddDialog : public wxDialog {
 public:
     enum ControlId {
-        idPastedText = 1,
-        idNamePosition = 2,
-        idPatternLength = 3,
-        idOK = 4,
-        idCancel = 5,
-        idNames = 6,
+        kPastedTextId = 1,
+        kNamePositionId = 2,
+        kPatternLengthId = 3,
+        kOKId = 4,
+        kCancelId = 5,
+        kNamesId = 6,
     };
 
     // The style is ignored: the dialog always has the default dialog style.
@@ -43,10 +43,14 @@ private:
     void setProperties();
     void doLayout();
     void extractFromControls();
+    void applyNamePosition(int namePosition);
+    void applyPatternLength(int patternLength);
 
     void onTextChanged(wxCommandEvent& event);
     void onNamePositionChanged(wxSpinEvent& event);
     void onPatternLengthChanged(wxSpinEvent& event);
+    void onNamePositionTyped(wxCommandEvent& event);
+    void onPatternLengthTyped(wxCommandEvent& event);
     void onOKClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
     void onCloseWindow(wxCloseEvent& event);

@@ -3,8 +3,8 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "CreatePool.h"
 #include "DialogResults.h"
 #include "InvalidInputMessage.h"
-#include "PoolCreationSteps.h"
-#include "PoolDefinition.h"
+#include "MessageBox.h"
 #include "PositionPlayersDialog.h"
 #include "ProcessExit.h"
 #include "WindowSizing.h"
@@ -56,12 +56,12 @@ wxStaticLine* verticalLine(wxWindow* parent) {
 wxIMPLEMENT_CLASS(CreatePoolDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CreatePoolDialog, wxDialog)
-    EVT_BUTTON(CreatePoolDialog::idCreate, CreatePoolDialog::onCreateClicked)
-    EVT_BUTTON(CreatePoolDialog::idCancel, CreatePoolDialog::onCancelClicked)
-    EVT_BUTTON(CreatePoolDialog::idAdd, CreatePoolDialog::onAddClicked)
-    EVT_BUTTON(CreatePoolDialog::idDelete, CreatePoolDialog::onUnusedButtonClicked)
-    EVT_BUTTON(CreatePoolDialog::idMoveUp, CreatePoolDialog::onUnusedButtonClicked)
-    EVT_BUTTON(CreatePoolDialog::idMoveDown, CreatePoolDialog::onUnusedButtonClicked)
+    EVT_BUTTON(CreatePoolDialog::kCreateId, CreatePoolDialog::onCreateClicked)
+    EVT_BUTTON(CreatePoolDialog::kCancelId, CreatePoolDialog::onCancelClicked)
+    EVT_BUTTON(CreatePoolDialog::kAddId, CreatePoolDialog::onAddClicked)
+    EVT_BUTTON(CreatePoolDialog::kDeleteId, CreatePoolDialog::onUnusedButtonClicked)
+    EVT_BUTTON(CreatePoolDialog::kMoveUpId, CreatePoolDialog::onUnusedButtonClicked)
+    EVT_BUTTON(CreatePoolDialog::kMoveDownId, CreatePoolDialog::onUnusedButtonClicked)
     EVT_CLOSE(CreatePoolDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -76,7 +76,7 @@ CreatePoolDialog::CreatePoolDialog(PlayerManager& manager, wxWindow* parent, wxW
 
 void CreatePoolDialog::createControls() {
     gui_lblPoolName = new wxStaticText(this, wxID_ANY, _("Pool name:"));
-    gui_txtPoolName = new wxTextCtrl(this, idPoolName, _("new"));
+    gui_txtPoolName = new wxTextCtrl(this, kPoolNameId, _("new"));
     gui_lblPoolNameRule =
         new wxStaticText(this, wxID_ANY, _("(letters, numbers, and underscores only)"));
     gui_lblPositions = new wxStaticText(this, wxID_ANY, _("Positions:"));
@@ -85,28 +85,28 @@ void CreatePoolDialog::createControls() {
                          _("Add the names of the different player positions and the number of "
                            "players you must pick at each position."));
     gui_lblSingularName = new wxStaticText(this, wxID_ANY, _("Singular name:"));
-    gui_txtSingularName = new wxTextCtrl(this, idSingularName, _("centre"));
+    gui_txtSingularName = new wxTextCtrl(this, kSingularNameId, _("centre"));
     gui_lblSingularExample = new wxStaticText(this, wxID_ANY, _("(e.g., \"centre\")"));
     gui_lblPluralName = new wxStaticText(this, wxID_ANY, _("Plural name:"));
-    gui_txtPluralName = new wxTextCtrl(this, idPluralName, _("centres"));
+    gui_txtPluralName = new wxTextCtrl(this, kPluralNameId, _("centres"));
     gui_lblPluralExample = new wxStaticText(this, wxID_ANY, _("(e.g., \"centres\")"));
     gui_lblNumberToPick = new wxStaticText(this, wxID_ANY, _("Number to pick:"));
-    gui_spnNumberToPick = new wxSpinCtrl(this, idNumberToPick, "1", wxDefaultPosition,
+    gui_spnNumberToPick = new wxSpinCtrl(this, kNumberToPickId, "1", wxDefaultPosition,
                                          wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPicks, 1);
-    gui_btnAdd = new wxButton(this, idAdd, _("Add"));
-    gui_lstPositions = new wxListCtrl(this, idPositions, wxDefaultPosition, wxDefaultSize,
+    gui_btnAdd = new wxButton(this, kAddId, _("Add"));
+    gui_lstPositions = new wxListCtrl(this, kPositionsId, wxDefaultPosition, wxDefaultSize,
                                       wxLC_REPORT | wxSUNKEN_BORDER);
-    gui_btnDelete = new wxButton(this, idDelete, _("Delete"));
-    gui_btnMoveUp = new wxButton(this, idMoveUp, _("Move Up"));
-    gui_btnMoveDown = new wxButton(this, idMoveDown, _("Move Down"));
+    gui_btnDelete = new wxButton(this, kDeleteId, _("Delete"));
+    gui_btnMoveUp = new wxButton(this, kMoveUpId, _("Move Up"));
+    gui_btnMoveDown = new wxButton(this, kMoveDownId, _("Move Down"));
     gui_lblSalaryCap = new wxStaticText(this, wxID_ANY, _("Salary cap:"));
     const wxString capChoices[] = {_("Salary cap amount is always the same"),
                                    _("Salary cap amount can change"), _("No salary cap")};
     gui_rbxSalaryCapType =
         new wxRadioBox(this, wxID_ANY, _("Salary cap type"), wxDefaultPosition, wxDefaultSize,
                        WXSIZEOF(capChoices), capChoices, 1, wxRA_SPECIFY_COLS);
-    gui_btnCreate = new wxButton(this, idCreate, _("Create"));
-    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+    gui_btnCreate = new wxButton(this, kCreateId, _("Create"));
+    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
 }
 
 void CreatePoolDialog::setProperties() {
@@ -123,6 +123,7 @@ void CreatePoolDialog::setProperties() {
     gui_btnMoveDown->Disable();
     gui_rbxSalaryCapType->SetSelection(0);
     gui_btnAdd->SetDefault();
+    SetEscapeId(kCancelId);
     gui_lblPositionsHelp->Wrap(kHelpWrapWidth);
 }
 
@@ -207,9 +208,30 @@ void CreatePoolDialog::onAddClicked(wxCommandEvent&) {
     const long row = gui_lstPositions->InsertItem(gui_lstPositions->GetItemCount(), singular);
     gui_lstPositions->SetItem(row, kPluralColumn, plural);
     gui_lstPositions->SetItem(row, kPicksColumn, wxString::Format("%d", picks));
-    // Widen the name columns to the longest name, never below their headings.
+    fitPositionColumns();
+}
+
+// Widens the name columns to the longest name, never below their headings, and the list (with
+// the dialog) so that every column and its heading shows whole.
+void CreatePoolDialog::fitPositionColumns() {
     gui_lstPositions->SetColumnWidth(kSingularColumn, wxLIST_AUTOSIZE_USEHEADER);
     gui_lstPositions->SetColumnWidth(kPluralColumn, wxLIST_AUTOSIZE_USEHEADER);
+    int columnsWidth = 0;
+    for (int column = 0; column < gui_lstPositions->GetColumnCount(); ++column) {
+        columnsWidth += gui_lstPositions->GetColumnWidth(column);
+    }
+    // Room for a vertical scroll bar, which takes its width from the columns once rows fill
+    // the list.
+    const int frame =
+        gui_lstPositions->GetSize().GetWidth() - gui_lstPositions->GetClientSize().GetWidth();
+    const int needed = columnsWidth + frame + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+    if (needed <= gui_lstPositions->GetSize().GetWidth()) {
+        return;
+    }
+    gui_lstPositions->SetMinSize(wxSize(needed, kListMinHeight));
+    GetSizer()->SetSizeHints(this);
+    Fit();
+    Layout();
 }
 
 void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {
@@ -255,7 +277,7 @@ void CreatePoolDialog::finishCreation() {
         saved = newPool.savePositionPlayers(rosters, message);
     }
 
-    switch (creationOutcome(editorResult, rosters, saved)) {
+    switch (creationOutcome(editorResult, saved)) {
         case CreationOutcome::EditorCancelled:
             newPool.loadPlayers();
             EndModal(dialogresult::kCreateCancelled);
@@ -266,8 +288,8 @@ void CreatePoolDialog::finishCreation() {
         case CreationOutcome::Finished:
             newPool.loadPlayers();
             EndModal(dialogresult::kCreateFinished);
-            wxMessageBox(_(kClosingMessage), _(kClosingCaption), wxOK | wxICON_NONE | wxCENTRE,
-                         this);
+            showMessageBox(_(kClosingMessage), _(kClosingCaption), wxOK | wxICON_NONE | wxCENTRE,
+                           this);
             exitProcess(0);
             return;
     }

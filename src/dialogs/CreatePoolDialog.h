@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "CreatePool.h"
 #include "PlayerManager.h"
-#include "PoolDefinition.h"
 
 class wxButton;
 class wxListCtrl;
@@ -22,17 +22,17 @@ namespace rostrix {
 class CreatePoolDialog : public wxDialog {
 public:
     enum ControlId {
-        idCreate = 0,
-        idCancel = 1,
-        idPoolName = 2,
-        idAdd = 3,
-        idDelete = 4,
-        idMoveUp = 5,
-        idMoveDown = 6,
-        idSingularName = 8,
-        idPluralName = 9,
-        idNumberToPick = 10,
-        idPositions = 11,
+        kCreateId = 0,
+        kCancelId = 1,
+        kPoolNameId = 2,
+        kAddId = 3,
+        kDeleteId = 4,
+        kMoveUpId = 5,
+        kMoveDownId = 6,
+        kSingularNameId = 8,
+        kPluralNameId = 9,
+        kNumberToPickId = 10,
+        kPositionsId = 11,
     };
 
     // The style is ignored: the dialog always has the default dialog style.
@@ -45,6 +45,7 @@ private:
     void setProperties();
     void doLayout();
     void finishCreation();
+    void fitPositionColumns();
 
     void onAddClicked(wxCommandEvent& event);
     void onCreateClicked(wxCommandEvent& event);

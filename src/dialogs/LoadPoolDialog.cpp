@@ -3,13 +3,13 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "CreatePoolDialog.h"
 #include "DialogResults.h"
-#include "PoolChoice.h"
+#include "LoadPool.h"
+#include "MessageBox.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
@@ -24,11 +24,14 @@ constexpr int kGap = 2;
 wxIMPLEMENT_CLASS(LoadPoolDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(LoadPoolDialog, wxDialog)
-    EVT_COMBOBOX(LoadPoolDialog::idPool, LoadPoolDialog::onPoolChosen)
-    EVT_BUTTON(LoadPoolDialog::idLoad, LoadPoolDialog::onLoadClicked)
-    EVT_BUTTON(LoadPoolDialog::idDelete, LoadPoolDialog::onDeleteClicked)
-    EVT_BUTTON(LoadPoolDialog::idCancel, LoadPoolDialog::onCancelClicked)
+    EVT_COMBOBOX(LoadPoolDialog::kPoolId, LoadPoolDialog::onPoolChosen)
+    EVT_BUTTON(LoadPoolDialog::kLoadId, LoadPoolDialog::onLoadClicked)
+    EVT_BUTTON(LoadPoolDialog::kDeleteId, LoadPoolDialog::onDeleteClicked)
+    EVT_BUTTON(LoadPoolDialog::kCancelId, LoadPoolDialog::onCancelClicked)
     EVT_CLOSE(LoadPoolDialog::onCloseWindow)
+    EVT_CHAR_HOOK(LoadPoolDialog::onKeyPressed)
+    EVT_COMBOBOX_DROPDOWN(LoadPoolDialog::kPoolId, LoadPoolDialog::onDropDownShown)
+    EVT_COMBOBOX_CLOSEUP(LoadPoolDialog::kPoolId, LoadPoolDialog::onDropDownHidden)
 wxEND_EVENT_TABLE()
 
 LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
@@ -50,12 +53,12 @@ LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindo
 void LoadPoolDialog::createControls() {
     gui_lblSelectPool = new wxStaticText(this, wxID_ANY, _("Select a pool to load"));
     const wxString creationEntry[] = {toWxString(kCreateNewPoolEntry)};
-    gui_cboPool = new wxComboBox(this, idPool, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
+    gui_cboPool = new wxComboBox(this, kPoolId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
                                  creationEntry, wxCB_DROPDOWN | wxCB_READONLY);
-    gui_btnLoad = new wxButton(this, idLoad, _("Load"));
-    gui_btnDelete = new wxButton(this, idDelete, _("Delete"));
+    gui_btnLoad = new wxButton(this, kLoadId, _("Load"));
+    gui_btnDelete = new wxButton(this, kDeleteId, _("Delete"));
     gui_lblHidden = new wxStaticText(this, wxID_ANY, _("hidden"));
-    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
 }
 
 void LoadPoolDialog::setProperties() {
@@ -63,6 +66,7 @@ void LoadPoolDialog::setProperties() {
     gui_cboPool->SetFocus();
     gui_cboPool->SetSelection(wxNOT_FOUND);
     gui_btnLoad->SetDefault();
+    SetEscapeId(kCancelId);
     gui_lblHidden->Hide();
 }
 
@@ -134,8 +138,8 @@ void LoadPoolDialog::onLoadClicked(wxCommandEvent&) {
 }
 
 void LoadPoolDialog::onDeleteClicked(wxCommandEvent&) {
-    wxMessageBox(_("This feature has not been implemented yet."), _("Not implemented"),
-                 wxOK | wxCENTRE, nullptr);
+    showMessageBox(_("This feature has not been implemented yet."), _("Not implemented"),
+                   wxOK | wxCENTRE, nullptr);
 }
 
 void LoadPoolDialog::onCancelClicked(wxCommandEvent&) {
@@ -144,6 +148,24 @@ void LoadPoolDialog::onCancelClicked(wxCommandEvent&) {
 
 void LoadPoolDialog::onCloseWindow(wxCloseEvent&) {
     EndModal(dialogresult::kLoadCancelled);
+}
+
+// A focused drop-down would answer Enter by opening again; Enter presses Load instead.
+void LoadPoolDialog::onKeyPressed(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && enterPressesLoad(dropDownShown) &&
+        EmulateButtonClickIfPresent(kLoadId)) {
+        return;
+    }
+    event.Skip();
+}
+
+void LoadPoolDialog::onDropDownShown(wxCommandEvent&) {
+    dropDownShown = true;
+}
+
+void LoadPoolDialog::onDropDownHidden(wxCommandEvent&) {
+    dropDownShown = false;
 }
 
 }  // namespace rostrix

@@ -15,10 +15,10 @@ namespace rostrix {
 class LoadPoolDialog : public wxDialog {
 public:
     enum ControlId {
-        idPool = 0,
-        idLoad = 1,
-        idDelete = 2,
-        idCancel = 3,
+        kPoolId = 0,
+        kLoadId = 1,
+        kDeleteId = 2,
+        kCancelId = 3,
     };
 
     LoadPoolDialog(PlayerManager& playerManager, wxWindow* parent, wxWindowID id,
@@ -38,8 +38,12 @@ private:
     void onDeleteClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
     void onCloseWindow(wxCloseEvent& event);
+    void onKeyPressed(wxKeyEvent& event);
+    void onDropDownShown(wxCommandEvent& event);
+    void onDropDownHidden(wxCommandEvent& event);
 
     PlayerManager& playerManager;
+    bool dropDownShown = false;
 
     wxStaticText* gui_lblSelectPool = nullptr;
     wxComboBox* gui_cboPool = nullptr;

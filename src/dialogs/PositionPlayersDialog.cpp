@@ -9,10 +9,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "BatchPlayerAddDialog.h"
 #include "DialogResults.h"
-#include "PlayerListEditing.h"
-#include "RemovalOrder.h"
+#include "InvalidInputMessage.h"
+#include "PositionPlayers.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
@@ -29,12 +31,12 @@ constexpr int kHeadingPointSize = 12;
 wxIMPLEMENT_CLASS(PositionPlayersDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(PositionPlayersDialog, wxDialog)
-    EVT_BUTTON(PositionPlayersDialog::idAddPlayer, PositionPlayersDialog::onAddPlayerClicked)
-    EVT_BUTTON(PositionPlayersDialog::idRemovePlayer, PositionPlayersDialog::onRemovePlayerClicked)
-    EVT_BUTTON(PositionPlayersDialog::idBatchPlayerAdd,
+    EVT_BUTTON(PositionPlayersDialog::kAddPlayerId, PositionPlayersDialog::onAddPlayerClicked)
+    EVT_BUTTON(PositionPlayersDialog::kRemovePlayerId, PositionPlayersDialog::onRemovePlayerClicked)
+    EVT_BUTTON(PositionPlayersDialog::kBatchPlayerAddId,
                PositionPlayersDialog::onBatchPlayerAddClicked)
-    EVT_BUTTON(PositionPlayersDialog::idNext, PositionPlayersDialog::onNextClicked)
-    EVT_BUTTON(PositionPlayersDialog::idCancel, PositionPlayersDialog::onCancelClicked)
+    EVT_BUTTON(PositionPlayersDialog::kNextId, PositionPlayersDialog::onNextClicked)
+    EVT_BUTTON(PositionPlayersDialog::kCancelId, PositionPlayersDialog::onCancelClicked)
     EVT_CLOSE(PositionPlayersDialog::onCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -58,14 +60,14 @@ void PositionPlayersDialog::createControls() {
         this, wxID_ANY,
         _("Edit the list below to contain all the players who are eligible to be picked at this "
           "position."));
-    gui_lstPlayers = new wxListBox(this, idPlayers, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+    gui_lstPlayers = new wxListBox(this, kPlayersId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                    wxLB_MULTIPLE | wxLB_ALWAYS_SB);
-    gui_txtPlayerName = new wxTextCtrl(this, idPlayerName, wxEmptyString);
-    gui_btnAddPlayer = new wxButton(this, idAddPlayer, _("Add Player"));
-    gui_btnRemovePlayer = new wxButton(this, idRemovePlayer, _("Remove Player"));
-    gui_btnBatchPlayerAdd = new wxButton(this, idBatchPlayerAdd, _("Batch Player Add"));
-    gui_btnNext = new wxButton(this, idNext, _("Next"));
-    gui_btnCancel = new wxButton(this, idCancel, _("Cancel"));
+    gui_txtPlayerName = new wxTextCtrl(this, kPlayerNameId, wxEmptyString);
+    gui_btnAddPlayer = new wxButton(this, kAddPlayerId, _("Add Player"));
+    gui_btnRemovePlayer = new wxButton(this, kRemovePlayerId, _("Remove Player"));
+    gui_btnBatchPlayerAdd = new wxButton(this, kBatchPlayerAddId, _("Batch Player Add"));
+    gui_btnNext = new wxButton(this, kNextId, _("Next"));
+    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
 }
 
 void PositionPlayersDialog::setProperties() {
@@ -74,6 +76,9 @@ void PositionPlayersDialog::setProperties() {
     gui_lblPositionName->SetFont(
         wxFont(kHeadingPointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     gui_btnBatchPlayerAdd->SetDefault();
+    SetEscapeId(kCancelId);
+    // GTK's multiple selection lets a plain click replace the selection; here it toggles.
+    gui_lstPlayers->Bind(wxEVT_LEFT_DOWN, &PositionPlayersDialog::onPlayerListClicked, this);
     // One line would be cut off at the dialog's width.
     gui_lblEditHelp->Wrap(GetClientSize().GetWidth() - 2 * kDialogBorder);
 }
@@ -141,18 +146,37 @@ void PositionPlayersDialog::onRemovePlayerClicked(wxCommandEvent&) {
     }
     wxArrayInt selections;
     gui_lstPlayers->GetSelections(selections);
-    std::vector<std::string>& names = positionPlayerNames[currentPosition];
-    const std::vector<int> selected(selections.begin(), selections.end());
-    for (int index : removalOrder(selected, names.size())) {
-        gui_lstPlayers->Delete(static_cast<unsigned>(index));
-        names.erase(names.begin() + index);
+    const int firstShown = gui_lstPlayers->GetTopItem();
+    removeEntries(positionPlayerNames[currentPosition],
+                  std::vector<int>(selections.begin(), selections.end()));
+    // Filled again, the list has nothing selected: GTK would select the entry that moved into
+    // a removed place, and a second Remove would delete a name the user never chose.
+    refreshPlayerList();
+    const int count = static_cast<int>(gui_lstPlayers->GetCount());
+    if (firstShown > 0 && count > 0) {
+        gui_lstPlayers->SetFirstItem(std::min(firstShown, count - 1));
+    }
+}
+
+void PositionPlayersDialog::onPlayerListClicked(wxMouseEvent& event) {
+    const int entry = gui_lstPlayers->HitTest(event.GetPosition());
+    if (entry == wxNOT_FOUND || event.ShiftDown()) {
+        event.Skip();
+        return;
+    }
+    gui_lstPlayers->SetFocus();
+    if (gui_lstPlayers->IsSelected(entry)) {
+        gui_lstPlayers->Deselect(entry);
+    } else {
+        gui_lstPlayers->SetSelection(entry);
     }
 }
 
 void PositionPlayersDialog::onBatchPlayerAddClicked(wxCommandEvent&) {
     BatchPlayerAddDialog batch(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxDEFAULT_DIALOG_STYLE);
-    if (batch.ShowModal() != dialogresult::kBatchCancelled &&
+    const int result = batch.ShowModal();
+    if (batchReplacesList(result, batch.getNames()) &&
         currentPosition < positionPlayerNames.size()) {
         positionPlayerNames[currentPosition] = batch.getNames();
         refreshPlayerList();
@@ -160,9 +184,18 @@ void PositionPlayersDialog::onBatchPlayerAddClicked(wxCommandEvent&) {
 }
 
 void PositionPlayersDialog::onNextClicked(wxCommandEvent&) {
-    if (nextStep(currentPosition, poolCopy.positionCount) == NextStep::Finish) {
-        EndModal(dialogresult::kEditorFinished);
-        return;
+    const bool listIsEmpty = currentPosition >= positionPlayerNames.size() ||
+                             positionPlayerNames[currentPosition].empty();
+    switch (nextStep(currentPosition, poolCopy.positionCount, listIsEmpty)) {
+        case NextStep::RefuseEmptyPosition:
+            showInvalidInput(
+                toWxString(emptyPositionMessage(poolCopy.getPluralName(currentPosition))));
+            return;
+        case NextStep::Finish:
+            EndModal(dialogresult::kEditorFinished);
+            return;
+        case NextStep::ShowNextPosition:
+            break;
     }
     ++currentPosition;
     showPosition(currentPosition);

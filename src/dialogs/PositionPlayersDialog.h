@@ -20,13 +20,13 @@ namespace rostrix {
 class PositionPlayersDialog : public wxDialog {
 public:
     enum ControlId {
-        idPlayers = 1,
-        idAddPlayer = 2,
-        idRemovePlayer = 3,
-        idBatchPlayerAdd = 4,
-        idNext = 5,
-        idCancel = 6,
-        idPlayerName = 7,
+        kPlayersId = 1,
+        kAddPlayerId = 2,
+        kRemovePlayerId = 3,
+        kBatchPlayerAddId = 4,
+        kNextId = 5,
+        kCancelId = 6,
+        kPlayerNameId = 7,
     };
 
     // The style is ignored: the dialog always has the default dialog style.
@@ -51,6 +51,7 @@ private:
     void onBatchPlayerAddClicked(wxCommandEvent& event);
     void onNextClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
+    void onPlayerListClicked(wxMouseEvent& event);
     void onCloseWindow(wxCloseEvent& event);
 
     PlayerManager poolCopy;

@@ -3,7 +3,6 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -11,6 +10,7 @@
 #include <wx/statusbr.h>
 
 #include "ComputeBestTeamTabLogic.h"
+#include "MessageBox.h"
 #include "SalaryCapType.h"
 #include "SelectPlayersTabLogic.h"
 #include "WindowIds.h"
@@ -179,8 +179,8 @@ bool MainFrame::reportMissingCandidates() {
     if (text.empty()) {
         return false;
     }
-    wxMessageBox(toWxString(text), translated("Not enough players"),
-                 wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
+    showMessageBox(toWxString(text), translated("Not enough players"),
+                   wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
     return true;
 }
 
@@ -198,6 +198,7 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
         if (readWeekWeights()) {
             refreshSelectPlayersGrids();
         }
+        refreshPlayerCards();
     }
 }
 

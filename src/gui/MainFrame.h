@@ -16,6 +16,7 @@ class wxComboBox;
 class wxCommandEvent;
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
 class wxListBox;
 class wxMenuBar;
 class wxNotebook;
@@ -175,6 +176,13 @@ private:
     void onBestTeamSelected(wxCommandEvent& event);
     void onAllPlayersDoubleClick(wxGridEvent& event);
     void onAddedPlayersDoubleClick(wxGridEvent& event);
+
+    // Player cards: a double-click or Enter on a grid row opens the card of the row's player;
+    // open cards follow the chosen week and the weights.
+    void bindPlayerCardKeys();
+    void onPlayerGridKey(wxKeyEvent& event, wxGrid* grid, const std::vector<Player>& players);
+    void openPlayerCard(const std::vector<Player>& players, int row);
+    void refreshPlayerCards();
     void onSelectPlayersResized(wxSizeEvent& event);
     void onExitChosen(wxCommandEvent& event);
 

@@ -107,6 +107,7 @@ void MainFrame::setSelectPlayersProperties() {
     setUpPlayerGrid(gui_grdAllPlayers);
     setUpPlayerGrid(gui_grdAddedPlayers);
     gui_grdAddedPlayers->DisableDragRowSize();
+    bindPlayerCardKeys();
 }
 
 namespace {
@@ -300,6 +301,7 @@ void MainFrame::onSortOrWeekChosen(wxCommandEvent&) {
     sortPlayers(selectedSortText(), selectedWeek());
     fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
     refreshAddedPlayers();
+    refreshPlayerCards();
 }
 
 void MainFrame::onAddClicked(wxCommandEvent&) {
@@ -338,11 +340,12 @@ void MainFrame::onAutoAddClicked(wxCommandEvent&) {
     refreshAddedPlayers();
 }
 
-// The grid's own double-click processing still runs; no statistics window exists yet.
 void MainFrame::onAllPlayersDoubleClick(wxGridEvent& event) {
-    event.Skip();
+    openPlayerCard(selectedPositionPlayers(), event.GetRow());
 }
 
-void MainFrame::onAddedPlayersDoubleClick(wxGridEvent&) {}
+void MainFrame::onAddedPlayersDoubleClick(wxGridEvent& event) {
+    openPlayerCard(selectedPositionCandidates(), event.GetRow());
+}
 
 }  // namespace rostrix

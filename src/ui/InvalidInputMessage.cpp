@@ -3,10 +3,12 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include "MessageBox.h"
+
 namespace rostrix {
 
 void showInvalidInput(const wxString& message) {
-    wxMessageBox(message, _("Invalid Input"), wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
+    showMessageBox(message, _("Invalid Input"), wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
 }
 
 }  // namespace rostrix

@@ -28,7 +28,7 @@ class BatchPlayerAddDialogTest : public ::testing::Test {
 protected:
     BatchPlayerAddDialog dialog{nullptr, wxID_ANY, wxEmptyString};
 
-    std::vector<wxString> shownNames() { return entriesOf(dialog, BatchPlayerAddDialog::idNames); }
+    std::vector<wxString> shownNames() { return entriesOf(dialog, BatchPlayerAddDialog::kNamesId); }
     int spinValue(int id) { return control<wxSpinCtrl>(dialog, id)->GetValue(); }
 };
 
@@ -56,52 +56,87 @@ TEST_F(BatchPlayerAddDialogTest, IsBuiltWithItsTextsAndInitialState) {
     // Nothing of it may be cut off at the right edge.
     EXPECT_LE(instructions->GetBestSize().GetWidth(), dialog.GetClientSize().GetWidth());
 
-    for (int id : {BatchPlayerAddDialog::idNamePosition, BatchPlayerAddDialog::idPatternLength}) {
+    for (int id : {BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::kPatternLengthId}) {
         const auto* spin = control<wxSpinCtrl>(dialog, id);
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->GetValue(), 1);
         EXPECT_EQ(spin->GetMin(), 1);
         EXPECT_EQ(spin->GetMax(), 100);
     }
-    const auto* names = control<wxListBox>(dialog, BatchPlayerAddDialog::idNames);
+    const auto* names = control<wxListBox>(dialog, BatchPlayerAddDialog::kNamesId);
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(shownNames(), std::vector<wxString>{""});
     EXPECT_EQ(names->GetSelection(), 0);
-    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::idOK)->GetLabel(), "OK");
-    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::idCancel)->GetLabel(), "Cancel");
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kOKId)->GetLabel(), "OK");
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kCancelId)->GetLabel(), "Cancel");
     EXPECT_TRUE(dialog.getNames().empty());
 }
 
 TEST_F(BatchPlayerAddDialogTest, PastingAndChangingThePatternRecomputesTheNames) {
-    typeText(dialog, BatchPlayerAddDialog::idPastedText, "Alice\tTOR\t5\r\nBob\tMTL\t7\r\n");
+    typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "Alice\tTOR\t5\r\nBob\tMTL\t7\r\n");
     EXPECT_EQ(dialog.getNames(), (Names{"Alice", "TOR", "5", "Bob", "MTL", "7"}));
 
-    setSpin(dialog, BatchPlayerAddDialog::idPatternLength, 3);
+    setSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, 3);
     EXPECT_EQ(dialog.getNames(), (Names{"Alice", "Bob"}));
     EXPECT_EQ(shownNames(), (std::vector<wxString>{"Alice", "Bob"}));
 
-    setSpin(dialog, BatchPlayerAddDialog::idNamePosition, 2);
+    setSpin(dialog, BatchPlayerAddDialog::kNamePositionId, 2);
     EXPECT_EQ(dialog.getNames(), (Names{"TOR", "MTL"}));
     EXPECT_EQ(shownNames(), (std::vector<wxString>{"TOR", "MTL"}));
 
-    typeText(dialog, BatchPlayerAddDialog::idPastedText, "");
+    typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "");
     EXPECT_TRUE(dialog.getNames().empty());
     EXPECT_TRUE(shownNames().empty());
 }
 
-TEST_F(BatchPlayerAddDialogTest, SpinHandlersKeepThePositionWithinThePattern) {
-    typeText(dialog, BatchPlayerAddDialog::idPastedText, "l1\nl2\nl3\nl4\nl5\nl6\nl7");
+// A blank line still counts in the pattern, so that a blank table cell keeps the rows in step,
+// but it is no name.
+TEST_F(BatchPlayerAddDialogTest, ABlankLineGivesNoName) {
+    typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "Alice\n   \nBob\n \r\nCid");
+    EXPECT_EQ(dialog.getNames(), (Names{"Alice", "Bob", "Cid"}));
+    EXPECT_EQ(shownNames(), (std::vector<wxString>{"Alice", "Bob", "Cid"}));
+    setSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, 2);
+    EXPECT_EQ(dialog.getNames(), (Names{"Alice", "Bob", "Cid"}));
+    setSpin(dialog, BatchPlayerAddDialog::kNamePositionId, 2);
+    EXPECT_TRUE(dialog.getNames().empty());
+    EXPECT_TRUE(shownNames().empty());
+}
 
-    setSpin(dialog, BatchPlayerAddDialog::idNamePosition, 5);
-    EXPECT_EQ(spinValue(BatchPlayerAddDialog::idPatternLength), 5);
+// The list follows a number as it is typed, before the spin control takes it on leaving.
+TEST_F(BatchPlayerAddDialogTest, NumbersTypedIntoTheSpinControlsUpdateTheNamesAtOnce) {
+    typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "l1\nl2\nl3\nl4\nl5\nl6\nl7");
+
+    typeIntoSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, "3");
+    EXPECT_EQ(dialog.getNames(), (Names{"l1", "l4", "l7"}));
+
+    typeIntoSpin(dialog, BatchPlayerAddDialog::kNamePositionId, "5");
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::kPatternLengthId), 5);
     EXPECT_EQ(dialog.getNames(), (Names{"l5"}));
 
-    setSpin(dialog, BatchPlayerAddDialog::idPatternLength, 3);
-    EXPECT_EQ(spinValue(BatchPlayerAddDialog::idNamePosition), 3);
+    typeIntoSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, "2");
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::kNamePositionId), 2);
+    EXPECT_EQ(dialog.getNames(), (Names{"l2", "l4", "l6"}));
+
+    // Text that is no number of the range yet changes nothing.
+    for (const char* partial : {"", "-", "0", "101", "x"}) {
+        typeIntoSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, partial);
+        EXPECT_EQ(dialog.getNames(), (Names{"l2", "l4", "l6"})) << partial;
+    }
+}
+
+TEST_F(BatchPlayerAddDialogTest, SpinHandlersKeepThePositionWithinThePattern) {
+    typeText(dialog, BatchPlayerAddDialog::kPastedTextId, "l1\nl2\nl3\nl4\nl5\nl6\nl7");
+
+    setSpin(dialog, BatchPlayerAddDialog::kNamePositionId, 5);
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::kPatternLengthId), 5);
+    EXPECT_EQ(dialog.getNames(), (Names{"l5"}));
+
+    setSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, 3);
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::kNamePositionId), 3);
     EXPECT_EQ(dialog.getNames(), (Names{"l3", "l6"}));
 
-    setSpin(dialog, BatchPlayerAddDialog::idNamePosition, 1);
-    EXPECT_EQ(spinValue(BatchPlayerAddDialog::idPatternLength), 3);
+    setSpin(dialog, BatchPlayerAddDialog::kNamePositionId, 1);
+    EXPECT_EQ(spinValue(BatchPlayerAddDialog::kPatternLengthId), 3);
     EXPECT_EQ(dialog.getNames(), (Names{"l1", "l4", "l7"}));
 }
 
@@ -112,16 +147,19 @@ TEST_F(BatchPlayerAddDialogTest, EndsWithFourForOKAndFiveForCancelOrClose) {
         int result;
     };
     const Case cases[] = {
-        {"OK", [](auto& d) { click(d, BatchPlayerAddDialog::idOK); }, 4},
-        {"Cancel", [](auto& d) { click(d, BatchPlayerAddDialog::idCancel); }, 5},
+        {"OK", [](auto& d) { click(d, BatchPlayerAddDialog::kOKId); }, 4},
+        {"Cancel", [](auto& d) { click(d, BatchPlayerAddDialog::kCancelId); }, 5},
         {"close box", [](auto& d) { closeWindow(d); }, 5},
+        {"Escape in the text box",
+         [](auto& d) { pressKey(*d.FindWindow(BatchPlayerAddDialog::kPastedTextId), WXK_ESCAPE); },
+         5},
     };
     for (const auto& c : cases) {
         BatchPlayerAddDialog batch(nullptr, wxID_ANY, wxEmptyString);
         EXPECT_EQ(showModalWith(batch, [&] { c.finish(batch); }), c.result) << c.label;
     }
     // OK before any text: the list's initial empty entry is not a name.
-    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, BatchPlayerAddDialog::idOK); }),
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, BatchPlayerAddDialog::kOKId); }),
               dialogresult::kBatchAccepted);
     EXPECT_TRUE(dialog.getNames().empty());
 }

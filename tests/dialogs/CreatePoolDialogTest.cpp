@@ -46,7 +46,7 @@ protected:
 
     static std::vector<Row> rows(CreatePoolDialog& shown) {
         std::vector<Row> result;
-        auto* list = control<wxListCtrl>(shown, CreatePoolDialog::idPositions);
+        auto* list = control<wxListCtrl>(shown, CreatePoolDialog::kPositionsId);
         for (int row = 0; row < list->GetItemCount(); ++row) {
             result.push_back(
                 {list->GetItemText(row, 0), list->GetItemText(row, 1), list->GetItemText(row, 2)});
@@ -72,15 +72,15 @@ private:
 
 TEST_F(CreatePoolDialogTest, IsBuiltWithItsTextsAndInitialValues) {
     EXPECT_EQ(dialog.GetTitle(), "Create New Pool");
-    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idPoolName)->GetValue(), "new");
-    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idSingularName)->GetValue(), "centre");
-    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idPluralName)->GetValue(), "centres");
-    const auto* picks = control<wxSpinCtrl>(dialog, CreatePoolDialog::idNumberToPick);
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::kPoolNameId)->GetValue(), "new");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::kSingularNameId)->GetValue(), "centre");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::kPluralNameId)->GetValue(), "centres");
+    const auto* picks = control<wxSpinCtrl>(dialog, CreatePoolDialog::kNumberToPickId);
     EXPECT_EQ(picks->GetValue(), 1);
     EXPECT_EQ(picks->GetMin(), 1);
     EXPECT_EQ(picks->GetMax(), 100);
 
-    auto* list = control<wxListCtrl>(dialog, CreatePoolDialog::idPositions);
+    auto* list = control<wxListCtrl>(dialog, CreatePoolDialog::kPositionsId);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->InReportView());
     EXPECT_EQ(list->GetItemCount(), 0);
@@ -94,11 +94,11 @@ TEST_F(CreatePoolDialogTest, IsBuiltWithItsTextsAndInitialValues) {
     }
     EXPECT_EQ(list->GetColumnWidth(2), 150);
 
-    for (int id :
-         {CreatePoolDialog::idDelete, CreatePoolDialog::idMoveUp, CreatePoolDialog::idMoveDown}) {
+    for (int id : {CreatePoolDialog::kDeleteId, CreatePoolDialog::kMoveUpId,
+                   CreatePoolDialog::kMoveDownId}) {
         EXPECT_FALSE(control<wxButton>(dialog, id)->IsEnabled()) << id;
     }
-    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, CreatePoolDialog::idAdd));
+    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, CreatePoolDialog::kAddId));
 
     wxRadioBox* capType = nullptr;
     for (wxWindow* child : dialog.GetChildren()) {
@@ -120,24 +120,24 @@ TEST_F(CreatePoolDialogTest, IsBuiltWithItsTextsAndInitialValues) {
 }
 
 TEST_F(CreatePoolDialogTest, AddAppendsCompleteEntriesAndRefusesIncompleteOnes) {
-    click(dialog, CreatePoolDialog::idAdd);
-    click(dialog, CreatePoolDialog::idAdd);
+    click(dialog, CreatePoolDialog::kAddId);
+    click(dialog, CreatePoolDialog::kAddId);
     EXPECT_EQ(rows(dialog),
               (std::vector<Row>{{"centre", "centres", "1"}, {"centre", "centres", "1"}}));
 
-    typeText(dialog, CreatePoolDialog::idSingularName, " wing ");
-    typeText(dialog, CreatePoolDialog::idPluralName, "wings");
-    setSpin(dialog, CreatePoolDialog::idNumberToPick, 12);
-    click(dialog, CreatePoolDialog::idAdd);
+    typeText(dialog, CreatePoolDialog::kSingularNameId, " wing ");
+    typeText(dialog, CreatePoolDialog::kPluralNameId, "wings");
+    setSpin(dialog, CreatePoolDialog::kNumberToPickId, 12);
+    click(dialog, CreatePoolDialog::kAddId);
     EXPECT_EQ(rows(dialog).back(), (Row{" wing ", "wings", "12"}));
     // The entry fields keep their contents.
-    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idSingularName)->GetValue(), " wing ");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::kSingularNameId)->GetValue(), " wing ");
 
-    for (int emptied : {CreatePoolDialog::idSingularName, CreatePoolDialog::idPluralName}) {
-        typeText(dialog, CreatePoolDialog::idSingularName, "goalie");
-        typeText(dialog, CreatePoolDialog::idPluralName, "goalies");
+    for (int emptied : {CreatePoolDialog::kSingularNameId, CreatePoolDialog::kPluralNameId}) {
+        typeText(dialog, CreatePoolDialog::kSingularNameId, "goalie");
+        typeText(dialog, CreatePoolDialog::kPluralNameId, "goalies");
         typeText(dialog, emptied, "");
-        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idAdd),
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::kAddId),
                       invalidInput("Invalid position information"));
         EXPECT_EQ(rows(dialog).size(), 3u) << emptied;
     }
@@ -150,14 +150,14 @@ TEST_P(CreatePoolCapTypeTest, WritesThePoolByteForByteAndEndsTheProcess) {
     const auto [capChoice, capWord] = GetParam();
     std::vector<wxString> headings;
     const int result = showModalWith(dialog, [&] {
-        click(dialog, CreatePoolDialog::idAdd);
+        click(dialog, CreatePoolDialog::kAddId);
         for (wxWindow* child : dialog.GetChildren()) {
             if (auto* capType = dynamic_cast<wxRadioBox*>(child)) {
                 capType->SetSelection(capChoice);
             }
         }
         wxTEST_DIALOG(
-            click(dialog, CreatePoolDialog::idCreate),
+            click(dialog, CreatePoolDialog::kCreateId),
             wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm", "Tobin Kestrand"}},
                                                  dialogresult::kEditorFinished, &headings),
             closingMessage());
@@ -181,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(CapChoices, CreatePoolCapTypeTest,
 
 TEST_F(CreatePoolDialogTest, CancellingTheEditorLeavesThePoolWithoutRosters) {
     const int result = showModalWith(dialog, [&] {
-        click(dialog, CreatePoolDialog::idAdd);
-        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+        click(dialog, CreatePoolDialog::kAddId);
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::kCreateId),
                       wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
                                                            dialogresult::kEditorCancelled));
     });
@@ -196,17 +196,19 @@ TEST_F(CreatePoolDialogTest, CancellingTheEditorLeavesThePoolWithoutRosters) {
     EXPECT_EQ(store.positionCount, 0u);
 }
 
-TEST_F(CreatePoolDialogTest, AnEmptyPositionListWritesNoRosterButStillEnds) {
+// Rosters that were not written are never reported as a made pool.
+TEST_F(CreatePoolDialogTest, AnEmptyPositionListIsReportedAndKeepsTheDialogOpen) {
     const int result = showModalWith(dialog, [&] {
-        click(dialog, CreatePoolDialog::idAdd);
-        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+        click(dialog, CreatePoolDialog::kAddId);
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::kCreateId),
                       wxExpectModal<PositionPlayersDialog>({{}}, dialogresult::kEditorFinished),
-                      closingMessage());
+                      invalidInputContaining("centres"));
     });
-    EXPECT_EQ(result, dialogresult::kCreateFinished);
+    EXPECT_EQ(result, kLeftOpen);
     EXPECT_TRUE(fileExists("./data/new/settings.txt"));
     EXPECT_FALSE(fileExists("./data/new/pl-pos-centres.txt"));
-    EXPECT_EQ(exitStatuses, std::vector<int>{0});
+    EXPECT_TRUE(exitStatuses.empty());
+    EXPECT_FALSE(closingMessageShown);
 }
 
 TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
@@ -219,20 +221,20 @@ TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
         {"no positions", [](auto&) {}, invalidInput(kInvalidPositions)},
         {"blank singular name",
          [](auto& d) {
-             typeText(d, CreatePoolDialog::idSingularName, "   ");
-             click(d, CreatePoolDialog::idAdd);
+             typeText(d, CreatePoolDialog::kSingularNameId, "   ");
+             click(d, CreatePoolDialog::kAddId);
          },
          invalidInput(kInvalidPositions)},
         {"name with a blank",
          [](auto& d) {
-             typeText(d, CreatePoolDialog::idPoolName, "my pool");
-             click(d, CreatePoolDialog::idAdd);
+             typeText(d, CreatePoolDialog::kPoolNameId, "my pool");
+             click(d, CreatePoolDialog::kAddId);
          },
          invalidInput("An invalid name was entered.")},
         {"data folder cannot be made",
          [](auto& d) {
              writeFile("./data", "a file where the folder belongs");
-             click(d, CreatePoolDialog::idAdd);
+             click(d, CreatePoolDialog::kAddId);
          },
          invalidInputContaining("./data")},
     };
@@ -245,10 +247,10 @@ TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
             c.enter(caseDialog);
             const auto before = rows(caseDialog);
             const wxString name =
-                control<wxTextCtrl>(caseDialog, CreatePoolDialog::idPoolName)->GetValue();
-            wxTEST_DIALOG(click(caseDialog, CreatePoolDialog::idCreate), c.message);
+                control<wxTextCtrl>(caseDialog, CreatePoolDialog::kPoolNameId)->GetValue();
+            wxTEST_DIALOG(click(caseDialog, CreatePoolDialog::kCreateId), c.message);
             EXPECT_EQ(rows(caseDialog), before);
-            EXPECT_EQ(control<wxTextCtrl>(caseDialog, CreatePoolDialog::idPoolName)->GetValue(),
+            EXPECT_EQ(control<wxTextCtrl>(caseDialog, CreatePoolDialog::kPoolNameId)->GetValue(),
                       name);
         });
         EXPECT_EQ(result, kLeftOpen);
@@ -262,13 +264,13 @@ TEST_F(CreatePoolDialogTest, ARosterThatCannotBeWrittenKeepsTheDialogOpen) {
     // A folder stands where the roster file belongs.
     std::filesystem::create_directories("./data/new/pl-pos-centres.txt");
     const int result = showModalWith(dialog, [&] {
-        click(dialog, CreatePoolDialog::idAdd);
-        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+        click(dialog, CreatePoolDialog::kAddId);
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::kCreateId),
                       wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
                                                            dialogresult::kEditorFinished),
                       invalidInputContaining("./data/new/pl-pos-centres.txt"));
         EXPECT_EQ(rows(dialog), (std::vector<Row>{{"centre", "centres", "1"}}));
-        EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::idPoolName)->GetValue(), "new");
+        EXPECT_EQ(control<wxTextCtrl>(dialog, CreatePoolDialog::kPoolNameId)->GetValue(), "new");
     });
     EXPECT_EQ(result, kLeftOpen);
     EXPECT_TRUE(exitStatuses.empty());
@@ -277,7 +279,7 @@ TEST_F(CreatePoolDialogTest, ARosterThatCannotBeWrittenKeepsTheDialogOpen) {
     // Once the obstacle is gone, Create again goes on with the pool it already made.
     std::filesystem::remove("./data/new/pl-pos-centres.txt");
     const int retried = showModalWith(dialog, [&] {
-        wxTEST_DIALOG(click(dialog, CreatePoolDialog::idCreate),
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::kCreateId),
                       wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
                                                            dialogresult::kEditorFinished),
                       closingMessage());
@@ -288,11 +290,45 @@ TEST_F(CreatePoolDialogTest, ARosterThatCannotBeWrittenKeepsTheDialogOpen) {
     EXPECT_EQ(exitStatuses, std::vector<int>{0});
 }
 
-TEST_F(CreatePoolDialogTest, CancelAndTheCloseBoxGiveOneAndWriteNothing) {
-    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, CreatePoolDialog::idCancel); }),
+TEST_F(CreatePoolDialogTest, CancelTheCloseBoxAndEscapeGiveOneAndWriteNothing) {
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, CreatePoolDialog::kCancelId); }),
               dialogresult::kCreateCancelled);
     EXPECT_EQ(showModalWith(dialog, [&] { closeWindow(dialog); }), dialogresult::kCreateCancelled);
+    EXPECT_EQ(showModalWith(dialog,
+                            [&] {
+                                click(dialog, CreatePoolDialog::kAddId);
+                                pressKey(*dialog.FindWindow(CreatePoolDialog::kPoolNameId),
+                                         WXK_ESCAPE);
+                            }),
+              dialogresult::kCreateCancelled);
     EXPECT_FALSE(fileExists("./data"));
+}
+
+// Every heading of the positions list shows whole, also after a long plural name widened the
+// column before it.
+TEST_F(CreatePoolDialogTest, EveryColumnHeadingStaysWholeAfterLongNames) {
+    auto* list = control<wxListCtrl>(dialog, CreatePoolDialog::kPositionsId);
+    const auto checkHeadings = [&](const char* when) {
+        int total = 0;
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, item);
+            const int width = list->GetColumnWidth(column);
+            EXPECT_GT(width, list->GetTextExtent(item.GetText()).GetWidth()) << when << column;
+            total += width;
+        }
+        EXPECT_LE(total, list->GetClientSize().GetWidth()) << when;
+    };
+    checkHeadings("at first");
+    typeText(dialog, CreatePoolDialog::kSingularNameId, "defenceman");
+    typeText(dialog, CreatePoolDialog::kPluralNameId, "defencemen");
+    click(dialog, CreatePoolDialog::kAddId);
+    checkHeadings("after defencemen");
+    typeText(dialog, CreatePoolDialog::kSingularNameId, "left-handed defensive specialist");
+    typeText(dialog, CreatePoolDialog::kPluralNameId, "left-handed defensive specialists");
+    click(dialog, CreatePoolDialog::kAddId);
+    checkHeadings("after a very long name");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <utility>
 
@@ -29,7 +30,7 @@ protected:
             return wxID_NONE;
         }
         wxString text = dialog->GetTitle();
-        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog)) {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             text = message->GetMessage();
         }
         ADD_FAILURE() << "unexpected modal dialog: " << text.utf8_string();
@@ -95,6 +96,19 @@ void setSpin(wxWindow& dialog, int spinId, int value) {
     flushEvents();
 }
 
+void typeIntoSpin(wxWindow& dialog, int spinId, const wxString& text) {
+    auto* spin = existing<wxSpinCtrl>(dialog, spinId);
+    if (spin == nullptr) {
+        return;
+    }
+    spin->SetValue(text);  // the entry's text only; sends no event
+    wxCommandEvent event(wxEVT_TEXT, spinId);
+    event.SetEventObject(spin);
+    event.SetString(text);
+    spin->ProcessWindowEvent(event);
+    flushEvents();
+}
+
 void chooseEntry(wxWindow& dialog, int comboId, int index) {
     auto* combo = existing<wxComboBox>(dialog, comboId);
     if (combo == nullptr) {
@@ -116,6 +130,48 @@ void selectEntries(wxWindow& dialog, int listId, const std::vector<int>& indices
         }
         flushEvents();
     }
+}
+
+void pressKey(wxWindow& focus, int keyCode) {
+    focus.SetFocus();
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = keyCode;
+    event.SetEventObject(&focus);
+    event.SetId(focus.GetId());
+    focus.ProcessWindowEvent(event);
+    flushEvents();
+}
+
+void clickEntry(wxWindow& dialog, int listId, int index) {
+    auto* list = existing<wxListBox>(dialog, listId);
+    if (list == nullptr) {
+        return;
+    }
+    list->Update();
+    flushEvents();
+    const wxSize size = list->GetClientSize();
+    for (int y = 1; y < size.GetHeight(); ++y) {
+        const wxPoint inside(size.GetWidth() / 3, y);
+        if (list->HitTest(inside) == index && list->HitTest(inside + wxPoint(0, 4)) == index) {
+            wxUIActionSimulator mouse;
+            mouse.MouseMove(list->ClientToScreen(inside + wxPoint(0, 2)));
+            flushEvents();
+            mouse.MouseClick();
+            flushEvents();
+            return;
+        }
+    }
+    ADD_FAILURE() << "entry " << index << " is not visible";
+}
+
+std::vector<int> selectedEntries(wxWindow& dialog, int listId) {
+    std::vector<int> indices;
+    if (auto* list = existing<wxListBox>(dialog, listId)) {
+        wxArrayInt selections;
+        list->GetSelections(selections);
+        indices.assign(selections.begin(), selections.end());
+    }
+    return indices;
 }
 
 void closeWindow(wxDialog& dialog) {

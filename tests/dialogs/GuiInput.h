@@ -23,10 +23,19 @@ void click(wxWindow& dialog, int buttonId);
 void typeText(wxWindow& dialog, int textId, const wxString& text);
 // Sets a spin control's value and sends its value-changed event.
 void setSpin(wxWindow& dialog, int spinId, int value);
+// Types `text` into a spin control's entry: only the text-changed event is sent, as while the
+// user types, before the control takes the value when focus leaves.
+void typeIntoSpin(wxWindow& dialog, int spinId, const wxString& text);
 // Chooses an entry of a read-only combo box.
 void chooseEntry(wxWindow& dialog, int comboId, int index);
 // Selects entries of a multiple-selection list box.
 void selectEntries(wxWindow& dialog, int listId, const std::vector<int>& indices);
+// Presses a key while `focus` has the keyboard focus: the dialog's key hook sees it first.
+void pressKey(wxWindow& focus, int keyCode);
+// Clicks entry `index` of a shown list box with the real mouse pointer, as the user does.
+void clickEntry(wxWindow& dialog, int listId, int index);
+// The indices of a list box's selected entries.
+std::vector<int> selectedEntries(wxWindow& dialog, int listId);
 // Asks the dialog to close, as its close box does.
 void closeWindow(wxDialog& dialog);
 

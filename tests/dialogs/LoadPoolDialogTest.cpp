@@ -33,9 +33,16 @@ protected:
         return work;
     }
 
-    wxString loadLabel() { return control<wxButton>(dialog, LoadPoolDialog::idLoad)->GetLabel(); }
-    std::vector<wxString> entries() { return entriesOf(dialog, LoadPoolDialog::idPool); }
-    int selection() { return control<wxComboBox>(dialog, LoadPoolDialog::idPool)->GetSelection(); }
+    wxString loadLabel() { return control<wxButton>(dialog, LoadPoolDialog::kLoadId)->GetLabel(); }
+    std::vector<wxString> entries() { return entriesOf(dialog, LoadPoolDialog::kPoolId); }
+    int selection() { return control<wxComboBox>(dialog, LoadPoolDialog::kPoolId)->GetSelection(); }
+    wxComboBox* pool() { return control<wxComboBox>(dialog, LoadPoolDialog::kPoolId); }
+    void sendComboEvent(wxEventType type) {
+        wxCommandEvent event(type, LoadPoolDialog::kPoolId);
+        event.SetEventObject(pool());
+        pool()->ProcessWindowEvent(event);
+        flushEvents();
+    }
 
     WorkDirectory work;
     WorkDirectory& catalogue = writeCatalogue(work);
@@ -48,40 +55,81 @@ TEST_F(LoadPoolDialogTest, ListsThePoolsThenTheCreationEntry) {
     EXPECT_EQ(entries(), (std::vector<wxString>{"A", "B", "<create new pool...>"}));
     EXPECT_EQ(selection(), 0);
     EXPECT_EQ(loadLabel(), "Load");
-    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, LoadPoolDialog::idLoad));
-    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::idDelete)->GetLabel(), "Delete");
-    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::idCancel)->GetLabel(), "Cancel");
+    EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, LoadPoolDialog::kLoadId));
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kDeleteId)->GetLabel(), "Delete");
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kCancelId)->GetLabel(), "Cancel");
     EXPECT_EQ(dialog.GetSize(), dialog.GetMinSize());
 }
 
 TEST_F(LoadPoolDialogTest, ButtonReadsCreateOnTheCreationEntryOnly) {
-    chooseEntry(dialog, LoadPoolDialog::idPool, 2);
+    chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
     EXPECT_EQ(loadLabel(), "Create");
-    chooseEntry(dialog, LoadPoolDialog::idPool, 1);
+    chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
     EXPECT_EQ(loadLabel(), "Load");
 }
 
 TEST_F(LoadPoolDialogTest, LoadReadsTheChosenPoolsSettings) {
     const int result = showModalWith(dialog, [&] {
-        chooseEntry(dialog, LoadPoolDialog::idPool, 1);
-        click(dialog, LoadPoolDialog::idLoad);
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
+        click(dialog, LoadPoolDialog::kLoadId);
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);
     EXPECT_EQ(store.dataDirectory, "./data/B");
     EXPECT_EQ(store.pluralNames, std::vector<std::string>{"bees"});
 }
 
-TEST_F(LoadPoolDialogTest, CancelAndTheCloseBoxGiveThree) {
-    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, LoadPoolDialog::idCancel); }),
+TEST_F(LoadPoolDialogTest, CancelTheCloseBoxAndEscapeGiveThree) {
+    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, LoadPoolDialog::kCancelId); }),
               dialogresult::kLoadCancelled);
     EXPECT_EQ(showModalWith(dialog, [&] { closeWindow(dialog); }), dialogresult::kLoadCancelled);
+    EXPECT_EQ(showModalWith(dialog, [&] { pressKey(*pool(), WXK_ESCAPE); }),
+              dialogresult::kLoadCancelled);
     EXPECT_EQ(store.positionCount, 0u);
+}
+
+// After a pool is picked with the mouse the focus stays on the drop-down, whose own answer to
+// Enter would be to open again.
+TEST_F(LoadPoolDialogTest, EnterLoadsWhereverTheFocusIsOutsideAnOpenDropDown) {
+    for (int key : {WXK_RETURN, WXK_NUMPAD_ENTER}) {
+        for (int focus : {LoadPoolDialog::kPoolId, LoadPoolDialog::kDeleteId}) {
+            PlayerManager caseStore;
+            LoadPoolDialog caseDialog(caseStore, nullptr, wxID_ANY, wxEmptyString);
+            const int result = showModalWith(caseDialog, [&] {
+                chooseEntry(caseDialog, LoadPoolDialog::kPoolId, 1);
+                pressKey(*caseDialog.FindWindow(focus), key);
+            });
+            EXPECT_EQ(result, dialogresult::kPoolLoaded) << key << " on " << focus;
+            EXPECT_EQ(caseStore.dataDirectory, "./data/B") << key << " on " << focus;
+        }
+    }
+}
+
+TEST_F(LoadPoolDialogTest, EnterInsideTheOpenDropDownOnlyPicksTheEntry) {
+    const int result = showModalWith(dialog, [&] {
+        sendComboEvent(wxEVT_COMBOBOX_DROPDOWN);
+        pressKey(*pool(), WXK_RETURN);
+        EXPECT_TRUE(dialog.IsModal());
+        sendComboEvent(wxEVT_COMBOBOX_CLOSEUP);
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
+        pressKey(*pool(), WXK_RETURN);
+    });
+    EXPECT_EQ(result, dialogresult::kPoolLoaded);
+    EXPECT_EQ(store.dataDirectory, "./data/B");
+}
+
+TEST_F(LoadPoolDialogTest, EnterOnTheCreationEntryOpensCreateNewPool) {
+    const int result = showModalWith(dialog, [&] {
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
+        wxTEST_DIALOG(pressKey(*pool(), WXK_RETURN),
+                      wxExpectModal<CreatePoolDialog>(dialogresult::kCreateCancelled));
+    });
+    EXPECT_EQ(result, kLeftOpen);
 }
 
 TEST_F(LoadPoolDialogTest, DeleteOnlySaysItIsNotImplemented) {
     const int result = showModalWith(dialog, [&] {
         wxTEST_DIALOG(
-            click(dialog, LoadPoolDialog::idDelete),
+            click(dialog, LoadPoolDialog::kDeleteId),
             ExpectMessageBox("Not implemented", "This feature has not been implemented yet.",
                              wxICON_INFORMATION));
     });
@@ -94,8 +142,8 @@ TEST_F(LoadPoolDialogTest, DeleteOnlySaysItIsNotImplemented) {
 // and each entry still loads the pool it names.
 TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames) {
     const int result = showModalWith(dialog, [&] {
-        chooseEntry(dialog, LoadPoolDialog::idPool, 2);
-        wxTEST_DIALOG(click(dialog, LoadPoolDialog::idLoad),
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
+        wxTEST_DIALOG(click(dialog, LoadPoolDialog::kLoadId),
                       wxExpectModal<CreatePoolDialog>(dialogresult::kCreateCancelled, [&](auto&) {
                           std::vector<std::string> singular{"one cat"}, plural{"cats"};
                           std::string message;
@@ -106,9 +154,9 @@ TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames)
         EXPECT_EQ(selection(), 3);
         EXPECT_EQ(loadLabel(), "Create");
 
-        chooseEntry(dialog, LoadPoolDialog::idPool, 1);
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
         EXPECT_EQ(loadLabel(), "Load");
-        click(dialog, LoadPoolDialog::idLoad);
+        click(dialog, LoadPoolDialog::kLoadId);
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);
     EXPECT_EQ(store.dataDirectory, "./data/A");
@@ -117,8 +165,8 @@ TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames)
 
 TEST_F(LoadPoolDialogTest, AnyOtherCreationResultEndsWithOne) {
     const int result = showModalWith(dialog, [&] {
-        chooseEntry(dialog, LoadPoolDialog::idPool, 2);
-        wxTEST_DIALOG(click(dialog, LoadPoolDialog::idLoad),
+        chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
+        wxTEST_DIALOG(click(dialog, LoadPoolDialog::kLoadId),
                       wxExpectModal<CreatePoolDialog>(dialogresult::kCreateFinished));
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);

@@ -1,6 +1,7 @@
 #include "ModalExpectations.h"
 
 #include <gtest/gtest.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/stattext.h>
 
 #include "GuiInput.h"
@@ -11,9 +12,9 @@ using rostrix::PositionPlayersDialog;
 wxExpectModal<rostrix::BatchPlayerAddDialog>::wxExpectModal(const wxString& text, int namePosition,
                                                             int patternLength, int dialogResult)
     : ScriptedModal(dialogResult, [=](BatchPlayerAddDialog& dialog) {
-          typeText(dialog, BatchPlayerAddDialog::idPastedText, text);
-          setSpin(dialog, BatchPlayerAddDialog::idPatternLength, patternLength);
-          setSpin(dialog, BatchPlayerAddDialog::idNamePosition, namePosition);
+          typeText(dialog, BatchPlayerAddDialog::kPastedTextId, text);
+          setSpin(dialog, BatchPlayerAddDialog::kPatternLengthId, patternLength);
+          setSpin(dialog, BatchPlayerAddDialog::kNamePositionId, namePosition);
       }) {}
 
 wxExpectModal<rostrix::PositionPlayersDialog>::wxExpectModal(
@@ -21,15 +22,15 @@ wxExpectModal<rostrix::PositionPlayersDialog>::wxExpectModal(
     : ScriptedModal(dialogResult, [=](PositionPlayersDialog& dialog) {
           for (size_t position = 0; position < names.size(); ++position) {
               if (position > 0) {
-                  click(dialog, PositionPlayersDialog::idNext);
+                  click(dialog, PositionPlayersDialog::kNextId);
               }
               const wxStaticText* heading = positionHeading(dialog);
               if (headings != nullptr && heading != nullptr) {
                   headings->push_back(heading->GetLabel());
               }
               for (const wxString& name : names[position]) {
-                  typeText(dialog, PositionPlayersDialog::idPlayerName, name);
-                  click(dialog, PositionPlayersDialog::idAddPlayer);
+                  typeText(dialog, PositionPlayersDialog::kPlayerNameId, name);
+                  click(dialog, PositionPlayersDialog::kAddPlayerId);
               }
           }
       }) {}
@@ -47,7 +48,7 @@ wxStaticText* positionHeading(PositionPlayersDialog& dialog) {
     return nullptr;
 }
 
-int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
+int ExpectMessageBox::OnInvoked(wxMessageDialogBase* dialog) const {
     EXPECT_EQ(dialog->GetCaption().utf8_string(), caption.utf8_string());
     if (fragment) {
         EXPECT_NE(dialog->GetMessage().Find(text), wxNOT_FOUND)
@@ -58,6 +59,9 @@ int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
     const long style = dialog->GetMessageDialogStyle();
     EXPECT_EQ(style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
     EXPECT_EQ(style & wxICON_MASK, icon);
+    // GTK 3 draws no icon in its own message dialogs; the generic box draws the one asked for.
+    EXPECT_NE(dynamic_cast<wxGenericMessageDialog*>(dialog), nullptr)
+        << "a message box that GTK draws without its icon";
     if (onShown) {
         onShown();
     }

@@ -93,8 +93,9 @@ class wxStaticText;
 namespace rostrix {
 
 // A message box that must show `text` (or contain it, when `fragment`) under `caption`, with
-// only an OK button and the given icon flag (wxICON_NONE for none); answered with OK.
-class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
+// only an OK button and the given icon flag (wxICON_NONE for none), drawn by wx so that the
+// icon shows; answered with OK.
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialogBase, ExpectMessageBox> {
 public:
     ExpectMessageBox(const wxString& expectedCaption, const wxString& expectedText,
                      long expectedIcon, bool textIsFragment = false,
@@ -106,7 +107,7 @@ public:
           onShown(std::move(whenShown)) {}
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override;
+    int OnInvoked(wxMessageDialogBase* dialog) const override;
 
 private:
     wxString caption;

@@ -46,14 +46,14 @@ protected:
     WorkDirectory work;
 
     static std::vector<wxString> shown(PositionPlayersDialog& dialog) {
-        return entriesOf(dialog, PositionPlayersDialog::idPlayers);
+        return entriesOf(dialog, PositionPlayersDialog::kPlayersId);
     }
     static wxString nextLabel(PositionPlayersDialog& dialog) {
-        return control<wxButton>(dialog, PositionPlayersDialog::idNext)->GetLabel();
+        return control<wxButton>(dialog, PositionPlayersDialog::kNextId)->GetLabel();
     }
     static void addPlayer(PositionPlayersDialog& dialog, const wxString& name) {
-        typeText(dialog, PositionPlayersDialog::idPlayerName, name);
-        click(dialog, PositionPlayersDialog::idAddPlayer);
+        typeText(dialog, PositionPlayersDialog::kPlayerNameId, name);
+        click(dialog, PositionPlayersDialog::kAddPlayerId);
     }
 };
 
@@ -75,9 +75,9 @@ TEST_F(PositionPlayersDialogTest, ShowsTheFirstPositionSortedOnItsOwnCopy) {
     EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Amy", "Max", "Zed"}));
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Amy", "Max", "Zed"}, {}}));
     EXPECT_TRUE(
-        control<wxListBox>(dialog, PositionPlayersDialog::idPlayers)->HasMultipleSelection());
+        control<wxListBox>(dialog, PositionPlayersDialog::kPlayersId)->HasMultipleSelection());
     EXPECT_EQ(dialog.GetDefaultItem(),
-              control<wxButton>(dialog, PositionPlayersDialog::idBatchPlayerAdd));
+              control<wxButton>(dialog, PositionPlayersDialog::kBatchPlayerAddId));
     EXPECT_EQ(nextLabel(dialog), "Next");
     // The caller's store keeps its own order.
     EXPECT_EQ(store.positionPlayers[0][0].name, "Zed");
@@ -89,17 +89,59 @@ TEST_F(PositionPlayersDialogTest, AddAndRemoveAreReflectedInTheReturnedNames) {
     for (const char* name : {"a", "b", "", "d", "e"}) {
         addPlayer(dialog, name);
     }
-    EXPECT_EQ(control<wxTextCtrl>(dialog, PositionPlayersDialog::idPlayerName)->GetValue(), "");
+    EXPECT_EQ(control<wxTextCtrl>(dialog, PositionPlayersDialog::kPlayerNameId)->GetValue(), "");
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "b", "", "d", "e"}}));
 
-    selectEntries(dialog, PositionPlayersDialog::idPlayers, {1, 3});
-    click(dialog, PositionPlayersDialog::idRemovePlayer);
+    selectEntries(dialog, PositionPlayersDialog::kPlayersId, {1, 3});
+    click(dialog, PositionPlayersDialog::kRemovePlayerId);
     EXPECT_EQ(shown(dialog), (std::vector<wxString>{"a", "", "e"}));
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
 
-    // Nothing selected: nothing removed.
-    click(dialog, PositionPlayersDialog::idRemovePlayer);
+    // GTK would select the entry that moved into a removed place; nothing is selected, so a
+    // second Remove removes nothing the user did not choose.
+    wxArrayInt selected;
+    EXPECT_EQ(
+        control<wxListBox>(dialog, PositionPlayersDialog::kPlayersId)->GetSelections(selected), 0);
+    click(dialog, PositionPlayersDialog::kRemovePlayerId);
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
+
+    selectEntries(dialog, PositionPlayersDialog::kPlayersId, {0});
+    click(dialog, PositionPlayersDialog::kRemovePlayerId);
+    click(dialog, PositionPlayersDialog::kRemovePlayerId);
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"", "e"}}));
+}
+
+// With the real mouse: a plain click toggles an entry, and after a removal nothing is selected
+// (GTK would select the entry that moved into the removed place).
+TEST_F(PositionPlayersDialogTest, PlainClicksToggleEntriesAndRemoveLeavesNoneSelected) {
+    const PlayerManager store = storeWithPositions({"centres"});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    const int players = PositionPlayersDialog::kPlayersId;
+    showModalWith(dialog, [&] {
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            addPlayer(dialog, name);
+        }
+        clickEntry(dialog, players, 1);
+        clickEntry(dialog, players, 3);
+        EXPECT_EQ(selectedEntries(dialog, players), (std::vector<int>{1, 3}));
+        clickEntry(dialog, players, 3);
+        EXPECT_EQ(selectedEntries(dialog, players), (std::vector<int>{1}));
+
+        click(dialog, PositionPlayersDialog::kRemovePlayerId);
+        EXPECT_TRUE(selectedEntries(dialog, players).empty());
+        click(dialog, PositionPlayersDialog::kRemovePlayerId);
+        EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "c", "d", "e"}}));
+    });
+}
+
+TEST_F(PositionPlayersDialogTest, TheListIsMadeForMultipleSelection) {
+    const PlayerManager store = storeWithPositions({"centres"});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    const long style =
+        control<wxListBox>(dialog, PositionPlayersDialog::kPlayersId)->GetWindowStyleFlag();
+    EXPECT_TRUE(style & wxLB_MULTIPLE);
+    EXPECT_FALSE(style & wxLB_EXTENDED);
+    EXPECT_TRUE(style & wxLB_ALWAYS_SB);
 }
 
 TEST_F(PositionPlayersDialogTest, NextStepsThroughThePositionsAndOKFinishes) {
@@ -107,12 +149,12 @@ TEST_F(PositionPlayersDialogTest, NextStepsThroughThePositionsAndOKFinishes) {
     PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
     const int result = showModalWith(dialog, [&] {
         addPlayer(dialog, "Cat");
-        click(dialog, PositionPlayersDialog::idNext);
+        click(dialog, PositionPlayersDialog::kNextId);
         EXPECT_EQ(positionHeading(dialog)->GetLabel(), "wings");
         EXPECT_EQ(nextLabel(dialog), "OK");
         EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Abe", "Wyn"}));
         addPlayer(dialog, "Dee");
-        click(dialog, PositionPlayersDialog::idNext);
+        click(dialog, PositionPlayersDialog::kNextId);
     });
     EXPECT_EQ(result, dialogresult::kEditorFinished);
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Cat"}, {"Abe", "Wyn", "Dee"}}));
@@ -122,9 +164,38 @@ TEST_F(PositionPlayersDialogTest, WithOnePositionNextKeepsItsLabelAndFinishes) {
     const PlayerManager store = storeWithPositions({"goalies"});
     PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
     EXPECT_EQ(nextLabel(dialog), "Next");
-    EXPECT_EQ(showModalWith(dialog, [&] { click(dialog, PositionPlayersDialog::idNext); }),
+    EXPECT_EQ(showModalWith(dialog,
+                            [&] {
+                                addPlayer(dialog, "Gus");
+                                click(dialog, PositionPlayersDialog::kNextId);
+                            }),
               dialogresult::kEditorFinished);
-    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{}}));
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Gus"}}));
+}
+
+// No roster file could be written for a position without players: the editor says which
+// position is empty and keeps everything entered.
+TEST_F(PositionPlayersDialogTest, APositionLeftWithoutPlayersIsRefusedByName) {
+    const PlayerManager store = storeWithPositions({"centres", "wings"});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    const int result = showModalWith(dialog, [&] {
+        wxTEST_DIALOG(click(dialog, PositionPlayersDialog::kNextId),
+                      invalidInputContaining("\"centres\""));
+        EXPECT_EQ(positionHeading(dialog)->GetLabel(), "centres");
+        EXPECT_EQ(nextLabel(dialog), "Next");
+
+        addPlayer(dialog, "Cat");
+        click(dialog, PositionPlayersDialog::kNextId);
+        EXPECT_EQ(positionHeading(dialog)->GetLabel(), "wings");
+        addPlayer(dialog, "Dee");
+        selectEntries(dialog, PositionPlayersDialog::kPlayersId, {0});
+        click(dialog, PositionPlayersDialog::kRemovePlayerId);
+        wxTEST_DIALOG(click(dialog, PositionPlayersDialog::kNextId),
+                      invalidInputContaining("\"wings\""));
+        EXPECT_EQ(nextLabel(dialog), "OK");
+    });
+    EXPECT_EQ(result, kLeftOpen);
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Cat"}, {}}));
 }
 
 TEST_F(PositionPlayersDialogTest, CancelOrCloseOnAnyPositionGivesSix) {
@@ -134,14 +205,18 @@ TEST_F(PositionPlayersDialogTest, CancelOrCloseOnAnyPositionGivesSix) {
         std::function<void(PositionPlayersDialog&)> finish;
     };
     const Case cases[] = {
-        {"Cancel", [](auto& d) { click(d, PositionPlayersDialog::idCancel); }},
+        {"Cancel", [](auto& d) { click(d, PositionPlayersDialog::kCancelId); }},
         {"close box", [](auto& d) { closeWindow(d); }},
+        {"Escape",
+         [](auto& d) {
+             pressKey(*d.FindWindow(PositionPlayersDialog::kPlayerNameId), WXK_ESCAPE);
+         }},
     };
     for (const auto& c : cases) {
         PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
         const int result = showModalWith(dialog, [&] {
             addPlayer(dialog, "Cat");
-            click(dialog, PositionPlayersDialog::idNext);
+            click(dialog, PositionPlayersDialog::kNextId);
             c.finish(dialog);
         });
         EXPECT_EQ(result, dialogresult::kEditorCancelled) << c.label;
@@ -153,18 +228,23 @@ TEST_F(PositionPlayersDialogTest, BatchAddReplacesTheListOnlyWhenAccepted) {
         const char* label;
         int batchResult;
         Names expected;
+        wxString pasted = "Alice\tTOR\nBob\tMTL";
     };
     const Case cases[] = {
         {"OK replaces typed names", dialogresult::kBatchAccepted, {"Alice", "Bob"}},
         {"Cancel keeps them", dialogresult::kBatchCancelled, {"Typed"}},
+        {"OK without names keeps them", dialogresult::kBatchAccepted, {"Typed"}, ""},
+        {"OK with blank lines only keeps them",
+         dialogresult::kBatchAccepted,
+         {"Typed"},
+         "  \n\t \r\n"},
     };
     for (const auto& c : cases) {
         const PlayerManager store = storeWithPositions({"centres"});
         PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
         addPlayer(dialog, "Typed");
-        wxTEST_DIALOG(
-            click(dialog, PositionPlayersDialog::idBatchPlayerAdd),
-            wxExpectModal<BatchPlayerAddDialog>("Alice\tTOR\nBob\tMTL", 1, 2, c.batchResult));
+        wxTEST_DIALOG(click(dialog, PositionPlayersDialog::kBatchPlayerAddId),
+                      wxExpectModal<BatchPlayerAddDialog>(c.pasted, 1, 2, c.batchResult));
         EXPECT_EQ(dialog.getPositionPlayerNames(), Rosters{c.expected}) << c.label;
         std::vector<wxString> expectedShown;
         for (const std::string& name : c.expected) {

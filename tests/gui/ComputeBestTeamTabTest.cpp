@@ -62,6 +62,7 @@ TEST_F(ComputeBestTeamTest, OpeningTheTabShortOfPlayersSaysWhatIsMissingAndGoesB
               "You have not added chosen enough players to consider in the calculation of the "
               "best teams.\nYou need to add \n  1 more centre\n  3 more wingers\n");
     EXPECT_TRUE(shown.style & wxICON_INFORMATION);
+    EXPECT_TRUE(shown.iconDrawn);
     EXPECT_TRUE(shown.style & wxOK);
     EXPECT_EQ(notebook()->GetSelection(), NotebookPages::kSelectPlayers);
 }

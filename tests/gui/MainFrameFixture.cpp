@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -19,10 +20,12 @@ std::string text(const wxString& value) {
     return value.utf8_string();
 }
 
-int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const {
+int ExpectMessage::OnInvoked(wxMessageDialogBase* dialog) const {
     shown->message = text(dialog->GetMessage());
     shown->caption = text(dialog->GetCaption());
     shown->style = dialog->GetMessageDialogStyle();
+    // GTK 3 draws no icon in its own message dialogs; the generic box draws it.
+    shown->iconDrawn = dynamic_cast<wxGenericMessageDialog*>(dialog) != nullptr;
     ++shown->count;
     return wxID_OK;
 }

@@ -27,16 +27,17 @@ struct ShownMessage {
     std::string message;
     std::string caption;
     long style = 0;
+    bool iconDrawn = false;
     int count = 0;
 };
 
 // Expects a message box, records it and closes it with OK.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+class ExpectMessage : public wxExpectModalBase<wxMessageDialogBase, ExpectMessage> {
 public:
     explicit ExpectMessage(ShownMessage& record) : shown(&record) {}
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override;
+    int OnInvoked(wxMessageDialogBase* dialog) const override;
 
 private:
     ShownMessage* shown;

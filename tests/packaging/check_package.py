@@ -145,7 +145,8 @@ def main():
     control = run(["dpkg-deb", "-f", deb, "Package", "Depends"]).stdout
     if "Package: rostrix" not in control:
         problems.append("the package is not named rostrix:\n" + control)
-    for library in ("libwxgtk3.2-1", "libwxbase3.2-1"):
+    # PLplot loads its wxWidgets driver itself: no library lookup finds that dependency.
+    for library in ("libwxgtk3.2-1", "libwxbase3.2-1", "plplot-driver-wxwidgets"):
         if library not in control:
             problems.append("the package does not depend on %s" % library)
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DialogResults.h"
-#include "PoolChoice.h"
+#include "LoadPool.h"
 
 namespace rostrix {
 
@@ -12,19 +12,19 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
-TEST(PoolChoiceTest, ListsThePoolsThenTheCreationEntry) {
+TEST(LoadPoolTest, ListsThePoolsThenTheCreationEntry) {
     EXPECT_EQ(poolListEntries({"A", "B"}), (Entries{"A", "B", "<create new pool...>"}));
     EXPECT_EQ(poolListEntries({}), (Entries{"<create new pool...>"}));
 }
 
-TEST(PoolChoiceTest, ButtonReadsCreateOnlyOnTheCreationEntry) {
+TEST(LoadPoolTest, ButtonReadsCreateOnlyOnTheCreationEntry) {
     EXPECT_EQ(loadButtonLabel("<create new pool...>"), "Create");
     EXPECT_EQ(loadButtonLabel("A"), "Load");
     EXPECT_EQ(loadButtonLabel(""), "Load");
     EXPECT_EQ(loadButtonLabel("<create new pool...> "), "Load");
 }
 
-TEST(PoolChoiceTest, LoadLoadsAPoolOrCreatesOne) {
+TEST(LoadPoolTest, LoadLoadsAPoolOrCreatesOne) {
     struct Case {
         int selection;
         unsigned poolCount;
@@ -41,7 +41,12 @@ TEST(PoolChoiceTest, LoadLoadsAPoolOrCreatesOne) {
     }
 }
 
-TEST(PoolChoiceTest, OnlyACancelledCreationReturnsToTheList) {
+TEST(LoadPoolTest, EnterPressesLoadOutsideAnOpenDropDownOnly) {
+    EXPECT_TRUE(enterPressesLoad(false));
+    EXPECT_FALSE(enterPressesLoad(true));
+}
+
+TEST(LoadPoolTest, OnlyACancelledCreationReturnsToTheList) {
     EXPECT_TRUE(returnsToPoolList(dialogresult::kCreateCancelled));
     EXPECT_FALSE(returnsToPoolList(dialogresult::kCreateFinished));
     EXPECT_FALSE(returnsToPoolList(7));

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "CreatePool.h"
 #include "DialogResults.h"
-#include "PoolCreationSteps.h"
 #include "TestFiles.h"
 #include "WorkDirectory.h"
 
@@ -12,42 +12,75 @@ namespace rostrix {
 
 namespace {
 
-using Rosters = std::vector<std::vector<std::string>>;
+TEST(CreatePoolTest, APositionEntryNeedsBothNamesAndANumber) {
+    struct Case {
+        const char* label;
+        std::string singular;
+        std::string plural;
+        int picks;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"complete", "centre", "centres", 1, true},
+        {"blank names are judged later", " ", " ", 2, true},
+        {"no singular", "", "centres", 1, false},
+        {"no plural", "centre", "", 1, false},
+        {"zero to pick", "centre", "centres", 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isValidPositionEntry(c.singular, c.plural, c.picks), c.valid) << c.label;
+    }
+}
 
-TEST(PoolCreationStepsTest, OnlyAFailedWriteOfCompleteRostersKeepsTheDialogOpen) {
+TEST(CreatePoolTest, RadioChoicesMapToCapTypes) {
+    EXPECT_EQ(salaryCapTypeForChoice(0), SalaryCapType::Constant);
+    EXPECT_EQ(salaryCapTypeForChoice(1), SalaryCapType::Weekly);
+    EXPECT_EQ(salaryCapTypeForChoice(2), SalaryCapType::None);
+    EXPECT_EQ(salaryCapTypeForChoice(-1), SalaryCapType::Constant);
+}
+
+TEST(CreatePoolTest, RowsBecomeParallelListsInListOrder) {
+    const std::vector<PositionRow> rows = {
+        {"centre", "centres", "2"},
+        {" wing ", "wings", "12"},
+        {"centre", "centres", "2"},
+        {"goalie", "goalies", "none"},
+    };
+    const PoolDefinition pool = poolDefinition("my_pool", rows, 1);
+    EXPECT_EQ(pool.name, "my_pool");
+    EXPECT_EQ(pool.singularNames,
+              (std::vector<std::string>{"centre", " wing ", "centre", "goalie"}));
+    EXPECT_EQ(pool.pluralNames,
+              (std::vector<std::string>{"centres", "wings", "centres", "goalies"}));
+    EXPECT_EQ(pool.picks, (std::vector<unsigned>{2, 12, 2, 0}));
+    EXPECT_EQ(pool.capType, SalaryCapType::Weekly);
+
+    const PoolDefinition empty = poolDefinition("", {}, 2);
+    EXPECT_TRUE(empty.singularNames.empty());
+    EXPECT_TRUE(empty.picks.empty());
+    EXPECT_EQ(empty.capType, SalaryCapType::None);
+}
+
+TEST(CreatePoolTest, OnlyWrittenRostersFinishTheCreation) {
     struct Case {
         const char* label;
         int editorResult;
-        Rosters rosters;
         bool saved;
         CreationOutcome outcome;
     };
     const Case cases[] = {
-        {"editor cancelled",
-         dialogresult::kEditorCancelled,
-         {},
-         false,
+        {"editor cancelled", dialogresult::kEditorCancelled, false,
          CreationOutcome::EditorCancelled},
-        {"written", dialogresult::kEditorFinished, {{"A"}, {"B"}}, true, CreationOutcome::Finished},
-        {"a position without players writes nothing",
-         dialogresult::kEditorFinished,
-         {{"A"}, {}},
-         false,
-         CreationOutcome::Finished},
-        {"write failed",
-         dialogresult::kEditorFinished,
-         {{"A"}, {"B"}},
-         false,
-         CreationOutcome::RostersNotWritten},
-        {"no positions", dialogresult::kEditorFinished, {}, false, CreationOutcome::Finished},
-        {"any result but cancel finishes", 0, {{"A"}}, true, CreationOutcome::Finished},
+        {"written", dialogresult::kEditorFinished, true, CreationOutcome::Finished},
+        {"not written", dialogresult::kEditorFinished, false, CreationOutcome::RostersNotWritten},
+        {"any result but cancel finishes", 0, true, CreationOutcome::Finished},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(creationOutcome(c.editorResult, c.rosters, c.saved), c.outcome) << c.label;
+        EXPECT_EQ(creationOutcome(c.editorResult, c.saved), c.outcome) << c.label;
     }
 }
 
-TEST(PoolCreationStepsTest, OnlyThePoolCreatedHereWithTheSameEntriesIsNotCreatedAgain) {
+TEST(CreatePoolTest, OnlyThePoolCreatedHereWithTheSameEntriesIsNotCreatedAgain) {
     const PoolDefinition made{"new", {"centre"}, {"centres"}, {2}, SalaryCapType::Weekly};
     auto changed = [&](auto change) {
         PoolDefinition pool = made;
@@ -76,7 +109,7 @@ TEST(PoolCreationStepsTest, OnlyThePoolCreatedHereWithTheSameEntriesIsNotCreated
 
 // The copy reads the new pool's settings even when the shared store already holds positions,
 // and the shared store is left as it was.
-TEST(PoolCreationStepsTest, NewPoolIsLoadedIntoACopyThatHasReadNoSettings) {
+TEST(CreatePoolTest, NewPoolIsLoadedIntoACopyThatHasReadNoSettings) {
     WorkDirectory work;
     writeFile("./data/pools.dat", "2\r\nfresh\r\nold\r\n");
     writeFile("./data/fresh/settings.txt",

@@ -1,4 +1,4 @@
-#include "PoolChoice.h"
+#include "LoadPool.h"
 
 #include "DialogResults.h"
 
@@ -20,6 +20,10 @@ LoadAction loadAction(int selection, unsigned poolCount) {
     }
     return static_cast<unsigned>(selection) == poolCount ? LoadAction::CreatePool
                                                          : LoadAction::LoadPool;
+}
+
+bool enterPressesLoad(bool dropDownShown) {
+    return !dropDownShown;
 }
 
 bool returnsToPoolList(int createResult) {

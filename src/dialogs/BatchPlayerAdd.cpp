@@ -1,4 +1,6 @@
-#include "NameExtraction.h"
+#include "BatchPlayerAdd.h"
+
+#include <cctype>
 
 #include "TextUtil.h"
 
@@ -38,9 +40,43 @@ std::vector<std::string> extractNames(const std::string& text, unsigned namePosi
     }
     const std::vector<std::string> segments = splitNonEmpty(lines, '\n');
     for (size_t index = namePosition - 1; index < segments.size(); index += patternLength) {
-        names.push_back(segments[index]);
+        if (!segments[index].empty()) {
+            names.push_back(segments[index]);
+        }
     }
     return names;
+}
+
+NamePattern afterNamePositionChanged(NamePattern pattern) {
+    if (pattern.namePosition > pattern.patternLength) {
+        pattern.patternLength = pattern.namePosition;
+    }
+    return pattern;
+}
+
+NamePattern afterPatternLengthChanged(NamePattern pattern) {
+    if (pattern.namePosition > pattern.patternLength) {
+        pattern.namePosition = pattern.patternLength;
+    }
+    return pattern;
+}
+
+std::optional<int> typedPatternNumber(const std::string& text) {
+    const std::string digits = trimWhitespace(text);
+    if (digits.empty() || digits.size() > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (char c : digits) {
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > kMaxPatternLength) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace rostrix

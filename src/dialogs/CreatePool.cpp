@@ -1,5 +1,6 @@
-#include "PoolDefinition.h"
+#include "CreatePool.h"
 
+#include "DialogResults.h"
 #include "TextUtil.h"
 
 namespace rostrix {
@@ -32,6 +33,28 @@ PoolDefinition poolDefinition(const std::string& name, const std::vector<Positio
     }
     pool.capType = salaryCapTypeForChoice(capChoice);
     return pool;
+}
+
+PlayerManager storeForNewPool(const PlayerManager& store) {
+    PlayerManager copy = store;
+    copy.positionCount = 0;
+    copy.singularNames.clear();
+    copy.pluralNames.clear();
+    copy.picksPerPosition.clear();
+    copy.positionPlayers.clear();
+    return copy;
+}
+
+CreationOutcome creationOutcome(int editorResult, bool saved) {
+    if (editorResult == dialogresult::kEditorCancelled) {
+        return CreationOutcome::EditorCancelled;
+    }
+    return saved ? CreationOutcome::Finished : CreationOutcome::RostersNotWritten;
+}
+
+bool poolAlreadyCreated(const std::optional<PoolDefinition>& createdHere,
+                        const PoolDefinition& wanted) {
+    return createdHere.has_value() && *createdHere == wanted;
 }
 
 }  // namespace rostrix

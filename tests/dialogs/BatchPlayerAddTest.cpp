@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "NameExtraction.h"
+#include "BatchPlayerAdd.h"
 
 namespace rostrix {
 
@@ -54,8 +55,10 @@ TEST(ExtractNamesTest, TakesEveryPatternLengthLineFromTheNamePosition) {
         {"CR LF reads as LF", "Alice\r\nTOR\r\nBob\r\nMTL\r\n", 1, 2, {"Alice", "Bob"}},
         {"lone CRs are dropped", "Al\rice\nBob", 1, 1, {"Alice", "Bob"}},
         {"empty lines are not counted", "A\n\nB\n\n\nC", 1, 1, {"A", "B", "C"}},
-        {"blank-only line counts, length 1", "A\n   \nB", 1, 1, {"A", "", "B"}},
+        {"blank-only line is no name", "A\n   \nB", 1, 1, {"A", "B"}},
         {"blank-only line counts, length 2", "A\n   \nB", 1, 2, {"A", "B"}},
+        {"blank-only line counts, position 2", "A\n   \nB\nC", 2, 2, {"C"}},
+        {"blank cells give no names", "Alice\t \t5\nBob\t \t7", 2, 3, {}},
         {"empty cell shifts the rows", "Alice\t\t5\nBob\tMTL\t7", 1, 3, {"Alice", "MTL"}},
         {"lines are trimmed, inner blanks stay",
          "  Alice  Smith \t Bob ",
@@ -77,6 +80,60 @@ TEST(ExtractNamesTest, TakesEveryPatternLengthLineFromTheNamePosition) {
 TEST(ExtractNamesTest, RefusesAPositionOutsideThePattern) {
     EXPECT_TRUE(extractNames("A\nB", 0, 1).empty());
     EXPECT_TRUE(extractNames("A\nB", 2, 1).empty());
+}
+
+struct PatternCase {
+    const char* label;
+    NamePattern before;
+    NamePattern expected;
+};
+
+TEST(BatchPlayerAddTest, NamePositionAboveTheLengthRaisesTheLength) {
+    const PatternCase cases[] = {
+        {"inside the pattern", {2, 3}, {2, 3}},
+        {"equal", {3, 3}, {3, 3}},
+        {"above", {5, 3}, {5, 5}},
+        {"at the top of the range", {100, 1}, {100, 100}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(afterNamePositionChanged(c.before), c.expected) << c.label;
+    }
+}
+
+TEST(BatchPlayerAddTest, LengthBelowTheNamePositionLowersThePosition) {
+    const PatternCase cases[] = {
+        {"inside the pattern", {2, 3}, {2, 3}},
+        {"equal", {3, 3}, {3, 3}},
+        {"below", {5, 2}, {2, 2}},
+        {"down to one", {100, 1}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(afterPatternLengthChanged(c.before), c.expected) << c.label;
+    }
+}
+
+TEST(BatchPlayerAddTest, ATypedNumberCountsOnceItIsWithinTheSpinRange) {
+    struct Case {
+        const char* text;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        {"1", 1},
+        {"42", 42},
+        {"100", 100},
+        {" 7 ", 7},
+        {"007", 7},
+        {"", std::nullopt},
+        {"0", std::nullopt},
+        {"101", std::nullopt},
+        {"-3", std::nullopt},
+        {"3x", std::nullopt},
+        {"1000", std::nullopt},
+        {"+", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typedPatternNumber(c.text), c.number) << '"' << c.text << '"';
+    }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "PlayerCardText.h"
+
+#include <cmath>
+
+#include "TextUtil.h"
+
+namespace rostrix {
+
+const std::vector<std::string>& cardColumnLabels() {
+    static const std::vector<std::string> labels{"Week",     "Team",     "Cost",       "Pts",
+                                                 "Gms",      "Wk Pts",   "Wk Gms",     "Pts/Gm",
+                                                 "*Pts/Gm*", "Team Gms", "*Proj Pts*", "*Rating*"};
+    return labels;
+}
+
+std::string cardTitle(const std::string& playerName, const std::string& positionName) {
+    return playerName + " (" + positionName + ")";
+}
+
+std::string wholeAmountText(double value) {
+    // Beyond this a double no longer holds every whole number, and the rounding below would
+    // overflow.
+    constexpr double kLargestWhole = 9.0e15;
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestWhole) {
+        return formatDouble(value);
+    }
+    const long long whole = std::llround(value);
+    const std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    std::string text = whole < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string absentWeekText(unsigned weekNumber) {
+    return "not listed in the files of week " + std::to_string(weekNumber);
+}
+
+bool isAbsentWeek(const SeasonWeek& week) {
+    return !week.inPlayerInfo && !week.inStatistics;
+}
+
+std::vector<std::string> cardRowTexts(const SeasonWeek& week) {
+    std::vector<std::string> cells(kCardColumnCount);
+    cells[0] = std::to_string(week.weekNumber);
+    if (isAbsentWeek(week)) {
+        cells[1] = absentWeekText(week.weekNumber);
+        return cells;
+    }
+    const auto statistic = [&](double value) {
+        return week.inStatistics ? formatDouble(value) : kAbsentText;
+    };
+    cells[1] = week.inPlayerInfo ? week.team : kAbsentText;
+    cells[2] = week.inPlayerInfo ? wholeAmountText(week.cost) : kAbsentText;
+    cells[3] = statistic(week.seasonPoints);
+    cells[4] = statistic(week.seasonGames);
+    cells[5] = statistic(week.weekPoints);
+    cells[6] = statistic(week.weekGames);
+    cells[7] = statistic(week.pointsPerGame);
+    cells[8] = formatDouble(week.weightedPointsPerGame);
+    cells[9] = formatDouble(week.teamGames);
+    cells[10] = formatDouble(week.projectedPoints);
+    cells[11] = formatDouble(week.rating);
+    return cells;
+}
+
+int highlightedRow(int selectedWeek, size_t rowCount) {
+    if (selectedWeek < 0 || static_cast<size_t>(selectedWeek) >= rowCount) {
+        return -1;
+    }
+    return selectedWeek;
+}
+
+}  // namespace rostrix

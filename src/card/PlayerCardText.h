@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PlayerSeason.h"
+
+namespace rostrix {
+
+// The texts of the player card: its title, its table and the amounts of its chart.
+
+constexpr int kCardColumnCount = 12;
+
+// Week, Team, Cost, Pts, Gms, Wk Pts, Wk Gms, Pts/Gm, *Pts/Gm*, Team Gms, *Proj Pts*, *Rating*.
+const std::vector<std::string>& cardColumnLabels();
+
+// The player's name and position, as "Zed Able (centre)".
+std::string cardTitle(const std::string& playerName, const std::string& positionName);
+
+// A whole amount with thousands separators ("1,225,000", "-500"), rounded to the nearest unit;
+// a value too large for that, or not a number, in the grids' number text.
+std::string wholeAmountText(double value);
+
+// What a cell says when the week's file that it comes from does not list the player.
+inline constexpr const char* kAbsentText = "absent";
+
+// What a week's row says, after its week number, when neither of its files lists the player.
+std::string absentWeekText(unsigned weekNumber);
+
+// The twelve cell texts of a week. Team and cost need the week's player info, the season and
+// week figures its statistics; a cell whose file does not list the player says "absent". The
+// weighted figures and the team's games are the grids' numbers. A week that neither file
+// lists gives the week number and `absentWeekText` only.
+std::vector<std::string> cardRowTexts(const SeasonWeek& week);
+
+// True when neither of the week's files lists the player.
+bool isAbsentWeek(const SeasonWeek& week);
+
+// The row of the table to highlight for the week index chosen in Select Players, or -1.
+int highlightedRow(int selectedWeek, size_t rowCount);
+
+}  // namespace rostrix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <wx/frame.h>
+
+#include <string>
+
+#include "ListedWeeks.h"
+#include "PlayerManager.h"
+#include "WeekWeights.h"
+
+class wxGrid;
+class wxKeyEvent;
+
+namespace rostrix {
+
+class SeasonChart;
+
+// The full statistics of one player of one position: a table of the season week by week and
+// a chart of its form and cost. Modeless; it reads the pool each time it is shown anew.
+class PlayerCardWindow : public wxFrame {
+public:
+    PlayerCardWindow(wxWindow* parent, const PlayerManager& pool, unsigned position,
+                     const std::string& playerName);
+
+    bool isCardOf(unsigned position, const std::string& playerName) const;
+
+    // Recomputes the table and the chart for the week chosen in Select Players (0-based, or
+    // -1 for none) and the weights in force.
+    void showWeek(int selectedWeek, const WeekWeights& weights);
+
+    wxGrid* table() const { return grid; }
+    SeasonChart* chart() const { return seasonChart; }
+
+private:
+    void setUpTable();
+    // Widens the window, within the screen, so that every column of the table shows.
+    void fitWidthToTable();
+    void onCharHook(wxKeyEvent& event);
+
+    const PlayerManager& pool;
+    unsigned position;
+    std::string playerName;
+    // The weeks were loaded once; which of their files list the player is read once too.
+    ListedWeeks listed;
+
+    wxGrid* grid = nullptr;
+    SeasonChart* seasonChart = nullptr;
+    bool widthFitted = false;
+};
+
+}  // namespace rostrix

@@ -1,0 +1,34 @@
+#include "PositionPlayers.h"
+
+#include "DialogResults.h"
+#include "RemovalOrder.h"
+
+namespace rostrix {
+
+void removeEntries(std::vector<std::string>& names, const std::vector<int>& selected) {
+    for (int index : removalOrder(selected, names.size())) {
+        names.erase(names.begin() + index);
+    }
+}
+
+NextStep nextStep(unsigned current, unsigned positionCount, bool listIsEmpty) {
+    if (listIsEmpty && current < positionCount) {
+        return NextStep::RefuseEmptyPosition;
+    }
+    return current + 1 < positionCount ? NextStep::ShowNextPosition : NextStep::Finish;
+}
+
+std::string emptyPositionMessage(const std::string& pluralName) {
+    return "No players are listed for the position \"" + pluralName +
+           "\".\nAdd the players eligible at this position before going on.";
+}
+
+bool batchReplacesList(int batchResult, const std::vector<std::string>& names) {
+    return batchResult != dialogresult::kBatchCancelled && !names.empty();
+}
+
+bool isLastPosition(unsigned current, unsigned positionCount) {
+    return current + 1 == positionCount;
+}
+
+}  // namespace rostrix

@@ -1,0 +1,167 @@
+// The player card: opened from either Select Players grid, one per player, following the
+// chosen week and the weights, closed by Escape or its close box.
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+
+#include "MainFrameFixture.h"
+#include "PlayerCardWindow.h"
+#include "PlayerCards.h"
+#include "SeasonChart.h"
+#include "WindowIds.h"
+#include "WxTestApp.h"
+
+namespace rostrix {
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class PlayerCardTest : public MainFrameTest {
+protected:
+    void doubleClick(wxGrid* grid, int row) {
+        wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, grid, row, 0);
+        grid->ProcessWindowEvent(event);
+        flushEvents();
+    }
+
+    // A key pressed in the grid reaches its cell window first, as typing does.
+    void pressKey(wxGrid* grid, int keyCode) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = keyCode;
+        event.SetEventObject(grid->GetGridWindow());
+        grid->GetGridWindow()->ProcessWindowEvent(event);
+        flushEvents();
+    }
+
+    std::vector<PlayerCardWindow*> cards() const { return openPlayerCards(frame); }
+
+    std::string title(const PlayerCardWindow* card) const { return text(card->GetTitle()); }
+
+    bool highlighted(const PlayerCardWindow* card, int row) const {
+        wxGrid* table = card->table();
+        return table->GetCellBackgroundColour(row, 0) != table->GetDefaultCellBackgroundColour();
+    }
+
+    void leaveWeightingsTab() {
+        wxBookCtrlEvent leaving(wxEVT_NOTEBOOK_PAGE_CHANGING, WindowIds::kNotebook,
+                                NotebookPages::kSelectPlayers, NotebookPages::kWeeklyWeightings);
+        leaving.SetEventObject(notebook());
+        notebook()->ProcessWindowEvent(leaving);
+        flushEvents();
+    }
+};
+
+TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
+    openSamplePool();
+    // Name order: Carl Cole, Dan Drew, Ed Eddy, Zed Able, amy Baker; the last week chosen.
+    doubleClick(allPlayersGrid(), 1);
+    ASSERT_EQ(cards().size(), 1u);
+    const PlayerCardWindow* dan = cards()[0];
+    EXPECT_EQ(title(dan), "Dan Drew (centre)");
+    EXPECT_TRUE(dan->IsShown());
+    EXPECT_EQ(dan->table()->GetNumberRows(), 3);
+    EXPECT_TRUE(highlighted(dan, 2));
+    EXPECT_FALSE(highlighted(dan, 0));
+
+    selectRows(allPlayersGrid(), {{3, 3}});
+    click(addButton());
+    doubleClick(addedPlayersGrid(), 0);
+    const PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
+    ASSERT_NE(zed, nullptr);
+    EXPECT_EQ(title(zed), "Zed Able (centre)");
+    EXPECT_EQ(rowTexts(zed->table(), 0), (Texts{"1", "AAA", "3,450,000", "3", "1", "3", "1", "3",
+                                                "3", "3", "9", "0.0463453"}));
+    EXPECT_EQ(cards().size(), 2u);
+
+    // The wingers' grid opens wingers' cards; a row past the end opens nothing.
+    choose(positionSelector(), 1);
+    doubleClick(allPlayersGrid(), 0);
+    ASSERT_NE(findPlayerCard(frame, 1, "Wade Five"), nullptr);
+    EXPECT_EQ(title(findPlayerCard(frame, 1, "Wade Five")), "Wade Five (winger)");
+    doubleClick(addedPlayersGrid(), 0);
+    doubleClick(allPlayersGrid(), 6);
+    EXPECT_EQ(cards().size(), 3u);
+}
+
+TEST_F(PlayerCardTest, SecondDoubleClickOrEnterRaisesTheOpenCard) {
+    openSamplePool();
+    doubleClick(allPlayersGrid(), 1);
+    ASSERT_EQ(cards().size(), 1u);
+    PlayerCardWindow* first = cards()[0];
+    doubleClick(allPlayersGrid(), 1);
+    EXPECT_EQ(cards(), std::vector<PlayerCardWindow*>{first});
+
+    // Enter opens the card of the cursor's row instead of moving the cursor.
+    allPlayersGrid()->SetGridCursor(4, 0);
+    pressKey(allPlayersGrid(), WXK_RETURN);
+    EXPECT_EQ(allPlayersGrid()->GetGridCursorRow(), 4);
+    ASSERT_NE(findPlayerCard(frame, 0, "amy Baker"), nullptr);
+    allPlayersGrid()->SetGridCursor(1, 0);
+    pressKey(allPlayersGrid(), WXK_NUMPAD_ENTER);
+    EXPECT_EQ(cards().size(), 2u);
+    EXPECT_EQ(findPlayerCard(frame, 0, "Dan Drew"), first);
+}
+
+TEST_F(PlayerCardTest, OpenCardsFollowTheWeightsAndTheChosenWeek) {
+    openSamplePool();
+    doubleClick(allPlayersGrid(), 3);
+    const PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
+    ASSERT_NE(zed, nullptr);
+    // Week 3: 9 points in 3 games, AAA plays 2 games, cost 3,450,000.
+    EXPECT_EQ(rowTexts(zed->table(), 2), (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3",
+                                                "3", "2", "6", "0.0308969"}));
+
+    // Without week 3's own figures the weighted points per game are those of weeks 1 and 2.
+    weekSpin(2)->SetValue(0);
+    leaveWeightingsTab();
+    EXPECT_EQ(rowTexts(zed->table(), 2), (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3",
+                                                "2.5", "2", "5", "0.0257474"}));
+
+    choose(weekSelector(), 0);
+    EXPECT_TRUE(highlighted(zed, 0));
+    EXPECT_FALSE(highlighted(zed, 2));
+}
+
+TEST_F(PlayerCardTest, EscapeAndTheCloseBoxCloseTheCard) {
+    openSamplePool();
+    doubleClick(allPlayersGrid(), 0);
+    ASSERT_EQ(cards().size(), 1u);
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(cards()[0]->table());
+    cards()[0]->table()->ProcessWindowEvent(escape);
+    flushEvents();
+    EXPECT_TRUE(cards().empty());
+
+    // The close box asks the window to close, as Close does.
+    doubleClick(allPlayersGrid(), 0);
+    ASSERT_EQ(cards().size(), 1u);
+    cards()[0]->Close();
+    flushEvents();
+    EXPECT_TRUE(cards().empty());
+
+    // A card closed is opened anew by the next double-click.
+    doubleClick(allPlayersGrid(), 0);
+    EXPECT_EQ(cards().size(), 1u);
+}
+
+// PLplot keeps at most 100 plot streams at a time: each closed card must give its stream back.
+TEST_F(PlayerCardTest, CardsOpenedAndClosedBeyondPlplotsStreamCountStillOpen) {
+    openSamplePool();
+    constexpr int kMoreThanPlplotStreams = 105;
+    for (int i = 0; i < kMoreThanPlplotStreams; ++i) {
+        PlayerCardWindow* card = showPlayerCard(frame, *pool, 0, "Zed Able", 2, frame->getWeekWeights());
+        flushEvents();
+        ASSERT_TRUE(card->chart()->IsReady()) << "card " << i;
+        card->Close();
+        flushEvents();
+    }
+    EXPECT_TRUE(cards().empty());
+}
+
+}  // namespace
+
+}  // namespace rostrix
