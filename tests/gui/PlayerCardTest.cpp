@@ -153,7 +153,8 @@ TEST_F(PlayerCardTest, CardsOpenedAndClosedBeyondPlplotsStreamCountStillOpen) {
     openSamplePool();
     constexpr int kMoreThanPlplotStreams = 105;
     for (int i = 0; i < kMoreThanPlplotStreams; ++i) {
-        PlayerCardWindow* card = showPlayerCard(frame, *pool, 0, "Zed Able", 2, frame->getWeekWeights());
+        PlayerCardWindow* card =
+            showPlayerCard(frame, *pool, 0, "Zed Able", 2, frame->getWeekWeights());
         flushEvents();
         ASSERT_TRUE(card->chart()->IsReady()) << "card " << i;
         card->Close();
