@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "PlayerCardText.h"
-#include "PlayerGridText.h"
+#include "SelectPlayersTabLogic.h"
 #include "PlayerSeason.h"
 #include "SeasonPool.h"
 #include "TestFiles.h"
