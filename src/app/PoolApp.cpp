@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "Console.h"
+#include "DebugConsole.h"
 #include "StartupSequence.h"
 
 namespace rostrix {

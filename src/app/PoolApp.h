@@ -2,7 +2,7 @@
 
 #include <wx/app.h>
 
-#include "Console.h"
+#include "DebugConsole.h"
 #include "PlayerManager.h"
 
 namespace rostrix {

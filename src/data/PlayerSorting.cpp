@@ -99,31 +99,6 @@ bool comparePlayers(const Player& a, const Player& b) {
     return numberLess(numericFigure(a, sortState), numericFigure(b, sortState));
 }
 
-const std::vector<std::string>& sortKeyLabels() {
-    static const std::vector<std::string> labels = {"Name",
-                                                    "Team",
-                                                    "Cost",
-                                                    "Points",
-                                                    "Games",
-                                                    "Points Per Game",
-                                                    "*Points Per Game*",
-                                                    "Games This Week",
-                                                    "*Projected Points*",
-                                                    "*Rating*"};
-    return labels;
-}
-
-bool sortKeyFromLabel(const std::string& label, SortKey& key) {
-    const auto& labels = sortKeyLabels();
-    for (size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i] == label) {
-            key = static_cast<SortKey>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool isWeightedKey(SortKey key) {
     return key == SortKey::ByWeightedPointsPerGame || key == SortKey::ByWeightedProjectedPoints ||
            key == SortKey::ByWeightedRating;

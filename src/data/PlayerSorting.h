@@ -34,10 +34,6 @@ extern SortState sortState;
 // NaN figures sort below every number, so descending lists show them last.
 bool comparePlayers(const Player& a, const Player& b);
 
-// The selector label of each key ("Name", ..., "*Rating*").
-const std::vector<std::string>& sortKeyLabels();
-// The key whose label equals `label` exactly; false when none does.
-bool sortKeyFromLabel(const std::string& label, SortKey& key);
 bool isWeightedKey(SortKey key);
 bool isDescendingKey(SortKey key);
 

@@ -8,37 +8,30 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "ComputeBestTeamTabLogic.h"
 #include "InvalidInputMessage.h"
 #include "MainFrame.h"
 #include "SearchProgress.h"
-#include "SearchWeekChoice.h"
-#include "TeamListText.h"
 #include "WindowIds.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
 namespace rostrix {
 
-namespace {
-
-constexpr int bestTeamsKept = 25;
-
-}  // namespace
-
 void MainFrame::createComputeBestTeamControls() {
     wxPanel* page = gui_pnlComputeBestTeam;
     gui_btnComputeBestTeams =
-        new wxButton(page, WindowIds::computeBestTeams, translated("Compute Best Teams"));
+        new wxButton(page, WindowIds::kComputeBestTeams, translated("Compute Best Teams"));
     gui_lblTimeRemaining = new wxStaticText(
-        page, WindowIds::timeRemaining,
+        page, WindowIds::kTimeRemaining,
         translated("Time Remaining:  [not implemented yet.  You should see some output on the "
                    "debug console]"));
     const wxString oneEmptyLine[] = {wxEmptyString};
     gui_lblBestTeams = new wxStaticText(page, wxID_ANY, translated("Best Teams:"));
-    gui_lstBestTeams = new wxListBox(page, WindowIds::bestTeams, wxDefaultPosition, wxDefaultSize,
+    gui_lstBestTeams = new wxListBox(page, WindowIds::kBestTeams, wxDefaultPosition, wxDefaultSize,
                                      1, oneEmptyLine, wxLB_SINGLE);
     gui_lblTeamPlayers = new wxStaticText(page, wxID_ANY, translated("Players On Selected Team:"));
-    gui_lstTeamPlayers = new wxListBox(page, WindowIds::teamPlayers, wxDefaultPosition,
+    gui_lstTeamPlayers = new wxListBox(page, WindowIds::kTeamPlayers, wxDefaultPosition,
                                        wxDefaultSize, 1, oneEmptyLine, wxLB_SINGLE);
 }
 
@@ -88,7 +81,7 @@ void MainFrame::onComputeClicked(wxCommandEvent&) {
         return;
     }
 
-    if (!runSearchWithProgress(this, bestTeamSearch, week, choice.salaryCap, bestTeamsKept,
+    if (!runSearchWithProgress(this, bestTeamSearch, week, choice.salaryCap, kBestTeamsKept,
                                weights)) {
         return;  // cancelled: the teams of the previous search stay listed
     }
@@ -117,14 +110,12 @@ void MainFrame::onBestTeamSelected(wxCommandEvent&) {
 }
 
 void MainFrame::showTeamPlayers(unsigned teamIndex) {
-    const int week = selectedWeek();
     gui_lstTeamPlayers->Clear();
     if (teamIndex >= bestTeamSearch.bestTeams.size()) {
         return;
     }
     for (const std::string& line :
-         teamPlayerLines(bestTeamSearch.bestTeams[teamIndex], playerManager.picksPerPosition, week,
-                         weekWeights)) {
+         teamPlayerLines(bestTeamSearch.bestTeams[teamIndex], playerManager.picksPerPosition)) {
         gui_lstTeamPlayers->Append(toWxString(line));
     }
 }

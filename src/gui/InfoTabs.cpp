@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "InfoTexts.h"
+#include "InfoTabsLogic.h"
 #include "MainFrame.h"
 #include "WindowSizing.h"
 #include "WxText.h"

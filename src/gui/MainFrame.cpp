@@ -9,11 +9,10 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 
-#include "CandidateText.h"
+#include "ComputeBestTeamTabLogic.h"
 #include "MessageBox.h"
-#include "PlayerSorting.h"
 #include "SalaryCapType.h"
-#include "WeekWeightLayout.h"
+#include "SelectPlayersTabLogic.h"
 #include "WindowIds.h"
 #include "WindowSizing.h"
 #include "WxText.h"
@@ -21,18 +20,19 @@
 namespace rostrix {
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
-    EVT_NOTEBOOK_PAGE_CHANGED(WindowIds::notebook, MainFrame::onPageChange)
-    EVT_NOTEBOOK_PAGE_CHANGING(WindowIds::notebook, MainFrame::onPageChange)
-    EVT_COMBOBOX(WindowIds::position, MainFrame::onPositionChosen)
-    EVT_COMBOBOX(WindowIds::sortBy, MainFrame::onSortOrWeekChosen)
-    EVT_COMBOBOX(WindowIds::week, MainFrame::onSortOrWeekChosen)
-    EVT_BUTTON(WindowIds::add, MainFrame::onAddClicked)
-    EVT_BUTTON(WindowIds::remove, MainFrame::onRemoveClicked)
-    EVT_BUTTON(WindowIds::autoAdd, MainFrame::onAutoAddClicked)
-    EVT_BUTTON(WindowIds::computeBestTeams, MainFrame::onComputeClicked)
-    EVT_LISTBOX(WindowIds::bestTeams, MainFrame::onBestTeamSelected)
-    EVT_GRID_CMD_CELL_LEFT_DCLICK(WindowIds::allPlayers, MainFrame::onAllPlayersDoubleClick)
-    EVT_GRID_CMD_CELL_LEFT_DCLICK(WindowIds::addedPlayers, MainFrame::onAddedPlayersDoubleClick)
+    EVT_NOTEBOOK_PAGE_CHANGED(WindowIds::kNotebook, MainFrame::onPageChange)
+    EVT_NOTEBOOK_PAGE_CHANGING(WindowIds::kNotebook, MainFrame::onPageChange)
+    EVT_COMBOBOX(WindowIds::kPosition, MainFrame::onPositionChosen)
+    EVT_COMBOBOX(WindowIds::kSortBy, MainFrame::onSortOrWeekChosen)
+    EVT_COMBOBOX(WindowIds::kWeek, MainFrame::onSortOrWeekChosen)
+    EVT_BUTTON(WindowIds::kAdd, MainFrame::onAddClicked)
+    EVT_BUTTON(WindowIds::kRemove, MainFrame::onRemoveClicked)
+    EVT_BUTTON(WindowIds::kAutoAdd, MainFrame::onAutoAddClicked)
+    EVT_BUTTON(WindowIds::kComputeBestTeams, MainFrame::onComputeClicked)
+    EVT_LISTBOX(WindowIds::kBestTeams, MainFrame::onBestTeamSelected)
+    EVT_GRID_CMD_CELL_LEFT_DCLICK(WindowIds::kAllPlayers, MainFrame::onAllPlayersDoubleClick)
+    EVT_GRID_CMD_CELL_LEFT_DCLICK(WindowIds::kAddedPlayers, MainFrame::onAddedPlayersDoubleClick)
+    EVT_MENU(WindowIds::kMenuExit, MainFrame::onExitChosen)
 wxEND_EVENT_TABLE()
 
 MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const wxString& title,
@@ -40,7 +40,7 @@ MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const
     : wxFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE),
       playerManager(pool),
       bestTeamSearch(pool.picksPerPosition) {
-    gui_nbkMain = new wxNotebook(this, WindowIds::notebook, wxDefaultPosition, wxDefaultSize, 0);
+    gui_nbkMain = new wxNotebook(this, WindowIds::kNotebook, wxDefaultPosition, wxDefaultSize, 0);
     gui_pnlComputeBestTeam = new wxPanel(gui_nbkMain, wxID_ANY);
     gui_pnlSelectPlayers = new wxPanel(gui_nbkMain, wxID_ANY);
     gui_pnlWeeklyInput = new wxPanel(gui_nbkMain, wxID_ANY);
@@ -60,6 +60,8 @@ MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const
 
     SetTitle(translated("Rostrix v0.1.0"));
     SetSize(800, 540);
+    // Smaller, the Select Players controls would cover each other, and GTK complains.
+    SetMinSize(wxSize(kMinimumWidth, kMinimumHeight));
     setInfoTabProperties();
     setSelectPlayersProperties();
     setComputeBestTeamProperties();
@@ -83,17 +85,17 @@ MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const
 void MainFrame::createMenuBar() {
     gui_mnbMain = new wxMenuBar();
     auto* fileMenu = new wxMenu();
-    fileMenu->Append(WindowIds::menuNew, translated("New"), wxEmptyString, wxITEM_NORMAL);
-    fileMenu->Append(WindowIds::menuSave, translated("Save"), wxEmptyString, wxITEM_NORMAL);
-    fileMenu->Append(WindowIds::menuClose, translated("Close"), wxEmptyString, wxITEM_NORMAL);
+    fileMenu->Append(WindowIds::kMenuNew, translated("New"), wxEmptyString, wxITEM_NORMAL);
+    fileMenu->Append(WindowIds::kMenuSave, translated("Save"), wxEmptyString, wxITEM_NORMAL);
+    fileMenu->Append(WindowIds::kMenuClose, translated("Close"), wxEmptyString, wxITEM_NORMAL);
     fileMenu->AppendSeparator();
-    fileMenu->Append(WindowIds::menuExit, translated("Exit"), wxEmptyString, wxITEM_NORMAL);
+    fileMenu->Append(WindowIds::kMenuExit, translated("Exit"), wxEmptyString, wxITEM_NORMAL);
     gui_mnbMain->Append(fileMenu, translated("File"));
     SetMenuBar(gui_mnbMain);
 }
 
 void MainFrame::createStatusBar() {
-    gui_stbMain = CreateStatusBar(2, 0, WindowIds::statusBar);
+    gui_stbMain = CreateStatusBar(2, 0, WindowIds::kStatusBar);
     const int widths[] = {-1, -1};
     gui_stbMain->SetStatusWidths(2, widths);
     gui_stbMain->SetStatusText(wxEmptyString, 0);
@@ -164,7 +166,7 @@ int MainFrame::selectedWeek() const {
 // The untranslated entry text, so that a message catalogue cannot break the sort.
 std::string MainFrame::selectedSortText() const {
     const int entry = gui_cboSortBy->GetSelection();
-    const std::vector<std::string>& labels = sortKeyLabels();
+    const std::vector<std::string>& labels = sortEntryLabels();
     if (entry < 0 || static_cast<size_t>(entry) >= labels.size()) {
         return std::string();
     }
@@ -187,15 +189,22 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
         return;
     }
     if (event.GetEventType() == wxEVT_NOTEBOOK_PAGE_CHANGED &&
-        event.GetSelection() == NotebookPages::computeBestTeam) {
+        event.GetSelection() == NotebookPages::kComputeBestTeam) {
         if (reportMissingCandidates()) {
-            gui_nbkMain->SetSelection(NotebookPages::selectPlayers);
+            gui_nbkMain->SetSelection(NotebookPages::kSelectPlayers);
         }
     } else if (event.GetEventType() == wxEVT_NOTEBOOK_PAGE_CHANGING &&
-               event.GetOldSelection() == NotebookPages::weeklyWeightings) {
-        readWeekWeights();
+               event.GetOldSelection() == NotebookPages::kWeeklyWeightings) {
+        if (readWeekWeights()) {
+            refreshSelectPlayersGrids();
+        }
         refreshPlayerCards();
     }
+}
+
+// As the close box does: the frame is asked to close and, having no close handler, goes.
+void MainFrame::onExitChosen(wxCommandEvent&) {
+    Close();
 }
 
 }  // namespace rostrix

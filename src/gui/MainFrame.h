@@ -54,8 +54,18 @@ public:
 
     // Weekly Weightings tab.
     void buildWeeklyWeightingsTab();
-    void readWeekWeights();
+    // Returns whether the weights changed.
+    bool readWeekWeights();
 
+    // The candidates and the last search's teams, and the weights in use, for reading.
+    const BestTeamSearch& getBestTeamSearch() const { return bestTeamSearch; }
+    const WeekWeights& getWeekWeights() const { return weekWeights; }
+
+    // The smallest size at which no control covers another.
+    static constexpr int kMinimumWidth = 640;
+    static constexpr int kMinimumHeight = 480;
+
+private:
     // True while the constructor runs: the page events that building the notebook fires
     // must not run the tab checks.
     bool constructing = true;
@@ -118,7 +128,6 @@ public:
     // Weekly Weightings.
     wxStaticText* gui_lblWeightingsHelp = nullptr;
 
-private:
     void createMenuBar();
     void createStatusBar();
 
@@ -134,6 +143,12 @@ private:
     void setUpPlayerGrid(wxGrid* grid);
     void fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string>& longestTexts);
     void showSummary();
+    // Rewrites the grid when what it shows differs from `players` now (after a sort or a change
+    // of weights), keeping the rows in view; a grid that still matches is left as it is, with
+    // its selection.
+    void refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& players);
+    // Sorts by the selected entry again and brings both grids up to date.
+    void refreshSelectPlayersGrids();
 
     void layOutAboutPage();
     void layOutPoolSettingsPage();
@@ -169,6 +184,7 @@ private:
     void openPlayerCard(const std::vector<Player>& players, int row);
     void refreshPlayerCards();
     void onSelectPlayersResized(wxSizeEvent& event);
+    void onExitChosen(wxCommandEvent& event);
 
     // The summary under the Add buttons before it is wrapped to its row.
     wxString summaryLabelText;

@@ -4,6 +4,7 @@
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -11,13 +12,10 @@
 #include <algorithm>
 
 #include "AutoAddRule.h"
-#include "CandidateText.h"
 #include "MainFrame.h"
-#include "PlayerGridText.h"
-#include "PlayerSortChoice.h"
-#include "PlayerSorting.h"
+#include "ReadableSelectionRenderer.h"
 #include "RemovalOrder.h"
-#include "SelectedRows.h"
+#include "SelectPlayersTabLogic.h"
 #include "WindowIds.h"
 #include "WindowSizing.h"
 #include "WxText.h"
@@ -30,46 +28,46 @@ void MainFrame::createSelectPlayersControls() {
 
     const wxString emptyItem[] = {translated("[empty]")};
     gui_lblPosition = new wxStaticText(page, wxID_ANY, translated("Position:"));
-    gui_cboPosition = new wxComboBox(page, WindowIds::position, wxEmptyString, wxDefaultPosition,
+    gui_cboPosition = new wxComboBox(page, WindowIds::kPosition, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
 
     wxArrayString sortItems;
-    for (const std::string& label : sortKeyLabels()) {
+    for (const std::string& label : sortEntryLabels()) {
         sortItems.Add(translated(label));
     }
     gui_lblSortBy = new wxStaticText(page, wxID_ANY, translated("Sort By:"));
-    gui_cboSortBy = new wxComboBox(page, WindowIds::sortBy, wxEmptyString, wxDefaultPosition,
+    gui_cboSortBy = new wxComboBox(page, WindowIds::kSortBy, wxEmptyString, wxDefaultPosition,
                                    wxDefaultSize, sortItems, wxCB_DROPDOWN | wxCB_READONLY);
 
     gui_lblWeek = new wxStaticText(page, wxID_ANY, translated("On Week:"));
-    gui_cboWeek = new wxComboBox(page, WindowIds::week, wxEmptyString, wxDefaultPosition,
+    gui_cboWeek = new wxComboBox(page, WindowIds::kWeek, wxEmptyString, wxDefaultPosition,
                                  wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
 
     const wxString rangeItems[] = {translated("Up to selected week"),
                                    translated("Just selected week")};
-    gui_rbxWeekRange = new wxRadioBox(page, WindowIds::weekRange, wxEmptyString, wxDefaultPosition,
+    gui_rbxWeekRange = new wxRadioBox(page, WindowIds::kWeekRange, wxEmptyString, wxDefaultPosition,
                                       wxDefaultSize, 2, rangeItems, 1, wxRA_SPECIFY_COLS);
 
     gui_lblAllPlayers = new wxStaticText(
         page, wxID_ANY,
         translated("All Players\n\n(double-click\n a player for\n full statistics)"));
-    gui_grdAllPlayers = new wxGrid(page, WindowIds::allPlayers);
+    gui_grdAllPlayers = new wxGrid(page, WindowIds::kAllPlayers);
 
     gui_lblAddPlayers = new wxStaticText(page, wxID_ANY, translated("Add Players\nto Consider"));
-    gui_btnAdd = new wxButton(page, WindowIds::add, translated("Add"));
-    gui_btnRemove = new wxButton(page, WindowIds::remove, translated("Remove"));
-    gui_btnAutoAdd = new wxButton(page, WindowIds::autoAdd, translated("Auto Add"));
+    gui_btnAdd = new wxButton(page, WindowIds::kAdd, translated("Add"));
+    gui_btnRemove = new wxButton(page, WindowIds::kRemove, translated("Remove"));
+    gui_btnAutoAdd = new wxButton(page, WindowIds::kAutoAdd, translated("Auto Add"));
     gui_lblXOrMorePlayersNeeded =
-        new wxStaticText(page, WindowIds::summary, "gui_lblXOrMorePlayersNeeded");
+        new wxStaticText(page, WindowIds::kSummary, "gui_lblXOrMorePlayersNeeded");
 
     gui_lblAddedPlayers = new wxStaticText(
         page, wxID_ANY,
         translated("Added Players\n\n(double-click\n a player for\n full statistics)"));
-    gui_grdAddedPlayers = new wxGrid(page, WindowIds::addedPlayers);
+    gui_grdAddedPlayers = new wxGrid(page, WindowIds::kAddedPlayers);
 }
 
 void MainFrame::setUpPlayerGrid(wxGrid* grid) {
-    grid->CreateGrid(1, playerGridColumnCount, wxGrid::wxGridSelectCells);
+    grid->CreateGrid(1, kPlayerGridColumnCount, wxGrid::wxGridSelectCells);
     grid->SetRowLabelSize(35);
     grid->SetColLabelSize(17);
     grid->EnableEditing(false);
@@ -82,11 +80,14 @@ void MainFrame::setUpPlayerGrid(wxGrid* grid) {
     int textHeight = 0;
     grid->GetTextExtent("Ag", &textWidth, &textHeight, nullptr, nullptr, &cellFont);
     grid->SetDefaultRowSize(textHeight + 6, true);
-    for (int column = 0; column < playerGridColumnCount; ++column) {
+    for (int column = 0; column < kPlayerGridColumnCount; ++column) {
         const PlayerGridColumn& spec = playerGridColumns()[static_cast<size_t>(column)];
         grid->SetColLabelValue(column, translated(spec.label));
         grid->SetColSize(column, spec.width);
     }
+    grid->SetDefaultRenderer(new ReadableSelectionRenderer);
+    grid->SetSelectionBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    grid->SetSelectionForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
     // The grid's best size grows with its rows; the page is laid out for the one-row grid.
     grid->SetMinSize(grid->GetBestSize());
 }
@@ -184,12 +185,8 @@ void MainFrame::sortPlayers(const std::string& sortText, int week) {
 }
 
 void MainFrame::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
-    const int week = selectedWeek();
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(players.size());
-    for (const Player& player : players) {
-        rows.push_back(playerGridRow(player, week, weekWeights));
-    }
+    const std::vector<std::vector<std::string>> rows =
+        playerGridRows(players, selectedWeek(), weekWeights);
 
     grid->BeginBatch();
     if (grid->GetNumberRows() > 0) {
@@ -208,24 +205,50 @@ void MainFrame::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players)
     grid->EndBatch();
 }
 
+void MainFrame::refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
+    const std::vector<std::vector<std::string>> rows =
+        playerGridRows(players, selectedWeek(), weekWeights);
+    bool same = grid->GetNumberRows() == static_cast<int>(rows.size());
+    for (size_t row = 0; same && row < rows.size(); ++row) {
+        for (size_t column = 0; same && column < rows[row].size(); ++column) {
+            same = grid->GetCellValue(static_cast<int>(row), static_cast<int>(column)) ==
+                   toWxString(rows[row][column]);
+        }
+    }
+    if (same) {
+        return;
+    }
+    int viewX = 0;
+    int viewY = 0;
+    grid->GetViewStart(&viewX, &viewY);
+    fillPlayerGrid(grid, players);
+    grid->Scroll(viewX, viewY);
+}
+
+void MainFrame::refreshSelectPlayersGrids() {
+    sortPlayers(selectedSortText(), selectedWeek());
+    refreshPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
+    refreshPlayerGrid(gui_grdAddedPlayers, selectedPositionCandidates());
+}
+
 // The column widths suit a small font; where the toolkit's font needs more room for a label
 // or a figure, the column grows so that nothing is cut off.
 void MainFrame::fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string>& longestTexts) {
-    constexpr int padding = 8;
+    constexpr int kPadding = 8;
     const wxFont labelFont = grid->GetLabelFont();
     const wxFont cellFont = grid->GetDefaultCellFont();
-    for (int column = 0; column < playerGridColumnCount; ++column) {
+    for (int column = 0; column < kPlayerGridColumnCount; ++column) {
         const PlayerGridColumn& spec = playerGridColumns()[static_cast<size_t>(column)];
         int width = spec.width;
         int textWidth = 0;
         int textHeight = 0;
         grid->GetTextExtent(translated(spec.label), &textWidth, &textHeight, nullptr, nullptr,
                             &labelFont);
-        width = std::max(width, textWidth + padding);
+        width = std::max(width, textWidth + kPadding);
         if (static_cast<size_t>(column) < longestTexts.size()) {
             grid->GetTextExtent(toWxString(longestTexts[static_cast<size_t>(column)]), &textWidth,
                                 &textHeight, nullptr, nullptr, &cellFont);
-            width = std::max(width, textWidth + padding);
+            width = std::max(width, textWidth + kPadding);
         }
         if (grid->GetColSize(column) != width) {
             grid->SetColSize(column, width);
@@ -288,10 +311,12 @@ void MainFrame::onAddClicked(wxCommandEvent&) {
         const std::vector<int> rows =
             rowsWithin(getSelectedRows(gui_grdAllPlayers), playerManager.positionPlayers[p].size());
         for (int row : rows) {
-            bestTeamSearch.addCandidate(p, playerManager.getPlayer(p, static_cast<unsigned>(row)));
+            addNewCandidate(bestTeamSearch, p,
+                            playerManager.getPlayer(p, static_cast<unsigned>(row)));
         }
     }
     sortPlayers(selectedSortText(), selectedWeek());
+    refreshPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
     refreshAddedPlayers();
 }
 
@@ -311,6 +336,7 @@ void MainFrame::onRemoveClicked(wxCommandEvent&) {
 void MainFrame::onAutoAddClicked(wxCommandEvent&) {
     addAutoCandidates(bestTeamSearch, playerManager);
     sortPlayers(selectedSortText(), selectedWeek());
+    refreshPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
     refreshAddedPlayers();
 }
 

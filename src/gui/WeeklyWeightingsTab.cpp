@@ -4,9 +4,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "InfoTexts.h"
 #include "MainFrame.h"
-#include "WeekWeightLayout.h"
+#include "WeeklyWeightingsTabLogic.h"
 #include "WindowSizing.h"
 #include "WxText.h"
 
@@ -55,12 +54,15 @@ void MainFrame::buildWeeklyWeightingsTab() {
     page->Layout();
 }
 
-void MainFrame::readWeekWeights() {
-    weekWeights.clear();
+bool MainFrame::readWeekWeights() {
+    WeekWeights read;
     const unsigned weekCount = playerManager.getWeekCount();
     for (unsigned week = 0; week < weekCount && week < weekWeightSpins.size(); ++week) {
-        weekWeights.push_back(weekWeightSpins[week]->GetValue());
+        read.push_back(weekWeightSpins[week]->GetValue());
     }
+    const bool changed = read != weekWeights;
+    weekWeights = std::move(read);
+    return changed;
 }
 
 }  // namespace rostrix

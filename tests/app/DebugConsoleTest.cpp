@@ -3,8 +3,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "Console.h"
 #include "ConsoleCapture.h"
+#include "DebugConsole.h"
 #include "PlayerManager.h"
 
 namespace rostrix {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "PlayerCardText.h"
-#include "PlayerGridText.h"
 #include "PlayerSeason.h"
 #include "SeasonPool.h"
+#include "SelectPlayersTabLogic.h"
 #include "TestFiles.h"
 
 namespace rostrix {

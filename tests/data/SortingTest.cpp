@@ -130,25 +130,14 @@ const std::vector<Operation>& operations() {
     return all;
 }
 
-TEST(SortKeyTest, LabelsNameTheKeysExactly) {
-    const auto& ops = operations();
-    ASSERT_EQ(sortKeyLabels().size(), ops.size());
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        EXPECT_EQ(sortKeyLabels()[i], ops[i].label);
-        SortKey key = SortKey::ByName;
-        EXPECT_TRUE(sortKeyFromLabel(ops[i].label, key)) << ops[i].label;
-        EXPECT_EQ(key, ops[i].key) << ops[i].label;
-        const bool weighted = ops[i].key == SortKey::ByWeightedPointsPerGame ||
-                              ops[i].key == SortKey::ByWeightedProjectedPoints ||
-                              ops[i].key == SortKey::ByWeightedRating;
-        EXPECT_EQ(isWeightedKey(ops[i].key), weighted) << ops[i].label;
-        const bool descending = ops[i].key != SortKey::ByName && ops[i].key != SortKey::ByTeam;
-        EXPECT_EQ(isDescendingKey(ops[i].key), descending) << ops[i].label;
-    }
-    for (const std::string label : {"rating", "*Rating", "Rating", "name", " Name", ""}) {
-        SortKey key = SortKey::ByCost;
-        EXPECT_FALSE(sortKeyFromLabel(label, key)) << "[" << label << "]";
-        EXPECT_EQ(key, SortKey::ByCost);
+TEST(SortKeyTest, WeightedAndDescendingKeys) {
+    for (const Operation& op : operations()) {
+        const bool weighted = op.key == SortKey::ByWeightedPointsPerGame ||
+                              op.key == SortKey::ByWeightedProjectedPoints ||
+                              op.key == SortKey::ByWeightedRating;
+        EXPECT_EQ(isWeightedKey(op.key), weighted) << op.label;
+        const bool descending = op.key != SortKey::ByName && op.key != SortKey::ByTeam;
+        EXPECT_EQ(isDescendingKey(op.key), descending) << op.label;
     }
 }
 

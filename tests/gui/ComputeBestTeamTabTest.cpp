@@ -3,6 +3,9 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
+
+#include <set>
 
 #include "MainFrameFixture.h"
 #include "WindowIds.h"
@@ -19,23 +22,23 @@ protected:
     // Centres Zed Able and amy Baker; wingers Walt Three, Wes One and Will Two: the positions
     // exactly filled, one team costing 7449999.
     void addOneTeam() {
-        selectRows(frame->gui_grdAllPlayers, {{3, 4}});
-        click(frame->gui_btnAdd);
-        choose(frame->gui_cboPosition, 1);
-        selectRows(frame->gui_grdAllPlayers, {{1, 3}});
-        click(frame->gui_btnAdd);
-        choose(frame->gui_cboPosition, 0);
+        selectRows(allPlayersGrid(), {{3, 4}});
+        click(addButton());
+        choose(positionSelector(), 1);
+        selectRows(allPlayersGrid(), {{1, 3}});
+        click(addButton());
+        choose(positionSelector(), 0);
     }
 
     void openComputeTab() {
         wxTestingModalHook noDialog(__FILE__, __LINE__, "open the Compute Best Team tab");
-        frame->gui_nbkMain->SetSelection(NotebookPages::computeBestTeam);
+        notebook()->SetSelection(NotebookPages::kComputeBestTeam);
         flushEvents();
     }
 
     void compute() {
         wxTestingModalHook noDialog(__FILE__, __LINE__, "compute");
-        click(frame->gui_btnComputeBestTeams);
+        click(computeButton());
     }
 
     const Texts oneTeamPlayersInWeek3{
@@ -46,13 +49,12 @@ protected:
 
 TEST_F(ComputeBestTeamTest, OpeningTheTabShortOfPlayersSaysWhatIsMissingAndGoesBack) {
     openSamplePool();
-    selectRows(frame->gui_grdAllPlayers, {{0, 0}});
-    click(frame->gui_btnAdd);
-    frame->gui_nbkMain->SetSelection(NotebookPages::selectPlayers);
+    selectRows(allPlayersGrid(), {{0, 0}});
+    click(addButton());
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
 
     ShownMessage shown;
-    wxTEST_DIALOG(frame->gui_nbkMain->SetSelection(NotebookPages::computeBestTeam),
-                  ExpectMessage(shown));
+    wxTEST_DIALOG(notebook()->SetSelection(NotebookPages::kComputeBestTeam), ExpectMessage(shown));
     flushEvents();
     EXPECT_EQ(shown.count, 1);
     EXPECT_EQ(shown.caption, "Not enough players");
@@ -62,7 +64,7 @@ TEST_F(ComputeBestTeamTest, OpeningTheTabShortOfPlayersSaysWhatIsMissingAndGoesB
     EXPECT_TRUE(shown.style & wxICON_INFORMATION);
     EXPECT_TRUE(shown.iconDrawn);
     EXPECT_TRUE(shown.style & wxOK);
-    EXPECT_EQ(frame->gui_nbkMain->GetSelection(), NotebookPages::selectPlayers);
+    EXPECT_EQ(notebook()->GetSelection(), NotebookPages::kSelectPlayers);
 }
 
 TEST_F(ComputeBestTeamTest, FilledPositionsOpenTheTabAndTheTeamAtTheCapIsListed) {
@@ -70,29 +72,45 @@ TEST_F(ComputeBestTeamTest, FilledPositionsOpenTheTabAndTheTeamAtTheCapIsListed)
     addOneTeam();
     EXPECT_EQ(summaryText(), "centres: 2/2 - wingers: 3/3 - 1 possible teams");
     openComputeTab();
-    EXPECT_EQ(frame->gui_nbkMain->GetSelection(), NotebookPages::computeBestTeam);
+    EXPECT_EQ(notebook()->GetSelection(), NotebookPages::kComputeBestTeam);
 
     compute();
-    EXPECT_EQ(lines(frame->gui_lstBestTeams), (Texts{"Points: 20.6667 - Cost: 7.45e+06"}));
-    EXPECT_EQ(frame->gui_lstBestTeams->GetSelection(), 0);
-    EXPECT_EQ(lines(frame->gui_lstTeamPlayers), oneTeamPlayersInWeek3);
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{"Points: 20.6667 - Cost: 7.45e+06"}));
+    EXPECT_EQ(bestTeamsList()->GetSelection(), 0);
+    EXPECT_EQ(lines(teamPlayersList()), oneTeamPlayersInWeek3);
 }
 
-TEST_F(ComputeBestTeamTest, TeamPlayersFollowTheWeekSelectedWhenTheTeamIsChosen) {
+TEST_F(ComputeBestTeamTest, TeamPlayersKeepTheWeekAndWeightsOfTheirSearch) {
     openSamplePool({"7449999"});
     addOneTeam();
     openComputeTab();
     compute();
 
-    choose(frame->gui_cboWeek, 1);
-    EXPECT_EQ(lines(frame->gui_lstTeamPlayers), oneTeamPlayersInWeek3);
+    // Another week and other weights: the lines still add up to the team's totals.
+    choose(weekSelector(), 1);
+    notebook()->SetSelection(NotebookPages::kWeeklyWeightings);
+    weekSpin(0)->SetValue(5);
+    openComputeTab();
+    ASSERT_EQ(frame->getWeekWeights(), (WeekWeights{5, 1, 1}));
     selectTeam(0);
-    EXPECT_EQ(lines(frame->gui_lstTeamPlayers),
-              (Texts{"amy Baker - Cost: 999999 - Pts: 3", "Zed Able - Cost: 3.45e+06 - Pts: 10",
-                     "Will Two - Cost: 1.5e+06 - Pts: 1.5", "Wes One - Cost: 1e+06 - Pts: 8",
-                     "Walt Three - Cost: 500000 - Pts: 0"}));
-    // The team line keeps the totals of its search.
-    EXPECT_EQ(lines(frame->gui_lstBestTeams), (Texts{"Points: 20.6667 - Cost: 7.45e+06"}));
+    EXPECT_EQ(lines(teamPlayersList()), oneTeamPlayersInWeek3);
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{"Points: 20.6667 - Cost: 7.45e+06"}));
+}
+
+TEST_F(ComputeBestTeamTest, AddThenAutoAddGivesTeamsOfDistinctPlayers) {
+    openSamplePool();
+    addOneTeam();
+    click(autoAddButton());
+    EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 6/3 - 200 possible teams");
+    openComputeTab();
+    compute();
+    ASSERT_EQ(frame->getBestTeamSearch().bestTeams.size(), 25u);
+    for (const TeamCombination& team : frame->getBestTeamSearch().bestTeams) {
+        std::set<std::string> names;
+        for (const Player& player : team.players) {
+            EXPECT_TRUE(names.insert(player.name).second) << player.name << " twice";
+        }
+    }
 }
 
 TEST_F(ComputeBestTeamTest, NoTeamUnderTheCapGivesTwoLinesAndKeepsThePlayers) {
@@ -101,17 +119,16 @@ TEST_F(ComputeBestTeamTest, NoTeamUnderTheCapGivesTwoLinesAndKeepsThePlayers) {
     addOneTeam();
     openComputeTab();
     compute();
-    ASSERT_EQ(lines(frame->gui_lstTeamPlayers), oneTeamPlayersInWeek3);
+    ASSERT_EQ(lines(teamPlayersList()), oneTeamPlayersInWeek3);
 
-    choose(frame->gui_cboWeek, 1);
+    choose(weekSelector(), 1);
     compute();
-    EXPECT_EQ(
-        lines(frame->gui_lstBestTeams),
-        (Texts{"No teams satisfied the salary cap constraint.", "Pick some cheaper players."}));
-    EXPECT_EQ(frame->gui_lstBestTeams->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(lines(frame->gui_lstTeamPlayers), oneTeamPlayersInWeek3);
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{"No teams satisfied the salary cap constraint.",
+                                             "Pick some cheaper players."}));
+    EXPECT_EQ(bestTeamsList()->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(lines(teamPlayersList()), oneTeamPlayersInWeek3);
     selectTeam(1);
-    EXPECT_EQ(lines(frame->gui_lstTeamPlayers), oneTeamPlayersInWeek3);
+    EXPECT_EQ(lines(teamPlayersList()), oneTeamPlayersInWeek3);
 }
 
 TEST_F(ComputeBestTeamTest, WithoutACapTypeTheBestTwentyFiveComeHighestFirst) {
@@ -119,12 +136,12 @@ TEST_F(ComputeBestTeamTest, WithoutACapTypeTheBestTwentyFiveComeHighestFirst) {
     openPool(samplePositions(), 3, "none", {"1"});
     EXPECT_EQ(pool->salaryCapType, SalaryCapType::None);
     EXPECT_TRUE(pool->salaryCaps.empty());
-    click(frame->gui_btnAutoAdd);
+    click(autoAddButton());
     EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 6/3 - 200 possible teams");
     openComputeTab();
     compute();
 
-    const Texts teamLines = lines(frame->gui_lstBestTeams);
+    const Texts teamLines = lines(bestTeamsList());
     ASSERT_EQ(teamLines.size(), 25u);
     EXPECT_EQ(teamLines.front(), "Points: 42.6667 - Cost: 1.02e+07");
     double previous = 1e300;
@@ -134,7 +151,7 @@ TEST_F(ComputeBestTeamTest, WithoutACapTypeTheBestTwentyFiveComeHighestFirst) {
         EXPECT_LE(points, previous) << line;
         previous = points;
     }
-    EXPECT_EQ(lines(frame->gui_lstTeamPlayers),
+    EXPECT_EQ(lines(teamPlayersList()),
               (Texts{"Zed Able - Cost: 3.45e+06 - Pts: 6", "Dan Drew - Cost: 2e+06 - Pts: 10",
                      "Wyatt Four - Cost: 750000 - Pts: 12", "Wren Six - Cost: 2.5e+06 - Pts: 8",
                      "Will Two - Cost: 1.5e+06 - Pts: 6.66667"}));
@@ -145,7 +162,7 @@ TEST_F(ComputeBestTeamTest, ConstantCapCarriesItsLastLineToLaterWeeks) {
     addOneTeam();
     openComputeTab();
     compute();
-    EXPECT_EQ(lines(frame->gui_lstBestTeams), (Texts{"Points: 20.6667 - Cost: 7.45e+06"}));
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{"Points: 20.6667 - Cost: 7.45e+06"}));
 }
 
 TEST_F(ComputeBestTeamTest, WeekWithoutAWeeklyCapIsRefusedWithoutSearching) {
@@ -153,23 +170,23 @@ TEST_F(ComputeBestTeamTest, WeekWithoutAWeeklyCapIsRefusedWithoutSearching) {
     addOneTeam();
     openComputeTab();
     ShownMessage shown;
-    wxTEST_DIALOG(click(frame->gui_btnComputeBestTeams), ExpectMessage(shown));
+    wxTEST_DIALOG(click(computeButton()), ExpectMessage(shown));
     EXPECT_EQ(shown.caption, "Invalid Input");
     EXPECT_NE(shown.message.find("week 3"), std::string::npos) << shown.message;
     EXPECT_NE(shown.message.find("salarycap.txt"), std::string::npos) << shown.message;
     EXPECT_TRUE(shown.style & wxICON_INFORMATION);
-    EXPECT_EQ(lines(frame->gui_lstBestTeams), (Texts{""}));
-    EXPECT_TRUE(frame->bestTeamSearch.bestTeams.empty());
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{""}));
+    EXPECT_TRUE(frame->getBestTeamSearch().bestTeams.empty());
 
-    choose(frame->gui_cboWeek, 1);
+    choose(weekSelector(), 1);
     compute();
-    EXPECT_EQ(lines(frame->gui_lstBestTeams), (Texts{"Points: 22.5 - Cost: 7.45e+06"}));
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{"Points: 22.5 - Cost: 7.45e+06"}));
 }
 
 TEST_F(ComputeBestTeamTest, SelectingBeforeAnySearchDoesNothing) {
     openSamplePool();
     selectTeam(0);
-    EXPECT_EQ(lines(frame->gui_lstTeamPlayers), (Texts{""}));
+    EXPECT_EQ(lines(teamPlayersList()), (Texts{""}));
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include <iostream>
 
+#include "WindowIds.h"
 #include "WxTestApp.h"
 
 namespace rostrix {
@@ -70,11 +73,73 @@ void MainFrameTest::click(wxButton* button) {
 }
 
 void MainFrameTest::selectTeam(int line) {
-    frame->gui_lstBestTeams->SetSelection(line);
-    wxCommandEvent event(wxEVT_LISTBOX, frame->gui_lstBestTeams->GetId());
-    event.SetEventObject(frame->gui_lstBestTeams);
+    wxListBox* list = bestTeamsList();
+    list->SetSelection(line);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
     event.SetInt(line);
-    frame->gui_lstBestTeams->ProcessWindowEvent(event);
+    list->ProcessWindowEvent(event);
+}
+
+wxNotebook* MainFrameTest::notebook() const {
+    return byId<wxNotebook>(WindowIds::kNotebook);
+}
+
+wxWindow* MainFrameTest::page(int index) const {
+    return notebook()->GetPage(static_cast<size_t>(index));
+}
+
+wxComboBox* MainFrameTest::positionSelector() const {
+    return byId<wxComboBox>(WindowIds::kPosition);
+}
+
+wxComboBox* MainFrameTest::sortSelector() const {
+    return byId<wxComboBox>(WindowIds::kSortBy);
+}
+
+wxComboBox* MainFrameTest::weekSelector() const {
+    return byId<wxComboBox>(WindowIds::kWeek);
+}
+
+wxGrid* MainFrameTest::allPlayersGrid() const {
+    return byId<wxGrid>(WindowIds::kAllPlayers);
+}
+
+wxGrid* MainFrameTest::addedPlayersGrid() const {
+    return byId<wxGrid>(WindowIds::kAddedPlayers);
+}
+
+wxButton* MainFrameTest::addButton() const {
+    return byId<wxButton>(WindowIds::kAdd);
+}
+
+wxButton* MainFrameTest::removeButton() const {
+    return byId<wxButton>(WindowIds::kRemove);
+}
+
+wxButton* MainFrameTest::autoAddButton() const {
+    return byId<wxButton>(WindowIds::kAutoAdd);
+}
+
+wxStaticText* MainFrameTest::summaryLabel() const {
+    return byId<wxStaticText>(WindowIds::kSummary);
+}
+
+wxButton* MainFrameTest::computeButton() const {
+    return byId<wxButton>(WindowIds::kComputeBestTeams);
+}
+
+wxListBox* MainFrameTest::bestTeamsList() const {
+    return byId<wxListBox>(WindowIds::kBestTeams);
+}
+
+wxListBox* MainFrameTest::teamPlayersList() const {
+    return byId<wxListBox>(WindowIds::kTeamPlayers);
+}
+
+wxSpinCtrl* MainFrameTest::weekSpin(int week) const {
+    return findChild<wxSpinCtrl>(page(NotebookPages::kWeeklyWeightings),
+                                 [week](wxWindow* window) { return window->GetId() == week; });
 }
 
 void MainFrameTest::selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks) {
@@ -110,7 +175,7 @@ std::vector<std::string> MainFrameTest::lines(wxListBox* list) {
 
 // The summary as written, before wrapping to its row.
 std::string MainFrameTest::summaryText() const {
-    wxString summary = frame->gui_lblXOrMorePlayersNeeded->GetLabelText();
+    wxString summary = summaryLabel()->GetLabelText();
     summary.Replace("\n", " ");
     return text(summary);
 }

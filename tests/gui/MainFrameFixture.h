@@ -16,6 +16,9 @@ class wxButton;
 class wxComboBox;
 class wxGrid;
 class wxListBox;
+class wxNotebook;
+class wxSpinCtrl;
+class wxStaticText;
 
 namespace rostrix {
 
@@ -57,6 +60,36 @@ protected:
     void selectTeam(int line);
     void selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks);
 
+    // The window's controls, found by identifier as the user's input reaches them.
+    template <class Control>
+    Control* byId(int id) const {
+        return findChild<Control>(frame, [id](wxWindow* window) { return window->GetId() == id; });
+    }
+    wxNotebook* notebook() const;
+    wxWindow* page(int index) const;
+    wxComboBox* positionSelector() const;
+    wxComboBox* sortSelector() const;
+    wxComboBox* weekSelector() const;
+    wxGrid* allPlayersGrid() const;
+    wxGrid* addedPlayersGrid() const;
+    wxButton* addButton() const;
+    wxButton* removeButton() const;
+    wxButton* autoAddButton() const;
+    wxStaticText* summaryLabel() const;
+    wxButton* computeButton() const;
+    wxListBox* bestTeamsList() const;
+    wxListBox* teamPlayersList() const;
+    // The Weekly Weightings tab's spin control of the 0-based week.
+    wxSpinCtrl* weekSpin(int week) const;
+    // A control made without an identifier of its own: the one of its kind on the page with
+    // that label.
+    template <class Control>
+    Control* labelled(int pageIndex, const std::string& label) const {
+        return findChild<Control>(page(pageIndex), [&label](wxWindow* window) {
+            return window->GetLabel().utf8_string() == label;
+        });
+    }
+
     std::vector<std::string> rowTexts(wxGrid* grid, int row) const;
     std::vector<std::string> columnTexts(wxGrid* grid, int column) const;
     static std::vector<std::string> lines(wxListBox* list);
@@ -68,5 +101,23 @@ protected:
 };
 
 std::string text(const wxString& value);
+
+// The first window of type Control under `root` (depth first) for which `matches` holds.
+template <class Control, class Predicate>
+Control* findChild(wxWindow* root, Predicate matches) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    for (wxWindow* child : root->GetChildren()) {
+        auto* control = dynamic_cast<Control*>(child);
+        if (control != nullptr && matches(child)) {
+            return control;
+        }
+        if (Control* found = findChild<Control>(child, matches)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace rostrix

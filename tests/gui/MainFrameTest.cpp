@@ -11,7 +11,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "InfoTexts.h"
+#include "InfoTabsLogic.h"
 #include "MainFrameFixture.h"
 #include "WindowIds.h"
 #include "WxTestApp.h"
@@ -21,6 +21,12 @@ namespace rostrix {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+void chooseMenuItem(wxFrame* frame, int id) {
+    wxCommandEvent chosen(wxEVT_MENU, id);
+    chosen.SetEventObject(frame);
+    frame->ProcessWindowEvent(chosen);
+}
 
 Texts itemsOf(wxComboBox* combo) {
     Texts items;
@@ -35,18 +41,18 @@ TEST_F(MainFrameTest, OpensOnTheAboutTabWithItsTitleSizeAndSixTabs) {
     EXPECT_EQ(text(frame->GetTitle()), "Rostrix v0.1.0");
     EXPECT_EQ(frame->GetSize(), wxSize(800, 540));
     EXPECT_EQ(frame->GetWindowStyleFlag() & wxDEFAULT_FRAME_STYLE, wxDEFAULT_FRAME_STYLE);
-    wxNotebook* notebook = frame->gui_nbkMain;
-    EXPECT_EQ(notebook->GetId(), WindowIds::notebook);
+    wxNotebook* book = notebook();
+    ASSERT_NE(book, nullptr);
     Texts tabs;
-    for (size_t page = 0; page < notebook->GetPageCount(); ++page) {
-        tabs.push_back(text(notebook->GetPageText(page)));
+    for (size_t index = 0; index < book->GetPageCount(); ++index) {
+        tabs.push_back(text(book->GetPageText(index)));
     }
     EXPECT_EQ(tabs, (Texts{"About", "Pool Settings", "Weekly Input", "Select Players",
                            "Compute Best Team", "Weekly Weightings"}));
-    EXPECT_EQ(notebook->GetPage(NotebookPages::selectPlayers), frame->gui_pnlSelectPlayers);
-    EXPECT_EQ(notebook->GetPage(NotebookPages::computeBestTeam), frame->gui_pnlComputeBestTeam);
-    EXPECT_EQ(notebook->GetPage(NotebookPages::weeklyWeightings), frame->gui_pnlWeeklyWeightings);
-    EXPECT_EQ(notebook->GetSelection(), NotebookPages::about);
+    EXPECT_EQ(positionSelector()->GetParent(), page(NotebookPages::kSelectPlayers));
+    EXPECT_EQ(computeButton()->GetParent(), page(NotebookPages::kComputeBestTeam));
+    EXPECT_EQ(weekSpin(0)->GetParent(), page(NotebookPages::kWeeklyWeightings));
+    EXPECT_EQ(book->GetSelection(), NotebookPages::kAbout);
 }
 
 TEST_F(MainFrameTest, MenuAndStatusBarHoldOnlyTheirEmptyShells) {
@@ -71,59 +77,87 @@ TEST_F(MainFrameTest, MenuAndStatusBarHoldOnlyTheirEmptyShells) {
     EXPECT_EQ(text(statusBar->GetStatusText(0)), "");
     EXPECT_EQ(text(statusBar->GetStatusText(1)), "");
 
-    // Choosing a menu item changes nothing.
-    for (int id :
-         {WindowIds::menuNew, WindowIds::menuSave, WindowIds::menuClose, WindowIds::menuExit}) {
-        wxCommandEvent chosen(wxEVT_MENU, id);
-        chosen.SetEventObject(frame);
-        frame->ProcessWindowEvent(chosen);
+    // Choosing New, Save or Close changes nothing.
+    for (int id : {WindowIds::kMenuNew, WindowIds::kMenuSave, WindowIds::kMenuClose}) {
+        chooseMenuItem(frame, id);
     }
     flushEvents();
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(frame->gui_nbkMain->GetSelection(), NotebookPages::about);
+    EXPECT_FALSE(frame->IsBeingDeleted());
+    EXPECT_EQ(notebook()->GetSelection(), NotebookPages::kAbout);
+}
+
+TEST_F(MainFrameTest, ExitClosesTheWindowAsTheCloseBoxDoes) {
+    openSamplePool();
+    // What the close box sends: a close request that a handler could still refuse.
+    int closeRequests = 0;
+    bool couldVeto = false;
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+        ++closeRequests;
+        couldVeto = event.CanVeto();
+        event.Skip();
+    });
+    chooseMenuItem(frame, WindowIds::kMenuExit);
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_TRUE(couldVeto);
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    flushEvents();
+    EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr);
+    frame = nullptr;
 }
 
 TEST_F(MainFrameTest, InformationTabsShowTheirTextsAndKeepThePlaceholdersHidden) {
     openSamplePool();
-    EXPECT_EQ(text(frame->gui_txtAbout->GetValue()), aboutText());
-    EXPECT_FALSE(frame->gui_txtAbout->IsEditable());
-    EXPECT_TRUE(frame->gui_txtAbout->IsMultiLine());
+    auto* about =
+        findChild<wxTextCtrl>(page(NotebookPages::kAbout), [](wxWindow*) { return true; });
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(text(about->GetValue()), aboutText());
+    EXPECT_FALSE(about->IsEditable());
+    EXPECT_TRUE(about->IsMultiLine());
 
-    EXPECT_EQ(text(frame->gui_lblPoolSettingsNote->GetLabel()), poolSettingsNote());
-    EXPECT_TRUE(frame->gui_lblPoolSettingsNote->IsShown());
-    EXPECT_EQ(text(frame->gui_lblSalaryCap->GetLabel()), "Salary cap:");
-    EXPECT_FALSE(frame->gui_lblSalaryCap->IsShown());
-    EXPECT_FALSE(frame->gui_cboSalaryCap->IsShown());
-    EXPECT_EQ(itemsOf(frame->gui_cboSalaryCap), (Texts{"34500000 - Week 0"}));
-    EXPECT_EQ(frame->gui_cboSalaryCap->GetSelection(), wxNOT_FOUND);
+    auto* poolNote = labelled<wxStaticText>(NotebookPages::kPoolSettings, poolSettingsNote());
+    ASSERT_NE(poolNote, nullptr);
+    EXPECT_TRUE(poolNote->IsShown());
+    auto* capLabel = labelled<wxStaticText>(NotebookPages::kPoolSettings, "Salary cap:");
+    ASSERT_NE(capLabel, nullptr);
+    EXPECT_FALSE(capLabel->IsShown());
+    auto* capSelector =
+        findChild<wxComboBox>(page(NotebookPages::kPoolSettings), [](wxWindow*) { return true; });
+    ASSERT_NE(capSelector, nullptr);
+    EXPECT_FALSE(capSelector->IsShown());
+    EXPECT_EQ(itemsOf(capSelector), (Texts{"34500000 - Week 0"}));
+    EXPECT_EQ(capSelector->GetSelection(), wxNOT_FOUND);
 
-    EXPECT_EQ(text(frame->gui_lblWeeklyInputNote->GetLabel()), weeklyInputNote());
-    EXPECT_EQ(text(frame->gui_btnInputStats->GetLabel()), "Input Stats for Week 22");
-    EXPECT_EQ(text(frame->gui_btnAdvanceWeek->GetLabel()), "Advance to Week 23");
-    EXPECT_FALSE(frame->gui_btnInputStats->IsShown());
-    EXPECT_FALSE(frame->gui_btnAdvanceWeek->IsShown());
+    auto* inputNote = labelled<wxStaticText>(NotebookPages::kWeeklyInput, weeklyInputNote());
+    ASSERT_NE(inputNote, nullptr);
+    EXPECT_TRUE(inputNote->IsShown());
+    for (const char* label : {"Input Stats for Week 22", "Advance to Week 23"}) {
+        auto* button = labelled<wxButton>(NotebookPages::kWeeklyInput, label);
+        ASSERT_NE(button, nullptr) << label;
+        EXPECT_FALSE(button->IsShown()) << label;
+    }
 
-    EXPECT_FALSE(frame->gui_rbxWeekRange->IsShown());
-    EXPECT_EQ(frame->gui_rbxWeekRange->GetSelection(), 0);
-    EXPECT_EQ(text(frame->gui_rbxWeekRange->GetString(0)), "Up to selected week");
-    EXPECT_EQ(text(frame->gui_rbxWeekRange->GetString(1)), "Just selected week");
+    EXPECT_FALSE(byId<wxRadioBox>(WindowIds::kWeekRange)->IsShown());
+    EXPECT_EQ(byId<wxRadioBox>(WindowIds::kWeekRange)->GetSelection(), 0);
+    EXPECT_EQ(text(byId<wxRadioBox>(WindowIds::kWeekRange)->GetString(0)), "Up to selected week");
+    EXPECT_EQ(text(byId<wxRadioBox>(WindowIds::kWeekRange)->GetString(1)), "Just selected week");
 }
 
 TEST_F(MainFrameTest, SelectorsListPositionsSortEntriesAndWeeks) {
     openSamplePool();
-    EXPECT_EQ(itemsOf(frame->gui_cboPosition), (Texts{"centres", "wingers"}));
-    EXPECT_EQ(frame->gui_cboPosition->GetSelection(), 0);
-    EXPECT_EQ(itemsOf(frame->gui_cboSortBy),
+    EXPECT_EQ(itemsOf(positionSelector()), (Texts{"centres", "wingers"}));
+    EXPECT_EQ(positionSelector()->GetSelection(), 0);
+    EXPECT_EQ(itemsOf(sortSelector()),
               (Texts{"Name", "Team", "Cost", "Points", "Games", "Points Per Game",
                      "*Points Per Game*", "Games This Week", "*Projected Points*", "*Rating*"}));
-    EXPECT_EQ(frame->gui_cboSortBy->GetSelection(), 0);
-    EXPECT_EQ(itemsOf(frame->gui_cboWeek), (Texts{"1", "2", "3"}));
-    EXPECT_EQ(frame->gui_cboWeek->GetSelection(), 2);
+    EXPECT_EQ(sortSelector()->GetSelection(), 0);
+    EXPECT_EQ(itemsOf(weekSelector()), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(weekSelector()->GetSelection(), 2);
 }
 
 TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
     openSamplePool();
-    wxGrid* grid = frame->gui_grdAllPlayers;
+    wxGrid* grid = allPlayersGrid();
     Texts labels;
     std::vector<int> widths;
     for (int column = 0; column < grid->GetNumberCols(); ++column) {
@@ -148,7 +182,7 @@ TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
     EXPECT_EQ(grid->GetColLabelSize(), 17);
     EXPECT_FALSE(grid->IsEditable());
     EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectRows);
-    EXPECT_FALSE(frame->gui_grdAddedPlayers->CanDragRowSize(0));
+    EXPECT_FALSE(addedPlayersGrid()->CanDragRowSize(0));
 
     EXPECT_EQ(columnTexts(grid, 0),
               (Texts{"Carl Cole", "Dan Drew", "Ed Eddy", "Zed Able", "amy Baker"}));
@@ -157,22 +191,23 @@ TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
     EXPECT_EQ(rowTexts(grid, 2),
               (Texts{"Ed Eddy", "---", "500000", "2", "1", "2", "2", "0", "0", "0"}));
     EXPECT_EQ(rowTexts(grid, 0)[2], "1e+06");
-    EXPECT_EQ(frame->gui_grdAddedPlayers->GetNumberRows(), 0);
+    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 0);
     EXPECT_EQ(summaryText(), "centres: 0/2 - wingers: 0/3 - 0 possible teams");
 }
 
 TEST_F(MainFrameTest, ComputeTabStartsWithEmptyListsInAFixedPitchFont) {
     openSamplePool();
-    EXPECT_EQ(text(frame->gui_btnComputeBestTeams->GetLabel()), "Compute Best Teams");
+    EXPECT_EQ(text(computeButton()->GetLabel()), "Compute Best Teams");
     // The label is wrapped to its column; its words are all there.
-    wxString timeText = frame->gui_lblTimeRemaining->GetLabel();
+    wxString timeText = byId<wxStaticText>(WindowIds::kTimeRemaining)->GetLabel();
     timeText.Replace("\n", " ");
     EXPECT_EQ(text(timeText),
               "Time Remaining:  [not implemented yet.  You should see some output on the debug "
               "console]");
-    EXPECT_EQ(text(frame->gui_lblBestTeams->GetLabel()), "Best Teams:");
-    EXPECT_EQ(text(frame->gui_lblTeamPlayers->GetLabel()), "Players On Selected Team:");
-    for (wxListBox* list : {frame->gui_lstBestTeams, frame->gui_lstTeamPlayers}) {
+    for (const char* label : {"Best Teams:", "Players On Selected Team:"}) {
+        EXPECT_NE(labelled<wxStaticText>(NotebookPages::kComputeBestTeam, label), nullptr) << label;
+    }
+    for (wxListBox* list : {bestTeamsList(), teamPlayersList()}) {
         EXPECT_EQ(lines(list), (Texts{""}));
         EXPECT_EQ(list->GetSelection(), 0);
         EXPECT_TRUE(list->GetFont().IsFixedWidth());
@@ -182,28 +217,51 @@ TEST_F(MainFrameTest, ComputeTabStartsWithEmptyListsInAFixedPitchFont) {
 
 TEST_F(MainFrameTest, PoolWithoutStatisticsShowsNamesOnlyAndComputesNothing) {
     openPool(samplePositions(), 0, "constant", {"50000000"});
-    EXPECT_EQ(frame->gui_cboWeek->GetCount(), 0u);
-    EXPECT_EQ(frame->gui_cboWeek->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(rowTexts(frame->gui_grdAllPlayers, 0),
+    EXPECT_EQ(weekSelector()->GetCount(), 0u);
+    EXPECT_EQ(weekSelector()->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(rowTexts(allPlayersGrid(), 0),
               (Texts{"Carl Cole", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_TRUE(frame->weekWeightSpins.empty());
-    EXPECT_TRUE(frame->weekWeights.empty());
+    EXPECT_EQ(weekSpin(0), nullptr);
+    EXPECT_TRUE(frame->getWeekWeights().empty());
 
     // Every sort entry and Auto Add work without reading a week.
     for (int entry = 0; entry < 10; ++entry) {
-        choose(frame->gui_cboSortBy, entry);
+        choose(sortSelector(), entry);
     }
-    click(frame->gui_btnAutoAdd);
+    click(autoAddButton());
     EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 6/3 - 200 possible teams");
     {
         wxTestingModalHook noDialog(__FILE__, __LINE__, "open the Compute Best Team tab");
-        frame->gui_nbkMain->SetSelection(NotebookPages::computeBestTeam);
+        notebook()->SetSelection(NotebookPages::kComputeBestTeam);
     }
     ShownMessage shown;
-    wxTEST_DIALOG(click(frame->gui_btnComputeBestTeams), ExpectMessage(shown));
+    wxTEST_DIALOG(click(computeButton()), ExpectMessage(shown));
     EXPECT_EQ(shown.caption, "Invalid Input");
     EXPECT_NE(shown.message.find("no weekly statistics yet"), std::string::npos) << shown.message;
-    EXPECT_EQ(lines(frame->gui_lstBestTeams), (Texts{""}));
+    EXPECT_EQ(lines(bestTeamsList()), (Texts{""}));
+}
+
+TEST_F(MainFrameTest, NeverShrinksBelowTheSizeWhereItsControlsFitSideBySide) {
+    openSamplePool();
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    frame->SetSize(420, 300);
+    flushEvents();
+    EXPECT_GE(frame->GetSize().x, MainFrame::kMinimumWidth);
+    EXPECT_GE(frame->GetSize().y, MainFrame::kMinimumHeight);
+
+    // At the smallest size every control of the Select Players tab has a place of its own.
+    const std::vector<wxWindow*> controls{positionSelector(), sortSelector(), weekSelector(),
+                                          allPlayersGrid(),   addButton(),    removeButton(),
+                                          autoAddButton(),    summaryLabel(), addedPlayersGrid()};
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const wxRect rect = controls[i]->GetRect();
+        EXPECT_GT(rect.width, 0) << i;
+        EXPECT_GT(rect.height, 0) << i;
+        EXPECT_TRUE(page(NotebookPages::kSelectPlayers)->GetClientRect().Contains(rect)) << i;
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(rect.Intersects(controls[j]->GetRect())) << i << " and " << j;
+        }
+    }
 }
 
 }  // namespace

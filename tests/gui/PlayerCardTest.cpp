@@ -46,10 +46,10 @@ protected:
     }
 
     void leaveWeightingsTab() {
-        wxBookCtrlEvent leaving(wxEVT_NOTEBOOK_PAGE_CHANGING, WindowIds::notebook,
-                                NotebookPages::selectPlayers, NotebookPages::weeklyWeightings);
-        leaving.SetEventObject(frame->gui_nbkMain);
-        frame->gui_nbkMain->ProcessWindowEvent(leaving);
+        wxBookCtrlEvent leaving(wxEVT_NOTEBOOK_PAGE_CHANGING, WindowIds::kNotebook,
+                                NotebookPages::kSelectPlayers, NotebookPages::kWeeklyWeightings);
+        leaving.SetEventObject(notebook());
+        notebook()->ProcessWindowEvent(leaving);
         flushEvents();
     }
 };
@@ -57,7 +57,7 @@ protected:
 TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     openSamplePool();
     // Name order: Carl Cole, Dan Drew, Ed Eddy, Zed Able, amy Baker; the last week chosen.
-    doubleClick(frame->gui_grdAllPlayers, 1);
+    doubleClick(allPlayersGrid(), 1);
     ASSERT_EQ(cards().size(), 1u);
     const PlayerCardWindow* dan = cards()[0];
     EXPECT_EQ(title(dan), "Dan Drew (centre)");
@@ -66,9 +66,9 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     EXPECT_TRUE(highlighted(dan, 2));
     EXPECT_FALSE(highlighted(dan, 0));
 
-    selectRows(frame->gui_grdAllPlayers, {{3, 3}});
-    click(frame->gui_btnAdd);
-    doubleClick(frame->gui_grdAddedPlayers, 0);
+    selectRows(allPlayersGrid(), {{3, 3}});
+    click(addButton());
+    doubleClick(addedPlayersGrid(), 0);
     const PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
     ASSERT_NE(zed, nullptr);
     EXPECT_EQ(title(zed), "Zed Able (centre)");
@@ -77,37 +77,37 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     EXPECT_EQ(cards().size(), 2u);
 
     // The wingers' grid opens wingers' cards; a row past the end opens nothing.
-    choose(frame->gui_cboPosition, 1);
-    doubleClick(frame->gui_grdAllPlayers, 0);
+    choose(positionSelector(), 1);
+    doubleClick(allPlayersGrid(), 0);
     ASSERT_NE(findPlayerCard(frame, 1, "Wade Five"), nullptr);
     EXPECT_EQ(title(findPlayerCard(frame, 1, "Wade Five")), "Wade Five (winger)");
-    doubleClick(frame->gui_grdAddedPlayers, 0);
-    doubleClick(frame->gui_grdAllPlayers, 6);
+    doubleClick(addedPlayersGrid(), 0);
+    doubleClick(allPlayersGrid(), 6);
     EXPECT_EQ(cards().size(), 3u);
 }
 
 TEST_F(PlayerCardTest, SecondDoubleClickOrEnterRaisesTheOpenCard) {
     openSamplePool();
-    doubleClick(frame->gui_grdAllPlayers, 1);
+    doubleClick(allPlayersGrid(), 1);
     ASSERT_EQ(cards().size(), 1u);
     PlayerCardWindow* first = cards()[0];
-    doubleClick(frame->gui_grdAllPlayers, 1);
+    doubleClick(allPlayersGrid(), 1);
     EXPECT_EQ(cards(), std::vector<PlayerCardWindow*>{first});
 
     // Enter opens the card of the cursor's row instead of moving the cursor.
-    frame->gui_grdAllPlayers->SetGridCursor(4, 0);
-    pressKey(frame->gui_grdAllPlayers, WXK_RETURN);
-    EXPECT_EQ(frame->gui_grdAllPlayers->GetGridCursorRow(), 4);
+    allPlayersGrid()->SetGridCursor(4, 0);
+    pressKey(allPlayersGrid(), WXK_RETURN);
+    EXPECT_EQ(allPlayersGrid()->GetGridCursorRow(), 4);
     ASSERT_NE(findPlayerCard(frame, 0, "amy Baker"), nullptr);
-    frame->gui_grdAllPlayers->SetGridCursor(1, 0);
-    pressKey(frame->gui_grdAllPlayers, WXK_NUMPAD_ENTER);
+    allPlayersGrid()->SetGridCursor(1, 0);
+    pressKey(allPlayersGrid(), WXK_NUMPAD_ENTER);
     EXPECT_EQ(cards().size(), 2u);
     EXPECT_EQ(findPlayerCard(frame, 0, "Dan Drew"), first);
 }
 
 TEST_F(PlayerCardTest, OpenCardsFollowTheWeightsAndTheChosenWeek) {
     openSamplePool();
-    doubleClick(frame->gui_grdAllPlayers, 3);
+    doubleClick(allPlayersGrid(), 3);
     const PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
     ASSERT_NE(zed, nullptr);
     // Week 3: 9 points in 3 games, AAA plays 2 games, cost 3,450,000.
@@ -115,19 +115,19 @@ TEST_F(PlayerCardTest, OpenCardsFollowTheWeightsAndTheChosenWeek) {
                                                 "3", "2", "6", "0.0308969"}));
 
     // Without week 3's own figures the weighted points per game are those of weeks 1 and 2.
-    frame->weekWeightSpins[2]->SetValue(0);
+    weekSpin(2)->SetValue(0);
     leaveWeightingsTab();
     EXPECT_EQ(rowTexts(zed->table(), 2), (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3",
                                                 "2.5", "2", "5", "0.0257474"}));
 
-    choose(frame->gui_cboWeek, 0);
+    choose(weekSelector(), 0);
     EXPECT_TRUE(highlighted(zed, 0));
     EXPECT_FALSE(highlighted(zed, 2));
 }
 
 TEST_F(PlayerCardTest, EscapeAndTheCloseBoxCloseTheCard) {
     openSamplePool();
-    doubleClick(frame->gui_grdAllPlayers, 0);
+    doubleClick(allPlayersGrid(), 0);
     ASSERT_EQ(cards().size(), 1u);
     wxKeyEvent escape(wxEVT_CHAR_HOOK);
     escape.m_keyCode = WXK_ESCAPE;
@@ -137,14 +137,14 @@ TEST_F(PlayerCardTest, EscapeAndTheCloseBoxCloseTheCard) {
     EXPECT_TRUE(cards().empty());
 
     // The close box asks the window to close, as Close does.
-    doubleClick(frame->gui_grdAllPlayers, 0);
+    doubleClick(allPlayersGrid(), 0);
     ASSERT_EQ(cards().size(), 1u);
     cards()[0]->Close();
     flushEvents();
     EXPECT_TRUE(cards().empty());
 
     // A card closed is opened anew by the next double-click.
-    doubleClick(frame->gui_grdAllPlayers, 0);
+    doubleClick(allPlayersGrid(), 0);
     EXPECT_EQ(cards().size(), 1u);
 }
 
@@ -153,7 +153,8 @@ TEST_F(PlayerCardTest, CardsOpenedAndClosedBeyondPlplotsStreamCountStillOpen) {
     openSamplePool();
     constexpr int kMoreThanPlplotStreams = 105;
     for (int i = 0; i < kMoreThanPlplotStreams; ++i) {
-        PlayerCardWindow* card = showPlayerCard(frame, *pool, 0, "Zed Able", 2, frame->weekWeights);
+        PlayerCardWindow* card =
+            showPlayerCard(frame, *pool, 0, "Zed Able", 2, frame->getWeekWeights());
         flushEvents();
         ASSERT_TRUE(card->chart()->IsReady()) << "card " << i;
         card->Close();

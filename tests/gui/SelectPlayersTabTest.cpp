@@ -1,9 +1,13 @@
 // The Select Players tab: selectors, grids, Add, Remove and Auto Add.
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "MainFrameFixture.h"
 #include "WindowIds.h"
@@ -15,111 +19,159 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr int sortByPoints = 3;
-constexpr int sortByRating = 9;
+constexpr int kSortByPoints = 3;
+constexpr int kSortByRating = 9;
 
-Texts candidateNames(const MainFrame& frame, unsigned position) {
+Texts namesOf(const std::vector<Player>& players) {
     Texts names;
-    for (const Player& player : frame.bestTeamSearch.candidates[position]) {
+    for (const Player& player : players) {
         names.push_back(player.name);
     }
     return names;
 }
 
+Texts candidateNames(const MainFrame& frame, unsigned position) {
+    return namesOf(frame.getBestTeamSearch().candidates[position]);
+}
+
 TEST_F(MainFrameTest, SortEntryOrdersPlayersAndCandidatesByTheSelectedWeek) {
     openSamplePool();
-    selectRows(frame->gui_grdAllPlayers, {{0, 4}});
-    click(frame->gui_btnAdd);
+    selectRows(allPlayersGrid(), {{0, 4}});
+    click(addButton());
 
-    choose(frame->gui_cboSortBy, sortByPoints);
+    choose(sortSelector(), kSortByPoints);
     const Texts week3Order{"Dan Drew", "Zed Able", "Carl Cole", "amy Baker", "Ed Eddy"};
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 0), week3Order);
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 3), (Texts{"10", "9", "4", "3", "2"}));
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 0), week3Order);
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 3), (Texts{"10", "9", "4", "3", "2"}));
     EXPECT_EQ(candidateNames(*frame, 0), week3Order);
-    EXPECT_EQ(columnTexts(frame->gui_grdAddedPlayers, 0), week3Order);
+    EXPECT_EQ(columnTexts(addedPlayersGrid(), 0), week3Order);
 
     // Week 1: equal players keep the order the week 3 sort gave them.
-    choose(frame->gui_cboWeek, 0);
+    choose(weekSelector(), 0);
     const Texts week1Order{"Dan Drew", "Zed Able", "Ed Eddy", "amy Baker", "Carl Cole"};
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 0), week1Order);
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 3), (Texts{"6", "3", "2", "1", "0"}));
-    EXPECT_EQ(columnTexts(frame->gui_grdAddedPlayers, 0), week1Order);
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 0), week1Order);
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 3), (Texts{"6", "3", "2", "1", "0"}));
+    EXPECT_EQ(columnTexts(addedPlayersGrid(), 0), week1Order);
     EXPECT_EQ(pool->positionPlayers[1].front().name, "Wren Six");
 }
 
 TEST_F(MainFrameTest, AnotherWeekUnderNameOrderChangesOnlyTheFigures) {
     openSamplePool();
-    const Texts names = columnTexts(frame->gui_grdAllPlayers, 0);
-    choose(frame->gui_cboWeek, 0);
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 0), names);
-    EXPECT_EQ(rowTexts(frame->gui_grdAllPlayers, 3),
+    const Texts names = columnTexts(allPlayersGrid(), 0);
+    choose(weekSelector(), 0);
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 0), names);
+    EXPECT_EQ(rowTexts(allPlayersGrid(), 3),
               (Texts{"Zed Able", "AAA", "3.45e+06", "3", "1", "3", "3", "3", "9", "0.0463453"}));
 }
 
 TEST_F(MainFrameTest, PositionChoiceShowsThatPositionsPlayersAndCandidates) {
     openSamplePool();
-    choose(frame->gui_cboPosition, 1);
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 0),
+    choose(positionSelector(), 1);
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 0),
               (Texts{"Wade Five", "Walt Three", "Wes One", "Will Two", "Wren Six", "Wyatt Four"}));
-    selectRows(frame->gui_grdAllPlayers, {{5, 5}});
-    click(frame->gui_btnAdd);
-    EXPECT_EQ(columnTexts(frame->gui_grdAddedPlayers, 0), (Texts{"Wyatt Four"}));
-    choose(frame->gui_cboPosition, 0);
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 0)[0], "Carl Cole");
-    EXPECT_EQ(frame->gui_grdAddedPlayers->GetNumberRows(), 0);
+    selectRows(allPlayersGrid(), {{5, 5}});
+    click(addButton());
+    EXPECT_EQ(columnTexts(addedPlayersGrid(), 0), (Texts{"Wyatt Four"}));
+    choose(positionSelector(), 0);
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 0)[0], "Carl Cole");
+    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 0);
     EXPECT_EQ(summaryText(), "centres: 0/2 - wingers: 1/3 - 0 possible teams");
 }
 
-TEST_F(MainFrameTest, AddTakesTheRowsOfEverySelectionBlockOnce) {
+TEST_F(MainFrameTest, AddTakesEachSelectedRowOnceAndSkipsPlayersAlreadyCandidates) {
     openSamplePool();
     // Name order: Carl Cole, Dan Drew, Ed Eddy, Zed Able, amy Baker.
-    selectRows(frame->gui_grdAllPlayers, {{1, 2}, {4, 4}});
-    EXPECT_EQ(frame->getSelectedRows(frame->gui_grdAllPlayers), (std::vector<int>{1, 2, 4}));
-    click(frame->gui_btnAdd);
+    selectRows(allPlayersGrid(), {{1, 2}, {4, 4}});
+    EXPECT_EQ(frame->getSelectedRows(allPlayersGrid()), (std::vector<int>{1, 2, 4}));
+    click(addButton());
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"Dan Drew", "Ed Eddy", "amy Baker"}));
     EXPECT_EQ(summaryText(), "centres: 3/2 - wingers: 0/3 - 0 possible teams");
 
-    selectRows(frame->gui_grdAllPlayers, {{0, 1}, {1, 3}});
-    click(frame->gui_btnAdd);
-    EXPECT_EQ(columnTexts(frame->gui_grdAddedPlayers, 0),
-              (Texts{"Carl Cole", "Dan Drew", "Dan Drew", "Ed Eddy", "Ed Eddy", "Zed Able",
-                     "amy Baker"}));
-    EXPECT_EQ(rowTexts(frame->gui_grdAddedPlayers, 5),
+    // Dan Drew and Ed Eddy are candidates already: only Carl Cole and Zed Able are added.
+    selectRows(allPlayersGrid(), {{0, 1}, {1, 3}});
+    click(addButton());
+    EXPECT_EQ(columnTexts(addedPlayersGrid(), 0),
+              (Texts{"Carl Cole", "Dan Drew", "Ed Eddy", "Zed Able", "amy Baker"}));
+    EXPECT_EQ(rowTexts(addedPlayersGrid(), 3),
               (Texts{"Zed Able", "AAA", "3.45e+06", "9", "3", "3", "3", "2", "6", "0.0308969"}));
-    EXPECT_EQ(summaryText(), "centres: 7/2 - wingers: 0/3 - 0 possible teams");
+    EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 0/3 - 0 possible teams");
 }
 
-TEST_F(MainFrameTest, AddWithNothingSelectedStillSortsButLeavesTheGrid) {
+TEST_F(MainFrameTest, AddWithNothingSelectedSortsAndRefillsTheGridWhoseOrderChanged) {
     openSamplePool();
-    selectRows(frame->gui_grdAllPlayers, {{3, 4}});
-    click(frame->gui_btnAdd);
+    selectRows(allPlayersGrid(), {{3, 4}});
+    click(addButton());
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"Zed Able", "amy Baker"}));
 
-    // Chosen without its event: nothing is sorted until Add.
-    frame->gui_cboSortBy->SetSelection(sortByRating);
-    frame->gui_grdAllPlayers->ClearSelection();
-    click(frame->gui_btnAdd);
+    // Chosen without its event: nothing is sorted until Add, which then shows the new order.
+    sortSelector()->SetSelection(kSortByRating);
+    allPlayersGrid()->ClearSelection();
+    click(addButton());
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"amy Baker", "Zed Able"}));
     EXPECT_EQ(pool->positionPlayers[0].front().name, "Dan Drew");
-    EXPECT_EQ(columnTexts(frame->gui_grdAllPlayers, 0)[0], "Carl Cole");
+    EXPECT_EQ(columnTexts(allPlayersGrid(), 0), namesOf(pool->positionPlayers[0]));
     EXPECT_EQ(summaryText(), "centres: 2/2 - wingers: 0/3 - 0 possible teams");
+}
+
+// Forty centres whose points order is the reverse of their name order.
+std::vector<TestPoolPosition> fortyCentres() {
+    TestPoolPosition centres{"centre", "centres", 1, {}};
+    for (int i = 0; i < 40; ++i) {
+        const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+        const double points = 40 - i;
+        centres.players.push_back(
+            {"Centre " + number, "AAA", 1000, {points, points, points}, {1, 2, 3}});
+    }
+    return {centres};
+}
+
+TEST_F(MainFrameTest, AGridStillShowingItsListKeepsItsSelectionAndARefilledOneItsScrollPlace) {
+    openPool(fortyCentres(), 3, "constant", {"50000000"});
+    wxGrid* grid = allPlayersGrid();
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    flushEvents();
+
+    // The order does not change: the grid is left as it is, selection and all.
+    selectRows(grid, {{30, 31}});
+    click(addButton());
+    EXPECT_EQ(frame->getSelectedRows(grid), (std::vector<int>{30, 31}));
+
+    // The order changes: the grid shows the list again, scrolled where the user left it.
+    grid->Scroll(0, 20);
+    flushEvents();
+    int viewX = 0;
+    int viewY = 0;
+    grid->GetViewStart(&viewX, &viewY);
+    ASSERT_GT(viewY, 0);
+    sortSelector()->SetSelection(kSortByPoints);
+    click(addButton());
+    EXPECT_EQ(columnTexts(grid, 0), namesOf(pool->positionPlayers[0]));
+    EXPECT_EQ(columnTexts(grid, 0).front(), "Centre 00");
+    EXPECT_EQ(columnTexts(grid, 0).back(), "Centre 39");
+    int afterX = 0;
+    int afterY = 0;
+    grid->GetViewStart(&afterX, &afterY);
+    EXPECT_EQ(afterY, viewY);
+    EXPECT_EQ(positionSelector()->GetSelection(), 0);
+    EXPECT_EQ(sortSelector()->GetSelection(), kSortByPoints);
+    EXPECT_EQ(weekSelector()->GetSelection(), 2);
 }
 
 TEST_F(MainFrameTest, RemoveTakesOutTheSelectedCandidatesFromTheHighestDown) {
     openSamplePool();
-    selectRows(frame->gui_grdAllPlayers, {{0, 3}});
-    click(frame->gui_btnAdd);
-    selectRows(frame->gui_grdAddedPlayers, {{0, 0}, {2, 2}});
-    click(frame->gui_btnRemove);
+    selectRows(allPlayersGrid(), {{0, 3}});
+    click(addButton());
+    selectRows(addedPlayersGrid(), {{0, 0}, {2, 2}});
+    click(removeButton());
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"Dan Drew", "Zed Able"}));
-    EXPECT_EQ(columnTexts(frame->gui_grdAddedPlayers, 0), (Texts{"Dan Drew", "Zed Able"}));
+    EXPECT_EQ(columnTexts(addedPlayersGrid(), 0), (Texts{"Dan Drew", "Zed Able"}));
     EXPECT_EQ(summaryText(), "centres: 2/2 - wingers: 0/3 - 0 possible teams");
 
     // Overlapping blocks name row 1 twice: it is removed once, and nothing past the end.
-    selectRows(frame->gui_grdAddedPlayers, {{1, 1}, {0, 1}});
-    click(frame->gui_btnRemove);
+    selectRows(addedPlayersGrid(), {{1, 1}, {0, 1}});
+    click(removeButton());
     EXPECT_EQ(candidateNames(*frame, 0), Texts{});
-    EXPECT_EQ(frame->gui_grdAddedPlayers->GetNumberRows(), 0);
+    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 0);
     EXPECT_EQ(summaryText(), "centres: 0/2 - wingers: 0/3 - 0 possible teams");
 }
 
@@ -133,24 +185,30 @@ TEST_F(MainFrameTest, AutoAddTakesTheFirstTwicePicksPlusThreeOfEveryPosition) {
     positions.push_back(goalies);
     openPool(positions, 3, "constant", {"50000000"});
 
-    click(frame->gui_btnAutoAdd);
-    // Only 5 centres and 6 wingers exist; 5 of the 8 goalies are taken.
+    // Goalie C is a candidate already: Auto Add skips him.
+    choose(positionSelector(), 2);
+    selectRows(allPlayersGrid(), {{2, 2}});
+    click(addButton());
+    click(autoAddButton());
+    // Only 5 centres and 6 wingers exist; 5 of the 8 goalies are taken, Goalie C once.
     EXPECT_EQ(candidateNames(*frame, 2),
               (Texts{"Goalie A", "Goalie B", "Goalie C", "Goalie D", "Goalie E"}));
     EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 6/3 - goalies: 5/1 - 1000 possible teams");
-    click(frame->gui_btnAutoAdd);
-    EXPECT_EQ(summaryText(),
-              "centres: 10/2 - wingers: 12/3 - goalies: 10/1 - 99000 possible teams");
-    EXPECT_EQ(frame->gui_grdAddedPlayers->GetNumberRows(), 10);
-    EXPECT_EQ(columnTexts(frame->gui_grdAddedPlayers, 0)[1], "Carl Cole");
+    // A second Auto Add finds them all there already.
+    click(autoAddButton());
+    EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 6/3 - goalies: 5/1 - 1000 possible teams");
+    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 5);
+    choose(positionSelector(), 0);
+    EXPECT_EQ(columnTexts(addedPlayersGrid(), 0),
+              (Texts{"Carl Cole", "Dan Drew", "Ed Eddy", "Zed Able", "amy Baker"}));
 }
 
 TEST_F(MainFrameTest, ClickingARowAndAddAddsThatPlayer) {
     openSamplePool();
-    frame->gui_nbkMain->SetSelection(NotebookPages::selectPlayers);
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
     frame->Raise();
     flushEvents();
-    wxGrid* grid = frame->gui_grdAllPlayers;
+    wxGrid* grid = allPlayersGrid();
     const wxRect cell = grid->CellToRect(1, 0);
     const wxPoint cellCentre = grid->GetGridWindow()->ClientToScreen(
         grid->CalcScrolledPosition(cell.GetPosition()) + wxSize(cell.width / 2, cell.height / 2));
@@ -162,12 +220,70 @@ TEST_F(MainFrameTest, ClickingARowAndAddAddsThatPlayer) {
     flushEvents();
     ASSERT_EQ(frame->getSelectedRows(grid), (std::vector<int>{1}));
 
-    simulator.MouseMove(frame->gui_btnAdd->GetScreenRect().GetPosition() + wxSize(5, 5));
+    simulator.MouseMove(addButton()->GetScreenRect().GetPosition() + wxSize(5, 5));
     flushEvents();
     simulator.MouseClick();
     flushEvents();
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"Dan Drew"}));
     EXPECT_EQ(summaryText(), "centres: 1/2 - wingers: 0/3 - 0 possible teams");
+}
+
+// WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const wxColour& a, const wxColour& b) {
+    const auto luminance = [](const wxColour& c) {
+        const auto channel = [](unsigned char value) {
+            const double s = value / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Draws a selected name cell as the grid draws it and returns the strongest contrast between
+// its background and its text.
+double selectedCellContrast(wxGrid* grid) {
+    const wxRect rect(0, 0, grid->GetColSize(0), grid->GetRowSize(0));
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxMemoryDC dc(bitmap);
+        wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(0, 0);
+        wxGridCellRendererPtr renderer = attr->GetRendererPtr(grid, 0, 0);
+        renderer->Draw(*grid, *attr, dc, rect, 0, 0, true);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxColour background(image.GetRed(1, 1), image.GetGreen(1, 1), image.GetBlue(1, 1));
+    double strongest = 1;
+    for (int x = 0; x < rect.width; ++x) {
+        for (int y = 0; y < rect.height; ++y) {
+            const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+            strongest = std::max(strongest, contrast(background, pixel));
+        }
+    }
+    return strongest;
+}
+
+TEST_F(MainFrameTest, SelectedRowsStayReadableWithAndWithoutFocus) {
+    openSamplePool();
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    flushEvents();
+    for (wxGrid* grid : {allPlayersGrid(), addedPlayersGrid()}) {
+        click(autoAddButton());
+        grid->GetGridWindow()->SetFocus();
+        flushEvents();
+        ASSERT_TRUE(grid->HasFocus());
+        const double focused = selectedCellContrast(grid);
+        // The theme's own selection colours (white on blue here) reach about 3.7.
+        EXPECT_GE(focused, 3) << "focused grid " << grid->GetId();
+
+        sortSelector()->SetFocus();
+        flushEvents();
+        ASSERT_FALSE(grid->HasFocus());
+        EXPECT_GE(selectedCellContrast(grid), 3) << "unfocused grid " << grid->GetId();
+        EXPECT_DOUBLE_EQ(selectedCellContrast(grid), focused) << "unfocused grid " << grid->GetId();
+    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "InfoTexts.h"
 #include "MainFrameFixture.h"
+#include "WeeklyWeightingsTabLogic.h"
 #include "WindowIds.h"
 #include "WxTestApp.h"
 
@@ -50,19 +50,20 @@ void showPage(wxNotebook* notebook, int page) {
 
 TEST_F(MainFrameTest, OneLabelledSpinControlPerWeekFirstHalfOnTheLeft) {
     openPool(positionsOverWeeks(5), 5, "constant", {"50000"});
-    ASSERT_EQ(frame->weekWeightSpins.size(), 5u);
-    EXPECT_EQ(frame->weekWeights, (WeekWeights{1, 1, 1, 1, 1}));
-    showPage(frame->gui_nbkMain, NotebookPages::weeklyWeightings);
+    ASSERT_NE(weekSpin(4), nullptr);
+    EXPECT_EQ(weekSpin(5), nullptr);
+    EXPECT_EQ(frame->getWeekWeights(), (WeekWeights{1, 1, 1, 1, 1}));
+    showPage(notebook(), NotebookPages::kWeeklyWeightings);
 
-    wxWindow* page = frame->gui_pnlWeeklyWeightings;
+    wxWindow* weightsPage = page(NotebookPages::kWeeklyWeightings);
     std::vector<int> columnsX;
     for (int week = 0; week < 5; ++week) {
-        wxSpinCtrl* spin = frame->weekWeightSpins[static_cast<size_t>(week)];
+        wxSpinCtrl* spin = weekSpin(static_cast<size_t>(week));
         EXPECT_EQ(spin->GetId(), week);
         EXPECT_EQ(spin->GetValue(), 1);
         EXPECT_EQ(spin->GetMin(), 0);
         EXPECT_EQ(spin->GetMax(), 100);
-        wxStaticText* label = weekLabel(page, week);
+        wxStaticText* label = weekLabel(weightsPage, week);
         ASSERT_NE(label, nullptr) << week;
         EXPECT_EQ(text(label->GetLabel()), "Week " + std::to_string(week + 1) + ": ");
         EXPECT_LT(label->GetPosition().x, spin->GetPosition().x);
@@ -72,59 +73,87 @@ TEST_F(MainFrameTest, OneLabelledSpinControlPerWeekFirstHalfOnTheLeft) {
     EXPECT_EQ(columnsX[1], columnsX[2]);
     EXPECT_LT(columnsX[2], columnsX[3]);
     EXPECT_EQ(columnsX[3], columnsX[4]);
-    EXPECT_LT(frame->weekWeightSpins[0]->GetPosition().y,
-              frame->weekWeightSpins[1]->GetPosition().y);
-    EXPECT_EQ(frame->weekWeightSpins[0]->GetPosition().y,
-              frame->weekWeightSpins[3]->GetPosition().y);
+    EXPECT_LT(weekSpin(0)->GetPosition().y, weekSpin(1)->GetPosition().y);
+    EXPECT_EQ(weekSpin(0)->GetPosition().y, weekSpin(3)->GetPosition().y);
 
     // The help text is wrapped to the page; its words are all there.
-    wxString help = frame->gui_lblWeightingsHelp->GetLabel();
+    wxStaticText* helpLabel =
+        findChild<wxStaticText>(weightsPage, [](wxWindow* window) { return window->GetId() < 0; });
+    ASSERT_NE(helpLabel, nullptr);
+    wxString help = helpLabel->GetLabel();
     help.Replace("\n", " ");
     wxString expected = wxString::FromUTF8(weightingsHelpText());
     expected.Replace("\n", " ");
     EXPECT_EQ(help, expected);
-    EXPECT_LT(frame->gui_lblWeightingsHelp->GetPosition().y,
-              frame->weekWeightSpins[0]->GetPosition().y);
+    EXPECT_LT(helpLabel->GetPosition().y, weekSpin(0)->GetPosition().y);
 }
 
 TEST_F(MainFrameTest, PoolWithoutWeeksShowsOnlyTheHelpText) {
     openPool(positionsOverWeeks(0), 0, "constant", {"50000"});
-    EXPECT_TRUE(frame->weekWeightSpins.empty());
-    const wxWindowList& children = frame->gui_pnlWeeklyWeightings->GetChildren();
+    EXPECT_EQ(weekSpin(0), nullptr);
+    const wxWindowList& children = page(NotebookPages::kWeeklyWeightings)->GetChildren();
     ASSERT_EQ(children.size(), 1u);
-    EXPECT_EQ(children.front(), frame->gui_lblWeightingsHelp);
+    auto* help = dynamic_cast<wxStaticText*>(children.front());
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(help->GetLabel().Find("\"weight,\""), wxNOT_FOUND);
 }
 
-TEST_F(MainFrameTest, WeightsAreReadWhenTheTabIsLeftAndUsedAtTheNextFill) {
+TEST_F(MainFrameTest, LeavingTheTabShowsTheNewWeightsInBothGridsAtOnce) {
     openSamplePool();
-    showPage(frame->gui_nbkMain, NotebookPages::weeklyWeightings);
-    frame->weekWeightSpins[2]->SetValue(0);
-    EXPECT_EQ(frame->weekWeights, (WeekWeights{1, 1, 1}));
+    selectRows(allPlayersGrid(), {{3, 3}});
+    click(addButton());
+    showPage(notebook(), NotebookPages::kWeeklyWeightings);
+    weekSpin(2)->SetValue(0);
+    EXPECT_EQ(frame->getWeekWeights(), (WeekWeights{1, 1, 1}));
 
-    showPage(frame->gui_nbkMain, NotebookPages::selectPlayers);
-    EXPECT_EQ(frame->weekWeights, (WeekWeights{1, 1, 0}));
-    // Zed Able (row 3) keeps the figures of the last fill until a selector is chosen.
-    EXPECT_EQ(rowTexts(frame->gui_grdAllPlayers, 3)[6], "3");
-    choose(frame->gui_cboSortBy, 0);
-    EXPECT_EQ(rowTexts(frame->gui_grdAllPlayers, 3),
-              (Texts{"Zed Able", "AAA", "3.45e+06", "9", "3", "3", "2.5", "2", "5", "0.0257474"}));
+    showPage(notebook(), NotebookPages::kSelectPlayers);
+    EXPECT_EQ(frame->getWeekWeights(), (WeekWeights{1, 1, 0}));
+    // Zed Able, row 3 of the players and the only candidate.
+    const Texts zedUnderNewWeights{"Zed Able", "AAA", "3.45e+06", "9", "3",
+                                   "3",        "2.5", "2",        "5", "0.0257474"};
+    EXPECT_EQ(rowTexts(allPlayersGrid(), 3), zedUnderNewWeights);
+    EXPECT_EQ(rowTexts(addedPlayersGrid(), 0), zedUnderNewWeights);
+}
+
+TEST_F(MainFrameTest, LeavingTheTabReordersAStarredSort) {
+    openSamplePool();
+    constexpr int kSortByWeightedPointsPerGame = 6;
+    choose(sortSelector(), kSortByWeightedPointsPerGame);
+    // Dan Drew leads on the whole season; in week 1 alone Zed Able (3 a game) beats him (3).
+    const Texts before = columnTexts(allPlayersGrid(), 0);
+    showPage(notebook(), NotebookPages::kWeeklyWeightings);
+    weekSpin(1)->SetValue(0);
+    weekSpin(2)->SetValue(0);
+    showPage(notebook(), NotebookPages::kSelectPlayers);
+    const Texts after = columnTexts(allPlayersGrid(), 0);
+    EXPECT_NE(after, before);
+    Texts poolOrder;
+    for (const Player& player : pool->positionPlayers[0]) {
+        poolOrder.push_back(player.name);
+    }
+    EXPECT_EQ(after, poolOrder);
+    double previous = 1e300;
+    for (const std::string& figure : columnTexts(allPlayersGrid(), 6)) {
+        EXPECT_LE(std::stod(figure), previous);
+        previous = std::stod(figure);
+    }
 }
 
 TEST_F(MainFrameTest, OnlyLeavingTheWeightingsTabReadsTheWeights) {
     openSamplePool();
-    frame->weekWeightSpins[0]->SetValue(7);
+    weekSpin(0)->SetValue(7);
     for (const auto& [type, oldPage, newPage] : {std::tuple{wxEVT_NOTEBOOK_PAGE_CHANGING, 3, 5},
                                                  std::tuple{wxEVT_NOTEBOOK_PAGE_CHANGED, 5, 3},
                                                  std::tuple{wxEVT_NOTEBOOK_PAGE_CHANGING, 0, 1}}) {
-        wxBookCtrlEvent event(type, WindowIds::notebook, newPage, oldPage);
-        event.SetEventObject(frame->gui_nbkMain);
-        frame->gui_nbkMain->ProcessWindowEvent(event);
-        EXPECT_EQ(frame->weekWeights, (WeekWeights{1, 1, 1}));
+        wxBookCtrlEvent event(type, WindowIds::kNotebook, newPage, oldPage);
+        event.SetEventObject(notebook());
+        notebook()->ProcessWindowEvent(event);
+        EXPECT_EQ(frame->getWeekWeights(), (WeekWeights{1, 1, 1}));
     }
-    wxBookCtrlEvent leaving(wxEVT_NOTEBOOK_PAGE_CHANGING, WindowIds::notebook, 1, 5);
-    leaving.SetEventObject(frame->gui_nbkMain);
-    frame->gui_nbkMain->ProcessWindowEvent(leaving);
-    EXPECT_EQ(frame->weekWeights, (WeekWeights{7, 1, 1}));
+    wxBookCtrlEvent leaving(wxEVT_NOTEBOOK_PAGE_CHANGING, WindowIds::kNotebook, 1, 5);
+    leaving.SetEventObject(notebook());
+    notebook()->ProcessWindowEvent(leaving);
+    EXPECT_EQ(frame->getWeekWeights(), (WeekWeights{7, 1, 1}));
 }
 
 }  // namespace

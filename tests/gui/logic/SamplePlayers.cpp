@@ -17,4 +17,10 @@ Player samplePlayer(const std::string& name, const Team* team, const std::vector
     return player;
 }
 
+void addSampleCandidates(BestTeamSearch& search, unsigned position, unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
+        search.addCandidate(position, samplePlayer("P" + std::to_string(i), nullptr, {}, {}, {}));
+    }
+}
+
 }  // namespace rostrix

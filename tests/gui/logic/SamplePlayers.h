@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BestTeamSearch.h"
 #include "Player.h"
 #include "Team.h"
 
@@ -12,5 +13,8 @@ namespace rostrix {
 Player samplePlayer(const std::string& name, const Team* team, const std::vector<double>& costs,
                     const std::vector<double>& cumulativePoints,
                     const std::vector<double>& cumulativeGames);
+
+// Adds `count` players named P0, P1, ... without figures as candidates of the position.
+void addSampleCandidates(BestTeamSearch& search, unsigned position, unsigned count);
 
 }  // namespace rostrix

@@ -1,4 +1,5 @@
-#include "WeekWeightLayout.h"
+// The decisions of the Weekly Weightings tab.
+#include "WeeklyWeightingsTabLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +7,13 @@ namespace rostrix {
 
 namespace {
 
-TEST(WeekWeightLayoutTest, LabelNumbersWeeksFromOne) {
+TEST(WeeklyWeightingsTest, LabelNumbersWeeksFromOne) {
     EXPECT_EQ(weekLabelText(0), "Week 1: ");
     EXPECT_EQ(weekLabelText(2), "Week 3: ");
     EXPECT_EQ(weekLabelText(9), "Week 10: ");
 }
 
-TEST(WeekWeightLayoutTest, LeftGridTakesTheFirstHalfRoundedUp) {
+TEST(WeeklyWeightingsTest, LeftGridTakesTheFirstHalfRoundedUp) {
     struct Case {
         unsigned weekCount;
         unsigned leftCount;
@@ -23,12 +24,6 @@ TEST(WeekWeightLayoutTest, LeftGridTakesTheFirstHalfRoundedUp) {
                 << "week " << week << " of " << c.weekCount;
         }
     }
-}
-
-TEST(WeekWeightLayoutTest, WeekSelectorListsTheWeekNumbers) {
-    EXPECT_EQ(weekSelectorItems(3), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(weekSelectorItems(0), std::vector<std::string>{});
-    EXPECT_EQ(weekSelectorItems(12).back(), "12");
 }
 
 }  // namespace

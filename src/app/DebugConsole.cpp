@@ -1,4 +1,4 @@
-#include "Console.h"
+#include "DebugConsole.h"
 
 #include <cstdio>
 

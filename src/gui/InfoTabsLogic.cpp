@@ -1,4 +1,4 @@
-#include "InfoTexts.h"
+#include "InfoTabsLogic.h"
 
 #include <array>
 
@@ -42,14 +42,6 @@ std::string poolSettingsNote() {
 std::string weeklyInputNote() {
     return "For instructions on adding player information and statistics to the pool, see the "
            "readme.rtf file.";
-}
-
-std::string weightingsHelpText() {
-    return "You can give each week a \"weight,\" which affects the points and games played for "
-           "the players on that week.\nFor example, to find players on hot streaks, you can set "
-           "the most recent weeks to have higher weights than older weeks.  On the \"Select "
-           "Players\" tab, the items in the grid with asterisks use these weighted points/games "
-           "totals.";
 }
 
 }  // namespace rostrix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BestTeamSearch.h"
+#include "SalaryCapType.h"
+#include "TeamCombination.h"
+
+namespace rostrix {
+
+// The decisions of the Compute Best Team tab, free of wx.
+
+// How many teams Compute Best Teams keeps.
+constexpr int kBestTeamsKept = 25;
+
+// The text of the "Not enough players" message, or an empty text when every position holds
+// at least as many candidates as it has picks.
+std::string missingCandidatesText(const std::vector<std::string>& singularNames,
+                                  const std::vector<std::string>& pluralNames,
+                                  const BestTeamSearch& search);
+
+// Whether a search can run for the selected week, and under which salary cap.
+struct SearchWeekChoice {
+    bool canSearch = false;
+    double salaryCap = 0;
+    std::string message;  // why not, for an "Invalid Input" message box
+};
+
+// `week` is the 0-based selection of the week selector (-1 when nothing is selected). The cap
+// is the pool's cap of that week (salaryCapOfWeek); without one the search is refused.
+SearchWeekChoice chooseSearchWeek(unsigned weekCount, int week, SalaryCapType capType,
+                                  const std::vector<double>& salaryCaps);
+
+// "Points: <total points> - Cost: <total cost>", one line of the best-teams list.
+std::string teamLineText(const TeamCombination& team);
+
+// The two lines shown instead of teams when no team is within the salary cap.
+std::vector<std::string> noTeamLines();
+
+// "<name> - Cost: <cost> - Pts: <weighted projected points>" for every player of the team,
+// position by position, for the week and weights of the search that found the team, so that
+// the lines add up to the team's totals whatever the user chose since.
+std::vector<std::string> teamPlayerLines(const TeamCombination& team,
+                                         const std::vector<unsigned>& picksPerPosition);
+
+}  // namespace rostrix
