@@ -5,6 +5,7 @@
 #include "AutoAddRule.h"
 #include "BestTeamSearch.h"
 #include "ConsoleRedirect.h"
+#include "ListOrdering.h"
 #include "PoolSession.h"
 #include "SearchReport.h"
 #include "SearchSetup.h"
@@ -55,7 +56,7 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
     const int week = static_cast<int>(weekNumber) - 1;
 
     BestTeamSearch search(pool.picksPerPosition);
-    sortLikeWindow(pool, search, key, week, weights);
+    sortPoolAndCandidates(pool, search, key, week, weights);
     std::vector<std::string> errors;
     if (options.candidates == "auto") {
         addAutoCandidates(search, pool);
@@ -64,7 +65,7 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
     } else {
         addListedCandidates(options.candidates, pool, search, errors);
     }
-    sortLikeWindow(pool, search, key, week, weights);
+    sortPoolAndCandidates(pool, search, key, week, weights);
     for (const std::string& line : shortPositions(pool, search)) {
         errors.push_back("not enough candidates for " + line);
     }

@@ -1,29 +1,23 @@
 #include "SearchSetup.h"
 
 #include <fstream>
-#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "NameMatcher.h"
 #include "TextList.h"
 #include "TextUtil.h"
+#include "WeekSalaryCap.h"
 
 namespace rostrix {
 
 bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salaryCaps, double& cap,
                std::string& errorMessage) {
-    if (capType == SalaryCapType::None) {
-        cap = std::numeric_limits<double>::infinity();
-        return true;
-    }
-    const auto w = static_cast<size_t>(week);
-    if (w < salaryCaps.size()) {
-        cap = salaryCaps[w];
-        return true;
-    }
-    if (capType == SalaryCapType::Constant && !salaryCaps.empty()) {
-        cap = salaryCaps.back();
+    const std::optional<double> weekCap =
+        week < 0 ? std::nullopt : salaryCapOfWeek(capType, salaryCaps, static_cast<unsigned>(week));
+    if (weekCap) {
+        cap = *weekCap;
         return true;
     }
     errorMessage =
@@ -48,14 +42,7 @@ bool sortKeyFromText(const std::string& text, SortKey& key) {
         key = found->second;
         return true;
     }
-    return sortKeyFromLabel(text, key);
-}
-
-void sortLikeWindow(PlayerManager& pool, BestTeamSearch& search, SortKey key, int week,
-                    const WeekWeights& weights) {
-    const int sortWeek = key == SortKey::ByName ? 0 : week;
-    pool.sortBy(key, sortWeek, weights);
-    search.sortBy(key, sortWeek, weights);
+    return false;
 }
 
 bool addListedCandidates(const std::string& path, const PlayerManager& pool, BestTeamSearch& search,

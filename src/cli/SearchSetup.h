@@ -18,13 +18,8 @@ bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salar
                std::string& errorMessage);
 
 // A sort key by its short name (name, team, cost, points, games, ppg, wppg, gtw, projected,
-// rating) or by its label in the window's "Sort By:" selector.
+// rating), in any case.
 bool sortKeyFromText(const std::string& text, SortKey& key);
-
-// Orders the pool's lists and the candidates as the window does after a change of week, sort
-// or candidates (the name order reads no week).
-void sortLikeWindow(PlayerManager& pool, BestTeamSearch& search, SortKey key, int week,
-                    const WeekWeights& weights);
 
 // Names of a candidates file: one per line; blank lines and lines beginning with # skipped.
 // Each is matched to a roster name like an import and added at every position whose roster

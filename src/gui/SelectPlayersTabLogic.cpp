@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ListOrdering.h"
 #include "TextUtil.h"
 
 namespace rostrix {
@@ -102,9 +103,7 @@ bool sortPoolAndCandidates(PlayerManager& playerManager, BestTeamSearch& search,
         (week < 0 || static_cast<unsigned>(week) >= playerManager.getWeekCount())) {
         return false;
     }
-    const int sortWeek = key == SortKey::ByName ? 0 : week;
-    playerManager.sortBy(key, sortWeek, weights);
-    search.sortBy(key, sortWeek, weights);
+    sortPoolAndCandidates(playerManager, search, key, week, weights);
     return true;
 }
 

@@ -25,8 +25,10 @@ protected:
     void SetUp() override { copyDemoPool(); }
 
     // The window's way, written out: load, sort the lists, take the top 2k + 3 of each position
-    // (or everyone), sort the candidates, then the reference enumeration.
-    static std::vector<TeamCombination> reference(SortKey key, bool everyone, int week) {
+    // (or everyone), sort the candidates, then the reference enumeration (or, where that would
+    // take years, the window's own engine).
+    static std::vector<TeamCombination> reference(SortKey key, bool everyone, int week,
+                                                  bool plain = true) {
         ConsoleCapture quiet;
         PlayerManager pool;
         pool.loadPoolSeasonInfo(0);
@@ -48,7 +50,12 @@ protected:
             }
         }
         search.sortBy(key, sortWeek, weights);
-        search.computeBestTeamsPlain(week, pool.salaryCaps[static_cast<size_t>(week)], 25, weights);
+        const double cap = pool.salaryCaps[static_cast<size_t>(week)];
+        if (plain) {
+            search.computeBestTeamsPlain(week, cap, 25, weights);
+        } else {
+            search.computeBestTeams(week, cap, 25, weights);
+        }
         return search.bestTeams;
     }
 
@@ -109,6 +116,16 @@ TEST_F(SearchTest, AllCandidatesOnAShortenedDemoPool) {
                             "points", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
     expectSameTeams(run.out, reference(SortKey::ByPoints, true, 13));
+}
+
+// Every player of the demo pool: about 1.1e14 teams, as the window searches them after selecting
+// every row and pressing Add.
+TEST_F(SearchTest, AllCandidatesOnTheWholeDemoPoolGiveTheWindowsTeams) {
+    const CliRun run =
+        cli({"search", "--pool", "Demo_Pool", "--candidates", "all", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectSameTeams(run.out, reference(SortKey::ByWeightedRating, true, 13, false));
+    EXPECT_NE(run.err.find("113826696984000 team combinations will be tested."), std::string::npos);
 }
 
 TEST_F(SearchTest, CandidatesFromAFileAndTheOtherFormats) {

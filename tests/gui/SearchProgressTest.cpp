@@ -52,9 +52,9 @@ protected:
     }
 
     void addEveryPlayer() {
-        auto* positions = control<wxComboBox>(frame, WindowIds::position);
-        auto* allPlayers = control<wxGrid>(frame, WindowIds::allPlayers);
-        auto* add = control<wxButton>(frame, WindowIds::add);
+        auto* positions = control<wxComboBox>(frame, WindowIds::kPosition);
+        auto* allPlayers = control<wxGrid>(frame, WindowIds::kAllPlayers);
+        auto* add = control<wxButton>(frame, WindowIds::kAdd);
         for (unsigned p = 0; p < positions->GetCount(); ++p) {
             choose(positions, static_cast<int>(p));
             selectRows(allPlayers, {{0, allPlayers->GetNumberRows() - 1}});
@@ -73,17 +73,17 @@ TEST_F(SearchProgressTest, EveryDemoPlayerACandidateComputesFromTheButton) {
     ConsoleCapture console;
     {
         wxTestingModalHook noDialog(__FILE__, __LINE__, "compute");
-        click(control<wxButton>(frame, WindowIds::computeBestTeams));
+        click(control<wxButton>(frame, WindowIds::kComputeBestTeams));
         flushEvents();
     }
-    const std::vector<std::string> teams = lines(control<wxListBox>(frame, WindowIds::bestTeams));
+    const std::vector<std::string> teams = lines(control<wxListBox>(frame, WindowIds::kBestTeams));
     ASSERT_EQ(teams.size(), 25u);
     for (const std::string& team : teams) {
         EXPECT_TRUE(std::regex_match(team, std::regex("Points: [0-9.]+ - Cost: [0-9.e+]+")))
             << team;
     }
-    EXPECT_EQ(control<wxListBox>(frame, WindowIds::bestTeams)->GetSelection(), 0);
-    EXPECT_EQ(control<wxListBox>(frame, WindowIds::teamPlayers)->GetCount(), 10u);
+    EXPECT_EQ(control<wxListBox>(frame, WindowIds::kBestTeams)->GetSelection(), 0);
+    EXPECT_EQ(control<wxListBox>(frame, WindowIds::kTeamPlayers)->GetCount(), 10u);
 
     // Header, a line every 5 x 10^9 teams (22765 of them, not 2.3 x 10^8), the summary.
     const std::string text = console.text();
@@ -117,13 +117,13 @@ TEST_F(SearchProgressTest, CancelInTheProgressDialogKeepsThePreviousTeams) {
         std::ofstream("data/Demo_Pool/pl-info14.txt", std::ios::binary) << info;
     }
     openCopiedPool();
-    click(control<wxButton>(frame, WindowIds::autoAdd));
+    click(control<wxButton>(frame, WindowIds::kAutoAdd));
     {
         ConsoleCapture quiet;
-        click(control<wxButton>(frame, WindowIds::computeBestTeams));
+        click(control<wxButton>(frame, WindowIds::kComputeBestTeams));
         flushEvents();
     }
-    auto* bestTeams = control<wxListBox>(frame, WindowIds::bestTeams);
+    auto* bestTeams = control<wxListBox>(frame, WindowIds::kBestTeams);
     const std::vector<std::string> previous = lines(bestTeams);
     ASSERT_EQ(previous.size(), 25u);
     addEveryPlayer();
@@ -144,7 +144,7 @@ TEST_F(SearchProgressTest, CancelInTheProgressDialogKeepsThePreviousTeams) {
     });
     pressCancel.StartOnce(1500);
     ConsoleCapture console;
-    click(control<wxButton>(frame, WindowIds::computeBestTeams));
+    click(control<wxButton>(frame, WindowIds::kComputeBestTeams));
     flushEvents();
     pressCancel.Stop();
 
