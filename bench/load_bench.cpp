@@ -263,13 +263,7 @@ const GeneratedPoolDirectory* pools = nullptr;
 
 void loadPool(PlayerManager& manager) {
     manager.loadPoolSeasonInfo(0);
-    if (manager.salaryCapType != SalaryCapType::None) {
-        manager.loadSalaryCapInfo();
-    }
-    manager.loadTeams();
-    manager.loadPlayers();
-    manager.loadAllPlayerInfo();
-    manager.loadAllPlayerStats();
+    manager.loadChosenPool();
 }
 
 std::size_t playerCount(const PlayerManager& manager) {

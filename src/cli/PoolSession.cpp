@@ -67,13 +67,7 @@ void PoolSession::loadEverything() {
     std::ostringstream log;
     {
         ConsoleRedirect quiet(log.rdbuf());
-        if (manager->salaryCapType != SalaryCapType::None) {
-            manager->loadSalaryCapInfo();
-        }
-        manager->loadTeams();
-        manager->loadPlayers();
-        manager->loadAllPlayerInfo();
-        manager->loadAllPlayerStats();
+        manager->loadChosenPool();
     }
     loadLog += log.str();
 }

@@ -60,4 +60,14 @@ unsigned PlayerManager::getWeekCount() const {
     return positionPlayers[0][0].weekCount;
 }
 
+void PlayerManager::loadChosenPool() {
+    if (salaryCapType != SalaryCapType::None) {
+        loadSalaryCapInfo();
+    }
+    loadTeams();
+    loadPlayers();
+    loadAllPlayerInfo();
+    loadAllPlayerStats();
+}
+
 }  // namespace rostrix

@@ -54,6 +54,11 @@ public:
     void loadPlayerStats(unsigned position);
     void loadAllPlayerStats();
 
+    // Reads the rest of the chosen pool, as the main window does once the settings are read:
+    // the salary caps (unless the pool has none), team games, rosters, player team and cost,
+    // then the statistics.
+    void loadChosenPool();
+
     std::vector<std::vector<Player>>& sortableLists() { return positionPlayers; }
 
 private:

@@ -112,13 +112,7 @@ void MainFrame::addPages() {
 }
 
 void MainFrame::loadPoolIntoWindow() {
-    if (playerManager.salaryCapType != SalaryCapType::None) {
-        playerManager.loadSalaryCapInfo();
-    }
-    playerManager.loadTeams();
-    playerManager.loadPlayers();
-    playerManager.loadAllPlayerInfo();
-    playerManager.loadAllPlayerStats();
+    playerManager.loadChosenPool();
 
     buildWeeklyWeightingsTab();
 

@@ -57,11 +57,7 @@ SeasonPool::SeasonPool() {
     ConsoleCapture quiet;
     manager = std::make_unique<PlayerManager>();
     manager->loadPoolSeasonInfo(0);
-    manager->loadSalaryCapInfo();
-    manager->loadTeams();
-    manager->loadPlayers();
-    manager->loadAllPlayerInfo();
-    manager->loadAllPlayerStats();
+    manager->loadChosenPool();
 }
 
 const Player& SeasonPool::player(const std::string& name) const {

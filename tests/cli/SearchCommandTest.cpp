@@ -32,11 +32,7 @@ protected:
         ConsoleCapture quiet;
         PlayerManager pool;
         pool.loadPoolSeasonInfo(0);
-        pool.loadSalaryCapInfo();
-        pool.loadTeams();
-        pool.loadPlayers();
-        pool.loadAllPlayerInfo();
-        pool.loadAllPlayerStats();
+        pool.loadChosenPool();
         const WeekWeights weights(pool.getWeekCount(), 1);
         const int sortWeek = key == SortKey::ByName ? 0 : week;
         pool.sortBy(key, sortWeek, weights);

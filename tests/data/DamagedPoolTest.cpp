@@ -33,7 +33,7 @@ TEST_F(DamagedPoolTest, APoolNameWithANulIsSkippedAndTheCatalogueStillLoads) {
     PlayerManager manager;
     EXPECT_EQ(manager.getPoolNames(), Names{"Demo_Pool"});
     manager.loadPoolSeasonInfo(0);
-    loadChosenPool(manager);
+    manager.loadChosenPool();
     EXPECT_EQ(
         console.text(),
         "PlayerManager::getPools: Skipped pool 1 of pools.dat: its name holds a control "

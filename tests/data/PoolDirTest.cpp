@@ -41,16 +41,6 @@ void PoolDirTest::addPlayers(PlayerManager& manager, unsigned position,
     }
 }
 
-void PoolDirTest::loadChosenPool(PlayerManager& manager) {
-    if (manager.salaryCapType != SalaryCapType::None) {
-        manager.loadSalaryCapInfo();
-    }
-    manager.loadTeams();
-    manager.loadPlayers();
-    manager.loadAllPlayerInfo();
-    manager.loadAllPlayerStats();
-}
-
 std::vector<std::string> PoolDirTest::rosterNames(const PlayerManager& manager, unsigned position) {
     std::vector<std::string> names;
     for (const Player& player : manager.positionPlayers.at(position)) {

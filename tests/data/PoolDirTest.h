@@ -29,7 +29,6 @@ public:
                            const std::vector<std::string>& names);
     // The main window's load of the chosen pool, in its order: caps (unless the pool has
     // none), teams, rosters, player info, statistics.
-    static void loadChosenPool(PlayerManager& manager);
     // Names of a position's roster, in order.
     static std::vector<std::string> rosterNames(const PlayerManager& manager, unsigned position);
 

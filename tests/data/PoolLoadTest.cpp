@@ -44,7 +44,7 @@ TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
     PlayerManager manager;
     ASSERT_EQ(manager.getPoolNames(), Names{"Hockey"});
     manager.loadPoolSeasonInfo(0);
-    loadChosenPool(manager);
+    manager.loadChosenPool();
 
     EXPECT_EQ(console.text(),
               "loadTeams: Couldn't open ./data/Hockey/games3.txt\n"

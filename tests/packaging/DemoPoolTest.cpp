@@ -45,11 +45,7 @@ protected:
     static std::string loadDemo(PlayerManager& manager) {
         ::testing::internal::CaptureStdout();
         manager.loadPoolSeasonInfo(0);
-        manager.loadSalaryCapInfo();
-        manager.loadTeams();
-        manager.loadPlayers();
-        manager.loadAllPlayerInfo();
-        manager.loadAllPlayerStats();
+        manager.loadChosenPool();
         return ::testing::internal::GetCapturedStdout();
     }
 
