@@ -1,38 +1,26 @@
 #include "ListedWeeks.h"
 
-#include <fstream>
+#include <algorithm>
 
-#include "PoolFiles.h"
-#include "TextUtil.h"
+#include "WeekFiles.h"
 
 namespace rostrix {
 
 namespace {
 
-// Both series hold triples whose first line is the name; a last triple that lacks one of its
-// value lines is not read by the loaders, so it lists nobody here either.
-bool tripleFileListsName(std::istream& in, const std::string& name) {
-    std::string nameLine;
-    std::string valueLine;
-    while (readLine(in, nameLine)) {
-        if (!readLine(in, valueLine) || !readLine(in, valueLine)) {
-            return false;
-        }
-        if (trimWhitespace(nameLine) == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<bool> weeksListing(const std::string& directory, const char* stem,
+// A last entry that lacks one of its value lines is not read by the loaders, so it lists
+// nobody here either. A file that cannot be read now counts as listing the player.
+std::vector<bool> weeksListing(const std::string& directory, const WeekSeries& series,
                                const std::string& name, unsigned weeks) {
     std::vector<bool> listed(weeks, true);
+    std::vector<WeekFileEntry> entries;
     for (unsigned week = 0; week < weeks; ++week) {
-        std::ifstream in(poolfiles::weekly(directory, stem, week + 1));
-        if (in) {
-            listed[week] = tripleFileListsName(in, name);
+        if (!readWeekFile(weekFilePath(directory, series, week + 1), series, entries)) {
+            continue;
         }
+        listed[week] = std::any_of(entries.begin(), entries.end(), [&](const WeekFileEntry& e) {
+            return e.values.size() == series.linesPerEntry && e.values.front() == name;
+        });
     }
     return listed;
 }
@@ -41,8 +29,8 @@ std::vector<bool> weeksListing(const std::string& directory, const char* stem,
 
 ListedWeeks listedWeeks(const std::string& directory, const std::string& name, unsigned infoWeeks,
                         unsigned statsWeeks) {
-    return ListedWeeks{weeksListing(directory, "pl-info", name, infoWeeks),
-                       weeksListing(directory, "pl-stats", name, statsWeeks)};
+    return ListedWeeks{weeksListing(directory, kInfoSeries, name, infoWeeks),
+                       weeksListing(directory, kStatsSeries, name, statsWeeks)};
 }
 
 }  // namespace rostrix

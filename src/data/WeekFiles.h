@@ -6,7 +6,8 @@
 namespace rostrix {
 
 // The three weekly file series of a pool as they lie on disk, read line by line the way the
-// data store reads them, for the checks and the export that need to see what a file lists.
+// loaders read them, for whoever needs to see which names a file lists (the loaders carry an
+// absent player's last week over, so the loaded pool does not show it).
 struct WeekSeries {
     const char* stem;        // "pl-info", "pl-stats", "games"
     unsigned linesPerEntry;  // 3, 3, 2
@@ -19,7 +20,8 @@ inline constexpr WeekSeries kGamesSeries{"games", 2};
 // "<directory>/<stem><number>.txt".
 std::string weekFilePath(const std::string& directory, const WeekSeries& series, unsigned number);
 
-// How many files of the series the store reads: numbers 1, 2, ... up to the first missing one.
+// How many files of the series the store reads: numbers 1, 2, ... up to the first that is not a
+// readable regular file, and never more than a series holds.
 unsigned weekFileCount(const std::string& directory, const WeekSeries& series);
 
 // Numbers of files of the series that exist beyond the first missing number, which the store

@@ -4,20 +4,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PoolFiles.h"
 #include "TextUtil.h"
+#include "WeeklyFileSeries.h"
 
 namespace rostrix {
 
 std::string weekFilePath(const std::string& directory, const WeekSeries& series, unsigned number) {
-    return directory + "/" + series.stem + std::to_string(number) + ".txt";
+    return poolfiles::weekly(directory, series.stem, number);
 }
 
 unsigned weekFileCount(const std::string& directory, const WeekSeries& series) {
-    unsigned count = 0;
-    while (std::ifstream(weekFilePath(directory, series, count + 1))) {
-        ++count;
-    }
-    return count;
+    return WeeklyFileSeries(directory, series.stem).filesAhead();
 }
 
 std::vector<unsigned> unreadWeekNumbers(const std::string& directory, const WeekSeries& series) {
@@ -47,8 +45,8 @@ std::vector<unsigned> unreadWeekNumbers(const std::string& directory, const Week
 bool readWeekFile(const std::string& path, const WeekSeries& series,
                   std::vector<WeekFileEntry>& entries) {
     entries.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in;
+    if (!poolfiles::openRegularFile(path, in)) {
         return false;
     }
     std::string line;
