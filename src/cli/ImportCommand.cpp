@@ -6,11 +6,11 @@
 
 #include "ColumnMapping.h"
 #include "CsvTable.h"
-#include "FileBatch.h"
 #include "ImportedWeek.h"
 #include "NameFolding.h"
 #include "NameMatcher.h"
 #include "PoolSession.h"
+#include "SafeFile.h"
 #include "TextList.h"
 #include "TextUtil.h"
 #include "WeekFileText.h"
@@ -154,7 +154,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
 
     std::vector<std::string> unmatched;
     std::vector<std::string> notes;
-    std::vector<PlannedFile> files;
+    std::vector<FileContent> files;
     std::vector<std::string> summaries;
     for (const ImportSource& source : sources) {
         if (source.path->empty()) {
@@ -186,7 +186,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             unmatched.insert(unmatched.end(), absent.begin(), absent.end());
         }
         const std::string path = weekFilePath(session.directory(), *source.series, week);
-        files.push_back(PlannedFile{
+        files.push_back(FileContent{
             path, weekFileText(source.kind, imported.entries,
                                [&](const std::string& name) { return session.positionOf(name); })});
         const size_t count = imported.entries.size();
@@ -218,7 +218,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
         return 0;
     }
-    if (!writeFilesTogether(files, message)) {
+    if (!replaceFiles(files, message)) {
         err << message << "\nNothing written.\n";
         return 1;
     }
