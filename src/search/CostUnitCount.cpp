@@ -8,6 +8,8 @@
 #include <numeric>
 #include <vector>
 
+#include "CostUnits.h"
+
 namespace rostrix {
 
 namespace {
@@ -72,43 +74,23 @@ bool countWithinCapByCostUnits(const SearchProblem& problem, const CapTest& cap,
     if (countTeamsExactly(problem) == kLargestCount) {
         return false;  // partial counts might not fit
     }
-    std::vector<PositionUnits> positions;
-    Wide cheapestTeam = 0;
-    std::int64_t unit = 0;
-    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
-        if (problem.picks[p] == 0) {
-            continue;
-        }
-        const std::vector<double>& costs = problem.costs[p];
-        const double cheapest = *std::min_element(costs.begin(), costs.end());
-        PositionUnits position;
-        position.picks = problem.picks[p];
-        for (const double cost : costs) {
-            // Whole numbers below 2^52 in magnitude (the sums are exact), so the difference is.
-            const std::int64_t above = static_cast<std::int64_t>(cost - cheapest);
-            position.units.push_back(above);
-            unit = std::gcd(unit, above);
-        }
-        cheapestTeam += static_cast<Wide>(cheapest) * position.picks;
-        positions.push_back(std::move(position));
-    }
-    if (unit == 0) {
-        unit = 1;  // every candidate of a position costs the same
-    }
-    const Wide room = static_cast<Wide>(cap.boundCap) - cheapestTeam;
-    if (room < 0) {
+    const CostUnits measured = measureInCostUnits(problem, cap);
+    if (measured.capUnits < 0) {
         count = 0;
         return true;
     }
-    // Team costs from 0 to capUnits units above the cheapest team are within the cap.
-    const Wide capUnits = room / unit;
+    std::vector<PositionUnits> positions;
+    for (const CostUnits::Position& measuredPosition : measured.positions) {
+        PositionUnits position;
+        position.picks = measuredPosition.picks;
+        position.units = measuredPosition.units;
+        positions.push_back(std::move(position));
+    }
+    const Wide capUnits = measured.capUnits;
     std::size_t entries = 0;
     double steps = 0;
     Wide combinedLength = 1;
     for (PositionUnits& position : positions) {
-        for (std::int64_t& w : position.units) {
-            w /= unit;
-        }
         std::vector<std::int64_t> dearest = position.units;
         std::partial_sort(dearest.begin(), dearest.begin() + position.picks, dearest.end(),
                           std::greater<std::int64_t>());

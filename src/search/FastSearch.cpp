@@ -7,6 +7,7 @@
 #include "SearchEngines.h"
 #include "SearchProblem.h"
 #include "SumAccuracy.h"
+#include "TransformCostCount.h"
 #include "ValidTeamCounter.h"
 
 namespace rostrix {
@@ -35,6 +36,15 @@ ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
         return valid;
     }
     ValidTeamCounter counter(problem, cap, options, cancel);
+    // Whole costs too fine for the tables, such as whole dollars: by cost with transforms,
+    // when that takes less work than walking one group against the other.
+    if (costs.exact && countWithinCapByTransforms(problem, cap, options.transformBlockLength,
+                                                  counter.estimatedWork(), cancel, valid)) {
+        return valid;
+    }
+    if (isRequested(cancel)) {
+        return 0;
+    }
     return counter.count();
 }
 

@@ -82,9 +82,9 @@ void ValidTeamCounter::chooseGroups(std::size_t maxGroupSize) {
                 continue;
             }
             const double depth = std::log2(size + 1) + 1;
-            const double work = size * depth + teams / size * depth;
-            if (work < bestWork) {
-                bestWork = work;
+            const double splitWork = size * depth + teams / size * depth;
+            if (splitWork < bestWork) {
+                bestWork = splitWork;
                 bestMask = mask;
             }
         }
@@ -92,6 +92,7 @@ void ValidTeamCounter::chooseGroups(std::size_t maxGroupSize) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         (bestMask & (1UL << i) ? sortedParts : walkedParts).push_back(parts[i]);
     }
+    work = bestWork;
 }
 
 void ValidTeamCounter::collectSortedGroup() {

@@ -27,6 +27,8 @@ public:
 
     // The count; meaningless once a cancel was requested.
     [[nodiscard]] ExactCount count();
+    // The steps count() takes, about a comparison each.
+    [[nodiscard]] double estimatedWork() const { return work; }
 
 private:
     struct Part {
@@ -60,6 +62,7 @@ private:
     const CancelFlag* cancelFlag;
     std::uint64_t untilCancelCheck = 0;
     bool cancelled = false;
+    double work = 0;
     ExactCount validCount = 0;
     ExactCount unclearCount = 0;  // sums whose side of the cap the order of addition decides
     bool settling = false;        // second walk: decide the unclear sums one by one

@@ -1,0 +1,93 @@
+#include "CostGroup.h"
+
+#include <algorithm>
+
+#include "TeamCount.h"
+
+namespace rostrix {
+
+CostGroup::CostGroup(const std::vector<const CostUnits::Position*>& positions) {
+    for (const CostUnits::Position* position : positions) {
+        Member member;
+        member.picks = position->picks;
+        member.costs = position->units;
+        std::sort(member.costs.begin(), member.costs.end());
+        member.prefix.assign(member.costs.size() + 1, 0);
+        for (std::size_t i = 0; i < member.costs.size(); ++i) {
+            member.prefix[i + 1] = member.prefix[i] + member.costs[i];
+        }
+        members.push_back(std::move(member));
+    }
+    std::int64_t cheapestAfter = 0;
+    std::int64_t dearestAfter = 0;
+    for (std::size_t m = members.size(); m-- > 0;) {
+        Member& member = members[m];
+        member.cheapestAfter = cheapestAfter;
+        member.dearestAfter = dearestAfter;
+        const std::size_t n = member.costs.size();
+        cheapestAfter += member.prefix[member.picks];
+        dearestAfter += member.prefix[n] - member.prefix[n - member.picks];
+    }
+    lowest = cheapestAfter;
+    highest = dearestAfter;
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        const Member& member = members[m];
+        ExactCount sets = 0;
+        if (!exactWideBinomial(member.costs.size(), member.picks, sets) ||
+            __builtin_mul_overflow(setCount, sets, &setCount)) {
+            setCount = kLargestCount;
+        }
+        const bool searched = m + 1 == members.size();
+        visits *= binomialAsDouble(member.costs.size(), member.picks - (searched ? 1 : 0));
+    }
+}
+
+void CostGroup::tally(std::int64_t from, std::size_t length, std::uint32_t* counts) const {
+    low = from;
+    high = from + static_cast<std::int64_t>(length);
+    out = counts;
+    if (members.empty()) {
+        if (low <= 0 && 0 < high) {
+            ++counts[-low];
+        }
+        return;
+    }
+    descend(0, members[0].picks, 0, 0);
+}
+
+// Costs are ascending, so once the cheapest completion of an index reaches the end of the
+// range, every later index does too.
+void CostGroup::descend(std::size_t m, unsigned remaining, std::size_t start,
+                        std::int64_t sum) const {
+    const Member& member = members[m];
+    const std::vector<std::int64_t>& costs = member.costs;
+    const std::size_t n = costs.size();
+    if (remaining == 1 && m + 1 == members.size()) {
+        const auto first = std::lower_bound(costs.begin() + static_cast<std::ptrdiff_t>(start),
+                                            costs.end(), low - sum);
+        for (auto it = first; it != costs.end() && sum + *it < high; ++it) {
+            ++out[sum + *it - low];
+        }
+        return;
+    }
+    // The dearest completion of a partial set with index a: the remaining - 1 dearest.
+    const std::int64_t dearestRest = member.prefix[n] - member.prefix[n - remaining + 1];
+    for (std::size_t a = start; a + remaining <= n; ++a) {
+        const std::int64_t cheapest =
+            sum + member.prefix[a + remaining] - member.prefix[a] + member.cheapestAfter;
+        if (cheapest >= high) {
+            break;
+        }
+        const std::int64_t next = sum + costs[a];
+        if (next + dearestRest + member.dearestAfter < low) {
+            continue;
+        }
+        if (remaining > 1) {
+            descend(m, remaining - 1, a + 1, next);
+        } else {
+            descend(m + 1, members[m + 1].picks, 0, next);
+        }
+    }
+}
+
+}  // namespace rostrix

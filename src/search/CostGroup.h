@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "CostUnits.h"
+#include "ExactCount.h"
+
+namespace rostrix {
+
+// The index sets of some positions taken together, by their total cost in units: tallies how
+// many of them cost each amount in a range, without visiting those outside it. The last pick
+// of the last member is found by binary search among its cost-sorted candidates, so a tally
+// visits C(n, k - 1) sets of that member instead of C(n, k). A group without members has one
+// set, of cost 0.
+class CostGroup {
+public:
+    CostGroup() = default;
+    // `members` from CostUnits::positions; the last one is searched.
+    explicit CostGroup(const std::vector<const CostUnits::Position*>& members);
+
+    [[nodiscard]] std::int64_t cheapest() const { return lowest; }
+    [[nodiscard]] std::int64_t dearest() const { return highest; }
+    [[nodiscard]] ExactCount sets() const { return setCount; }
+    // Partial sets a tally visits at most.
+    [[nodiscard]] double visitsPerTally() const { return visits; }
+
+    // counts[c - from] += the number of sets of cost c, for from <= c < from + length.
+    void tally(std::int64_t from, std::size_t length, std::uint32_t* counts) const;
+
+private:
+    struct Member {
+        unsigned picks = 0;
+        std::vector<std::int64_t> costs;   // ascending
+        std::vector<std::int64_t> prefix;  // prefix[i]: the i cheapest together
+        std::int64_t cheapestAfter = 0;    // the later members' cheapest sets together
+        std::int64_t dearestAfter = 0;     // and their dearest
+    };
+
+    void descend(std::size_t member, unsigned remaining, std::size_t start, std::int64_t sum) const;
+
+    std::vector<Member> members;
+    std::int64_t lowest = 0;
+    std::int64_t highest = 0;
+    ExactCount setCount = 1;
+    double visits = 1;
+    // The range of the running tally.
+    mutable std::int64_t low = 0;
+    mutable std::int64_t high = 0;  // exclusive
+    mutable std::uint32_t* out = nullptr;
+};
+
+}  // namespace rostrix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+#include "CancelFlag.h"
+#include "CapTest.h"
+#include "ExactCount.h"
+#include "SearchProblem.h"
+
+namespace rostrix {
+
+// Counts the teams within the cap by cost when every cost is a whole number, however fine
+// the unit (whole dollars): the positions are split into three groups A, B and C, and the
+// count is the sum over costs s of (teams of A and B costing s) x (sets of C costing at most
+// cap - s). The first factor is a convolution of A's and B's counts by cost, taken in blocks
+// of `blockLength` costs with a modular transform so that memory stays bounded (about
+// 16 x blockLength bytes); C's counts are tallied one window at a time. Exact: it gives up
+// when a convolved count could reach the transform's modulus.
+//
+// Gives up (false) when it would take more than `mostWork` steps (about a transform
+// butterfly each), when no split keeps every group's counts in 32 bits, or when a cancel was
+// requested; `count` is set only on success.
+[[nodiscard]] bool countWithinCapByTransforms(const SearchProblem& problem, const CapTest& cap,
+                                              std::size_t blockLength, double mostWork,
+                                              const CancelFlag* cancel, ExactCount& count);
+
+}  // namespace rostrix

@@ -1,0 +1,184 @@
+// Counting the teams within the cap by cost with transforms, the way whole-dollar costs are
+// counted: against the plain engine on small problems, against the walked count on a
+// whole-dollar pool, and against an independent count by cost beyond 2^53 teams.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "CapTest.h"
+#include "CostUnits.h"
+#include "ExactCount.h"
+#include "RandomProblems.h"
+#include "SearchEngines.h"
+#include "SumAccuracy.h"
+#include "TransformCostCount.h"
+#include "ValidTeamCounter.h"
+
+namespace rostrix {
+
+namespace {
+
+constexpr double kAnyWork = std::numeric_limits<double>::infinity();
+// From one cost per block, the most blocks and block pairs, to one block for every cost.
+constexpr std::size_t kBlockLengths[] = {1, 2, 8, 64, 1024, std::size_t{1} << 20};
+
+CapTest capTestOf(const SearchProblem& problem) {
+    return makeCapTest(problem.salaryCap, analyseSums(problem.picks, problem.costs));
+}
+
+bool hasWholeCostsAndSomeTeamsWithin(const SearchProblem& problem) {
+    const SumAccuracy costs = analyseSums(problem.picks, problem.costs);
+    return costs.usable && costs.exact && countTeamsExactly(problem) > 0 &&
+           makeCapTest(problem.salaryCap, costs).reach == CapReach::SomeTeams;
+}
+
+ExactCount plainValidCount(const SearchProblem& problem) {
+    std::ostringstream out;
+    return runPlainSearch(problem, out).valid;
+}
+
+// Costs moved by up to 9 each: no common unit any more.
+SearchProblem withOddDollars(SearchProblem problem, std::mt19937_64& rng) {
+    std::uniform_int_distribution<int> dollars(0, 9);
+    for (std::vector<double>& costs : problem.costs) {
+        for (double& cost : costs) {
+            cost += dollars(rng);
+        }
+    }
+    return problem;
+}
+
+TEST(TransformCostCountTest, MatchesThePlainCountOnRandomWholeCostsAtEveryBlockLength) {
+    std::mt19937_64 rng(424242);
+    int checked = 0;
+    for (int i = 0; i < 3000 && checked < 300; ++i) {
+        SearchProblem problem = randomProblem(rng, 3000);
+        if (i % 2 == 1) {
+            problem = withOddDollars(problem, rng);
+        }
+        if (!hasWholeCostsAndSomeTeamsWithin(problem)) {
+            continue;
+        }
+        ++checked;
+        const ExactCount expected = plainValidCount(problem);
+        const CostUnits units = measureInCostUnits(problem, capTestOf(problem));
+        for (const std::size_t blockLength : kBlockLengths) {
+            // Few blocks of many costs, or many of few where the costs within the cap are few.
+            if (units.capUnits / static_cast<__int128>(blockLength) > 300 ||
+                (units.capUnits > 4096 && blockLength > 1024)) {
+                continue;
+            }
+            SCOPED_TRACE("problem " + std::to_string(i) + ", blocks of " +
+                         std::to_string(blockLength));
+            ExactCount count = 0;
+            ASSERT_TRUE(countWithinCapByTransforms(problem, capTestOf(problem), blockLength,
+                                                   kAnyWork, nullptr, count));
+            ASSERT_EQ(decimalText(count), decimalText(expected));
+        }
+    }
+    EXPECT_GE(checked, 300);
+}
+
+// 5.7 x 10^9 teams of whole-dollar salaries, at caps letting a few teams, about half of them
+// and nearly all of them through.
+TEST(TransformCostCountTest, MatchesTheWalkedCountOnAWholeDollarPool) {
+    std::mt19937_64 rng(99);
+    std::uniform_int_distribution<int> salary(1000, 60000);
+    SearchProblem problem;
+    problem.picks = {2, 4, 3, 1};
+    for (const unsigned candidates : {16U, 24U, 16U, 8U}) {
+        std::vector<double> costs(candidates);
+        for (double& cost : costs) {
+            cost = salary(rng);
+        }
+        problem.costs.push_back(costs);
+        problem.points.emplace_back(candidates, 1.0);
+    }
+    for (const double cap : {90000.0, 305000.0, 520000.0}) {
+        problem.salaryCap = cap;
+        const CapTest capTest = capTestOf(problem);
+        ValidTeamCounter walked(problem, capTest, FastSearchOptions{});
+        const ExactCount expected = walked.count();
+        for (const std::size_t blockLength : {std::size_t{1} << 14, std::size_t{1} << 20}) {
+            SCOPED_TRACE("cap " + std::to_string(cap) + ", blocks of " +
+                         std::to_string(blockLength));
+            ExactCount count = 0;
+            ASSERT_TRUE(countWithinCapByTransforms(problem, capTest, blockLength, kAnyWork, nullptr,
+                                                   count));
+            EXPECT_EQ(decimalText(count), decimalText(expected));
+        }
+    }
+}
+
+// The number of index sets of `picks` costs at every total up to `most`, by adding one
+// candidate at a time.
+std::vector<ExactCount> setsByCost(const std::vector<double>& costs, unsigned picks,
+                                   std::size_t most) {
+    std::vector<std::vector<ExactCount>> bySize(picks + 1, std::vector<ExactCount>(most + 1, 0));
+    bySize[0][0] = 1;
+    for (const double cost : costs) {
+        const auto c = static_cast<std::size_t>(cost);
+        for (unsigned j = picks; j >= 1; --j) {
+            for (std::size_t s = most + 1; s-- > c;) {
+                bySize[j][s] += bySize[j - 1][s - c];
+            }
+        }
+    }
+    return bySize[picks];
+}
+
+// 4.26 x 10^16 teams, beyond 2^53, with distinct whole costs from 0 to 3000: the count against
+// one by cost from the positions' own tables.
+TEST(TransformCostCountTest, CountsBeyond2To53MatchAnIndependentCountByCost) {
+    std::mt19937_64 rng(5);
+    std::uniform_int_distribution<int> cost(0, 3000);
+    SearchProblem problem;
+    problem.picks = {2, 4, 3, 1};
+    for (const unsigned candidates : {80U, 120U, 80U, 20U}) {
+        std::vector<double> costs(candidates);
+        for (double& c : costs) {
+            c = cost(rng);
+        }
+        costs[0] = 0;  // cheapest team costs 0: costs are their own units
+        costs[1] = 1;
+        problem.costs.push_back(costs);
+        problem.points.emplace_back(candidates, 1.0);
+    }
+    EXPECT_GT(countTeamsExactly(problem), ExactCount{1} << 53);
+    for (const double cap : {4000.0, 11000.0}) {
+        problem.salaryCap = cap;
+        const auto most = static_cast<std::size_t>(cap);
+        std::vector<ExactCount> teams(most + 1, 0);
+        teams[0] = 1;
+        for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+            const std::vector<ExactCount> sets =
+                setsByCost(problem.costs[p], problem.picks[p], most);
+            std::vector<ExactCount> combined(most + 1, 0);
+            for (std::size_t s = 0; s <= most; ++s) {
+                for (std::size_t t = 0; s + t <= most; ++t) {
+                    combined[s + t] += teams[s] * sets[t];
+                }
+            }
+            teams = combined;
+        }
+        ExactCount expected = 0;
+        for (const ExactCount n : teams) {
+            expected += n;
+        }
+        for (const std::size_t blockLength : {std::size_t{256}, std::size_t{4096}}) {
+            SCOPED_TRACE("cap " + std::to_string(cap) + ", blocks of " +
+                         std::to_string(blockLength));
+            ExactCount count = 0;
+            ASSERT_TRUE(countWithinCapByTransforms(problem, capTestOf(problem), blockLength,
+                                                   kAnyWork, nullptr, count));
+            EXPECT_EQ(decimalText(count), decimalText(expected));
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace rostrix
