@@ -6,18 +6,21 @@
 
 namespace rostrix {
 
-// The number-theoretic transform modulo the prime 15 * 2^27 + 1, for cyclic convolutions of
-// counts that are exact as long as every convolved value stays below the modulus. Values are
-// held in 32 bits, half the memory of a floating-point transform and without rounding.
+// The number-theoretic transform modulo one of three primes below 2^31, for cyclic
+// convolutions of counts: exact modulo the prime, without rounding, in 32 bits a value. Counts
+// up to the product of several of the primes are put together from their remainders with
+// ModularTransform::combine.
 class ModularTransform {
 public:
-    static constexpr std::uint32_t kModulus = 2013265921U;
-    static constexpr unsigned kLargestLogSize = 27;
+    static constexpr std::size_t kPrimeCount = 3;
+    static constexpr std::uint32_t kPrimes[kPrimeCount] = {2013265921U, 1811939329U, 469762049U};
+    static constexpr unsigned kLargestLogSize = 26;  // every prime has roots of unity this far
 
-    // A transform of 2^logSize values, 1 <= logSize <= kLargestLogSize.
-    explicit ModularTransform(unsigned logSize);
+    // A transform of 2^logSize values modulo kPrimes[prime], 1 <= logSize <= kLargestLogSize.
+    ModularTransform(unsigned logSize, std::size_t prime);
 
     [[nodiscard]] std::size_t size() const { return length; }
+    [[nodiscard]] std::uint32_t modulus() const { return p; }
 
     // Transforms `size()` values below the modulus in place; the result is in an order of its
     // own, only good for multiplyAdd and inverseOfProducts.
@@ -28,7 +31,14 @@ public:
     // the transformed values, modulo the modulus.
     void inverseOfProducts(std::uint32_t* sums) const;
 
+    // The number below the product of the first `primes` primes (1 to 3) with the given
+    // remainders modulo each.
+    [[nodiscard]] static unsigned __int128 combine(const std::uint32_t* remainders,
+                                                   std::size_t primes);
+
 private:
+    std::uint32_t p;
+    std::uint32_t negInverse;  // -1 / p modulo 2^32
     std::size_t length;
     // twiddles[len + j]: the (2 len)-th root of unity to the power j, for every stage length
     // len, in the form the multiplication takes.

@@ -21,7 +21,6 @@ using Position = CostUnits::Position;
 using Members = std::vector<const Position*>;
 
 constexpr std::size_t kMostSplitPositions = 12;  // 3^12 splits are weighed at most
-constexpr double kBelowModulus = ModularTransform::kModulus;
 
 // What the choice of a split needs to know of a group.
 struct GroupFigures {
@@ -120,8 +119,11 @@ double workOf(const GroupFigures& a, const GroupFigures& b, const GroupFigures& 
     const double blocks = lastBlock + 1;
     const double perBlockA = a.sets / std::max(1.0, blocksA.last - blocksA.first + 1);
     const double perBlockB = b.sets / std::max(1.0, blocksB.last - blocksB.first + 1);
-    return pairs * (2 * transform + a.visits + b.visits + perBlockA + perBlockB + 4 * size) +
-           blocks * (transform + c.visits + 4 * size) + 2 * c.sets;
+    // A tally's visits and counts go to memory in no order: a few butterflies' time each.
+    constexpr double kScattered = 4;
+    return pairs * (2 * transform + 4 * size +
+                    kScattered * (a.visits + b.visits + perBlockA + perBlockB)) +
+           blocks * (transform + 4 * size + kScattered * c.visits) + kScattered * 2 * c.sets;
 }
 
 Split chooseSplit(const CostUnits& units, double capUnits, double length) {
@@ -157,7 +159,7 @@ struct BlockFigures {
     std::uint32_t largest = 0;
 };
 
-BlockFigures figuresOfBlock(const std::uint32_t* counts, std::size_t length) {
+BlockFigures figuresOfBlock(const std::vector<std::uint32_t>& counts, std::size_t length) {
     BlockFigures figures;
     for (std::size_t i = 0; i < length; ++i) {
         figures.total += counts[i];
@@ -168,6 +170,205 @@ BlockFigures figuresOfBlock(const std::uint32_t* counts, std::size_t length) {
 
 bool isRequested(const CancelFlag* cancel) {
     return cancel != nullptr && cancel->isRequested();
+}
+
+// Memory of a count with blocks of `length` costs and `primes` transform primes: the two
+// blocks being transformed, a sum and a table of roots per prime, both 2 x length values, and
+// the counts the windows of C share.
+double bytesFor(std::size_t length, std::size_t primes) {
+    return static_cast<double>(length) * 4 * ((2 + 2 * primes) * 2 + 1);
+}
+
+// The count with one split and one block length.
+class BlockCount {
+public:
+    BlockCount(const Split& split, std::int64_t cap, std::size_t blockLength)
+        : a(searchOrder(split.a)),
+          b(searchOrder(split.b)),
+          c(searchOrder(split.c)),
+          capUnits(cap),
+          length(blockLength),
+          step(static_cast<std::int64_t>(blockLength)),
+          x(2 * blockLength),
+          y(2 * blockLength),
+          firstA(a.cheapest() / step),
+          lastA(std::min(a.dearest(), cap) / step),
+          firstB(b.cheapest() / step),
+          lastB(std::min(b.dearest(), cap) / step) {}
+
+    [[nodiscard]] bool anyTeamWithin() const {
+        return a.cheapest() + b.cheapest() + c.cheapest() <= capUnits;
+    }
+
+    // Tallies every block of A and B once for the sums and largest counts that bound the
+    // convolutions, and from them the number of primes the transforms need (at most 3).
+    [[nodiscard]] std::size_t primesNeeded(const CancelFlag* cancel);
+
+    // The count, with transforms modulo `primes` primes; false when cancelled.
+    [[nodiscard]] bool count(std::size_t primes, const CancelFlag* cancel, ExactCount& result);
+
+private:
+    [[nodiscard]] std::int64_t firstPairedA(std::int64_t k) const {
+        return std::max(firstA, k - lastB);
+    }
+    [[nodiscard]] std::int64_t lastPairedA(std::int64_t k) const {
+        return std::min(lastA, k - firstB);
+    }
+    [[nodiscard]] bool hasTeams(std::int64_t i, std::int64_t j) const {
+        return inA[static_cast<std::size_t>(i - firstA)].total > 0 &&
+               inB[static_cast<std::size_t>(j - firstB)].total > 0;
+    }
+    // Block k's convolution of A and B modulo the transform's prime into `sums`; false when
+    // cancelled.
+    [[nodiscard]] bool convolveBlock(std::int64_t k, const ModularTransform& transform,
+                                     std::vector<std::uint32_t>& sums, const CancelFlag* cancel);
+    void tallyWindow(std::int64_t k);
+
+    CostGroup a;
+    CostGroup b;
+    CostGroup c;
+    std::int64_t capUnits;
+    std::size_t length;
+    std::int64_t step;
+    std::vector<std::uint32_t> x;
+    std::vector<std::uint32_t> y;
+    std::int64_t firstA;
+    std::int64_t lastA;
+    std::int64_t firstB;
+    std::int64_t lastB;
+    std::vector<BlockFigures> inA;
+    std::vector<BlockFigures> inB;
+    std::vector<std::size_t> primesOfBlock;  // by k
+    // C's counts that the next window shares with the current one: each is tallied once.
+    std::vector<std::uint32_t> shared;
+    bool firstWindow = true;
+};
+
+std::size_t BlockCount::primesNeeded(const CancelFlag* cancel) {
+    for (std::int64_t i = firstA; i <= lastA; ++i) {
+        std::fill(x.begin(), x.end(), 0);
+        a.tally(i * step, length, x.data());
+        inA.push_back(figuresOfBlock(x, length));
+    }
+    for (std::int64_t j = firstB; j <= lastB && !isRequested(cancel); ++j) {
+        std::fill(x.begin(), x.end(), 0);
+        b.tally(j * step, length, x.data());
+        inB.push_back(figuresOfBlock(x, length));
+    }
+    if (isRequested(cancel)) {
+        return 0;
+    }
+    std::size_t most = 1;
+    const std::int64_t lastBlock = capUnits / step;
+    primesOfBlock.assign(static_cast<std::size_t>(lastBlock + 1), 1);
+    for (std::int64_t k = 0; k <= lastBlock; ++k) {
+        // No value of the block's convolution exceeds the bound.
+        unsigned __int128 bound = 0;
+        for (std::int64_t i = firstPairedA(k); i <= lastPairedA(k); ++i) {
+            const BlockFigures& fromA = inA[static_cast<std::size_t>(i - firstA)];
+            const BlockFigures& fromB = inB[static_cast<std::size_t>(k - i - firstB)];
+            bound += std::min(static_cast<unsigned __int128>(fromA.total) * fromB.largest,
+                              static_cast<unsigned __int128>(fromB.total) * fromA.largest);
+        }
+        std::size_t primes = 1;
+        unsigned __int128 product = ModularTransform::kPrimes[0];
+        while (bound >= product) {
+            if (primes == ModularTransform::kPrimeCount) {
+                return ModularTransform::kPrimeCount + 1;
+            }
+            product *= ModularTransform::kPrimes[primes++];
+        }
+        primesOfBlock[static_cast<std::size_t>(k)] = primes;
+        most = std::max(most, primes);
+    }
+    return most;
+}
+
+bool BlockCount::convolveBlock(std::int64_t k, const ModularTransform& transform,
+                               std::vector<std::uint32_t>& sums, const CancelFlag* cancel) {
+    std::fill(sums.begin(), sums.end(), 0);
+    for (std::int64_t i = firstPairedA(k); i <= lastPairedA(k); ++i) {
+        if (!hasTeams(i, k - i)) {
+            continue;
+        }
+        std::fill(x.begin(), x.end(), 0);
+        a.tally(i * step, length, x.data());
+        std::fill(y.begin(), y.end(), 0);
+        b.tally((k - i) * step, length, y.data());
+        transform.forward(x.data());
+        transform.forward(y.data());
+        transform.multiplyAdd(sums.data(), x.data(), y.data());
+        if (isRequested(cancel)) {
+            return false;
+        }
+    }
+    transform.inverseOfProducts(sums.data());
+    return true;
+}
+
+// Block k's window of C: costs cap - kL - 2L + 2 to cap - kL into x.
+void BlockCount::tallyWindow(std::int64_t k) {
+    const std::int64_t windowStart = capUnits - (k + 2) * step + 2;
+    std::fill(x.begin(), x.end(), 0);
+    if (firstWindow) {
+        c.tally(windowStart, 2 * length - 1, x.data());
+        shared.resize(length - 1);
+        firstWindow = false;
+    } else {
+        std::copy(shared.begin(), shared.end(), x.begin());
+        c.tally(windowStart + step - 1, length, x.data() + length - 1);
+    }
+    std::copy(x.begin() + step, x.begin() + step + (step - 1), shared.begin());
+}
+
+// Block k holds the teams of A and B costing kL to kL + 2L - 2, whose partners in C cost at
+// most cap - kL - 2L + 2 to cap - kL: walking k down walks C's windows up.
+bool BlockCount::count(std::size_t primes, const CancelFlag* cancel, ExactCount& result) {
+    const auto size = static_cast<unsigned>(std::countr_zero(2 * length));
+    std::vector<ModularTransform> transforms;
+    std::vector<std::vector<std::uint32_t>> sums;
+    for (std::size_t r = 0; r < primes; ++r) {
+        transforms.emplace_back(size, r);
+        sums.emplace_back(2 * length);
+    }
+    ExactCount total = 0;
+    ExactCount cheaperInC = 0;  // sets of C costing less than the current window
+    for (std::int64_t k = capUnits / step; k >= 0; --k) {
+        bool anyPair = false;
+        for (std::int64_t i = firstPairedA(k); i <= lastPairedA(k); ++i) {
+            anyPair = anyPair || hasTeams(i, k - i);
+        }
+        const std::size_t blockPrimes = primesOfBlock[static_cast<std::size_t>(k)];
+        for (std::size_t r = 0; anyPair && r < blockPrimes; ++r) {
+            if (!convolveBlock(k, transforms[r], sums[r], cancel)) {
+                return false;
+            }
+        }
+        tallyWindow(k);
+        if (anyPair) {
+            ExactCount atMost = cheaperInC;
+            std::uint32_t remainders[ModularTransform::kPrimeCount];
+            for (std::size_t t = 0; t + 1 < 2 * length; ++t) {
+                atMost += x[t];
+                const std::size_t s = 2 * length - 2 - t;
+                for (std::size_t r = 0; r < blockPrimes; ++r) {
+                    remainders[r] = sums[r][s];
+                }
+                const ExactCount teams = blockPrimes == 1
+                                             ? ExactCount{remainders[0]}
+                                             : ModularTransform::combine(remainders, blockPrimes);
+                total += teams * atMost;
+            }
+        }
+        for (std::size_t t = 0; t < length; ++t) {
+            cheaperInC += x[t];
+        }
+        if (isRequested(cancel)) {
+            return false;
+        }
+    }
+    result = total;
+    return true;
 }
 
 }  // namespace
@@ -192,83 +393,31 @@ bool countWithinCapByTransforms(const SearchProblem& problem, const CapTest& cap
     const std::size_t largestLength = std::size_t{1} << (ModularTransform::kLargestLogSize - 1);
     std::size_t length = std::bit_floor(std::min(blockLength, largestLength));
     length = std::min(length, std::bit_ceil(static_cast<std::size_t>(capUnits) + 1));
+    const double memory = bytesFor(length, 1);
+    const std::size_t firstLength = length;
     const Split split =
         chooseSplit(units, static_cast<double>(capUnits), static_cast<double>(length));
     if (!(split.work <= mostWork)) {
         return false;
     }
-    const CostGroup a(searchOrder(split.a));
-    const CostGroup b(searchOrder(split.b));
-    const CostGroup c(searchOrder(split.c));
-    if (a.cheapest() + b.cheapest() + c.cheapest() > capUnits) {
-        count = 0;
-        return true;
-    }
-
-    const auto step = static_cast<std::int64_t>(length);
-    const std::size_t size = 2 * length;
-    const ModularTransform transform(static_cast<unsigned>(std::countr_zero(size)));
-    std::vector<std::uint32_t> sums(size);
-    std::vector<std::uint32_t> x(size);
-    std::vector<std::uint32_t> y(size);
-    const std::int64_t firstA = a.cheapest() / step;
-    const std::int64_t lastA = std::min(a.dearest(), capUnits) / step;
-    const std::int64_t firstB = b.cheapest() / step;
-    const std::int64_t lastB = std::min(b.dearest(), capUnits) / step;
-    ExactCount total = 0;
-    ExactCount cheaperInC = 0;  // sets of C costing less than the current window
-    // Block k holds the teams of A and B costing kL to kL + 2L - 2, whose partners in C cost
-    // at most cap - kL - 2L + 2 to cap - kL: walking k down walks C's windows up.
-    for (std::int64_t k = capUnits / step; k >= 0; --k) {
-        std::fill(sums.begin(), sums.end(), 0);
-        bool anyPair = false;
-        __int128 bound = 0;  // no count of the block's convolution exceeds it
-        for (std::int64_t i = std::max(firstA, k - lastB); i <= std::min(lastA, k - firstB); ++i) {
-            std::fill(x.begin(), x.end(), 0);
-            a.tally(i * step, length, x.data());
-            const BlockFigures inA = figuresOfBlock(x.data(), length);
-            if (inA.total == 0) {
-                continue;
-            }
-            std::fill(y.begin(), y.end(), 0);
-            b.tally((k - i) * step, length, y.data());
-            const BlockFigures inB = figuresOfBlock(y.data(), length);
-            if (inB.total == 0) {
-                continue;
-            }
-            bound += std::min(static_cast<__int128>(inA.total) * inB.largest,
-                              static_cast<__int128>(inB.total) * inA.largest);
-            if (bound >= static_cast<__int128>(kBelowModulus)) {
-                return false;
-            }
-            transform.forward(x.data());
-            transform.forward(y.data());
-            transform.multiplyAdd(sums.data(), x.data(), y.data());
-            anyPair = true;
-            if (isRequested(cancel)) {
-                return false;
-            }
+    // Many teams at one cost need more primes, in shorter blocks to stay within the memory.
+    for (;;) {
+        BlockCount blocks(split, capUnits, length);
+        if (!blocks.anyTeamWithin()) {
+            count = 0;
+            return true;
         }
-        const std::int64_t windowStart = capUnits - (k + 2) * step + 2;
-        std::fill(x.begin(), x.end(), 0);
-        c.tally(windowStart, size - 1, x.data());
-        if (anyPair) {
-            transform.inverseOfProducts(sums.data());
-            ExactCount atMost = cheaperInC;
-            for (std::size_t t = 0; t + 1 < size; ++t) {
-                atMost += x[t];
-                total += static_cast<ExactCount>(sums[size - 2 - t]) * atMost;
-            }
-        }
-        for (std::size_t t = 0; t < length; ++t) {
-            cheaperInC += x[t];
-        }
-        if (isRequested(cancel)) {
+        const std::size_t primes = blocks.primesNeeded(cancel);
+        if (primes > ModularTransform::kPrimeCount || isRequested(cancel)) {
             return false;
         }
+        if (bytesFor(length, primes) <= memory || length == 1) {
+            // Each prime repeats the transforms, and halved blocks double them.
+            const double slower = static_cast<double>(primes * (firstLength / length));
+            return split.work * slower <= mostWork && blocks.count(primes, cancel, count);
+        }
+        length /= 2;
     }
-    count = total;
-    return true;
 }
 
 }  // namespace rostrix

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 
 #include "OutcomeMatchers.h"
@@ -24,17 +25,23 @@ std::string describe(const SearchProblem& problem) {
     return text.str();
 }
 
-// The fast engine against the plain one on many random problems: half of them with its
-// default tuning (whole costs counted by cost), the other half with tunings that force its
-// coarse bounds, its walked counting and its two ways of settling costs at the cap.
+// The fast engine against the plain one on many random problems: some with its default
+// tuning (whole costs counted by cost), the others with tunings that force its coarse bounds,
+// its walked counting, its two ways of settling costs at the cap, and counting by cost with
+// transforms in blocks of 4 costs.
 TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
-    const FastSearchOptions tunings[] = {
-        {}, {3, std::size_t{1} << 23, 0, 1000000, 0}, {}, {1, 1, 0, 4, 0}, {}, {8, 40, 2, 30, 64}};
+    const FastSearchOptions tunings[] = {{},
+                                         {3, std::size_t{1} << 23, 0, 1000000, 0},
+                                         {},
+                                         {1, 1, 0, 4, 0},
+                                         {},
+                                         {8, 40, 2, 30, 64},
+                                         {8, 1, 2, 30, 0, 4}};
     std::mt19937_64 rng(20240601);
     constexpr int problems = 3000;
     for (int i = 0; i < problems; ++i) {
         const SearchProblem problem = randomProblem(rng, 4000);
-        const FastSearchOptions& tuning = tunings[i % 6];
+        const FastSearchOptions& tuning = tunings[i % std::size(tunings)];
         const EngineRun plain =
             runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
                 return runPlainSearch(numbers, out);

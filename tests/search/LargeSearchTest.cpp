@@ -13,6 +13,7 @@
 #include "RunningCostCount.h"
 #include "SearchEngines.h"
 #include "TestPlayers.h"
+#include "TwoPriceTeams.h"
 
 namespace rostrix {
 
@@ -26,40 +27,8 @@ const std::vector<unsigned> kDearCounts = {40, 120, 60, 10};  // the first ones 
 constexpr double kCheap = 500000;
 constexpr double kDear = 1225000;
 
-// C(n, k) from Pascal's triangle, independent of the engine's own binomials.
-ExactCount pascal(unsigned n, unsigned k) {
-    std::vector<ExactCount> row(k + 1, 0);
-    row[0] = 1;
-    for (unsigned i = 1; i <= n; ++i) {
-        for (unsigned j = std::min(i, k); j >= 1; --j) {
-            row[j] += row[j - 1];
-        }
-    }
-    return row[k];
-}
-
-// Teams with at most `mostDear` dear players, counted by how many each position takes.
 ExactCount independentValidCount(unsigned mostDear) {
-    ExactCount total = 0;
-    for (unsigned a = 0; a <= kPicks[0]; ++a) {
-        for (unsigned b = 0; b <= kPicks[1]; ++b) {
-            for (unsigned c = 0; c <= kPicks[2]; ++c) {
-                for (unsigned d = 0; d <= kPicks[3]; ++d) {
-                    if (a + b + c + d > mostDear) {
-                        continue;
-                    }
-                    const unsigned dear[] = {a, b, c, d};
-                    ExactCount teams = 1;
-                    for (std::size_t p = 0; p < 4; ++p) {
-                        teams *= pascal(kDearCounts[p], dear[p]) *
-                                 pascal(kCounts[p] - kDearCounts[p], kPicks[p] - dear[p]);
-                    }
-                    total += teams;
-                }
-            }
-        }
-    }
-    return total;
+    return teamsWithAtMostDear(kPicks, kCounts, kDearCounts, mostDear);
 }
 
 // Points all different, as real projections are: a flood of teams tied with the kept ones
@@ -85,7 +54,8 @@ SearchProblem twoPriceProblem(double cap) {
 }
 
 TEST(LargeSearchTest, CountsBeyond2To53AreExact) {
-    EXPECT_EQ(decimalText(pascal(350, 4) * pascal(250, 2) * pascal(250, 3) * pascal(50, 1)),
+    EXPECT_EQ(decimalText(pascalBinomial(350, 4) * pascalBinomial(250, 2) * pascalBinomial(250, 3) *
+                          pascalBinomial(50, 1)),
               "2460991416623906250000");
     for (unsigned mostDear = 0; mostDear <= 10; ++mostDear) {
         // Each dear player adds 725000 to the 5000000 of an all-cheap team; the cap sits

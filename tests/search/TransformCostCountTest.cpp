@@ -15,6 +15,7 @@
 #include "SearchEngines.h"
 #include "SumAccuracy.h"
 #include "TransformCostCount.h"
+#include "TwoPriceTeams.h"
 #include "ValidTeamCounter.h"
 
 namespace rostrix {
@@ -175,6 +176,35 @@ TEST(TransformCostCountTest, CountsBeyond2To53MatchAnIndependentCountByCost) {
             ASSERT_TRUE(countWithinCapByTransforms(problem, capTestOf(problem), blockLength,
                                                    kAnyWork, nullptr, count));
             EXPECT_EQ(decimalText(count), decimalText(expected));
+        }
+    }
+}
+
+// Costs of 0 and 1 only: billions of teams of A and B at one cost, so the convolutions are
+// put together from two or three primes. 4.27 x 10^16 teams against a count by how many dear
+// players each position takes.
+TEST(TransformCostCountTest, ManyTeamsAtOneCostAreCountedWithMorePrimes) {
+    const std::vector<unsigned> picks = {2, 4, 3, 1};
+    const std::vector<unsigned> counts = {80, 120, 80, 20};
+    const std::vector<unsigned> dearCounts = {10, 40, 20, 5};
+    SearchProblem problem;
+    problem.picks = picks;
+    for (std::size_t p = 0; p < picks.size(); ++p) {
+        std::vector<double> costs(counts[p], 0.0);
+        std::fill(costs.begin(), costs.begin() + dearCounts[p], 1.0);
+        problem.costs.push_back(costs);
+        problem.points.emplace_back(counts[p], 1.0);
+    }
+    for (unsigned mostDear = 0; mostDear < 10; mostDear += 3) {
+        problem.salaryCap = mostDear;
+        for (const std::size_t blockLength : {std::size_t{1}, std::size_t{4}}) {
+            SCOPED_TRACE("at most " + std::to_string(mostDear) + " dear, blocks of " +
+                         std::to_string(blockLength));
+            ExactCount count = 0;
+            ASSERT_TRUE(countWithinCapByTransforms(problem, capTestOf(problem), blockLength,
+                                                   kAnyWork, nullptr, count));
+            EXPECT_EQ(decimalText(count),
+                      decimalText(teamsWithAtMostDear(picks, counts, dearCounts, mostDear)));
         }
     }
 }
