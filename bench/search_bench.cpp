@@ -41,6 +41,7 @@ enum class Costs {
     Demo,       // multiples of 25000 from 475000 to 9800000, as in the demo pool
     Dollars,    // whole dollars from 475000 to 9800000, no common unit
     Cents,      // dollars and cents from 475000 to 9800000
+    OddDollar,  // as Demo, but one player's cost off the grid by a dollar
 };
 
 double drawCost(std::mt19937_64& rng, Costs kind) {
@@ -51,6 +52,8 @@ double drawCost(std::mt19937_64& rng, Costs kind) {
             return 25000.0 * std::uniform_int_distribution<int>(19, 392)(rng);
         case Costs::Dollars:
             return std::uniform_int_distribution<int>(475000, 9800000)(rng);
+        case Costs::OddDollar:
+            return 25000.0 * std::uniform_int_distribution<int>(19, 392)(rng);
         case Costs::Cents:
             return std::uniform_int_distribution<long>(47500000, 980000000)(rng) / 100.0;
     }
@@ -77,6 +80,9 @@ SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, 
         }
         problem.costs.push_back(costs);
         problem.points.push_back(points);
+    }
+    if (kind == Costs::OddDollar) {
+        problem.costs[0][0] += 1;
     }
     // The cap that a sample of random teams meets in the wanted share.
     std::vector<double> sample;
@@ -183,6 +189,7 @@ const ScaleCase kScaleCases[] = {
     {"season-all", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo},
     {"season-all-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars},
     {"fraction-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Cents},
+    {"season-all-one-odd-dollar", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::OddDollar},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace rostrix {
 
 namespace {
@@ -139,6 +143,130 @@ void timeFirstStages(Modulus mod, Word* values, std::size_t n, const Word* w4, c
     }
 }
 
+#if defined(__x86_64__)
+// The last and first four stages with AVX2: the pairs 8 apart in two registers, those 4, 2 and
+// 1 apart brought together by shuffles in one. The short stages took a third of a transform's
+// time in the stage loop and the scalar code.
+struct VectorModulus {
+    __m256i p;
+    __m256i negInverse;
+};
+
+__attribute__((target("avx2"))) inline __m256i vectorMultiply(VectorModulus mod, __m256i a,
+                                                              __m256i b) {
+    const __m256i evenProducts = _mm256_mul_epu32(a, b);
+    const __m256i oddProducts =
+        _mm256_mul_epu32(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32));
+    const __m256i evenSums = _mm256_add_epi64(
+        evenProducts, _mm256_mul_epu32(_mm256_mul_epu32(evenProducts, mod.negInverse), mod.p));
+    const __m256i oddSums = _mm256_add_epi64(
+        oddProducts, _mm256_mul_epu32(_mm256_mul_epu32(oddProducts, mod.negInverse), mod.p));
+    const __m256i u = _mm256_blend_epi32(_mm256_srli_epi64(evenSums, 32), oddSums, 0xAA);
+    return _mm256_min_epu32(u, _mm256_sub_epi32(u, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i vectorAdd(VectorModulus mod, __m256i a, __m256i b) {
+    const __m256i s = _mm256_add_epi32(a, b);
+    return _mm256_min_epu32(s, _mm256_sub_epi32(s, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i vectorSubtract(VectorModulus mod, __m256i a,
+                                                              __m256i b) {
+    const __m256i d = _mm256_sub_epi32(a, b);
+    return _mm256_min_epu32(d, _mm256_add_epi32(d, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i rootsOf(const Word* w, int count) {
+    alignas(32) Word lanes[8];
+    for (int i = 0; i < 8; ++i) {
+        lanes[i] = w[i % count];
+    }
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+}
+
+// Stages of length 4, 2 and 1 of decimation in frequency on one block of 8.
+__attribute__((target("avx2"))) inline __m256i frequencyInRegister(VectorModulus mod, __m256i v,
+                                                                   __m256i roots4, __m256i roots2) {
+    // Length 4: lanes j and j + 4.
+    __m256i u = _mm256_permute2x128_si256(v, v, 0x00);
+    __m256i w = _mm256_permute2x128_si256(v, v, 0x11);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w),
+                           vectorMultiply(mod, vectorSubtract(mod, u, w), roots4), 0xF0);
+    // Length 2: lanes j and j + 2 of each half.
+    u = _mm256_shuffle_epi32(v, 0x44);
+    w = _mm256_shuffle_epi32(v, 0xEE);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w),
+                           vectorMultiply(mod, vectorSubtract(mod, u, w), roots2), 0xCC);
+    // Length 1: neighbouring lanes, whose root is 1.
+    u = _mm256_shuffle_epi32(v, 0xA0);
+    w = _mm256_shuffle_epi32(v, 0xF5);
+    return _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xAA);
+}
+
+// Stages of length 1, 2 and 4 of decimation in time on one block of 8.
+__attribute__((target("avx2"))) inline __m256i timeInRegister(VectorModulus mod, __m256i v,
+                                                              __m256i roots4, __m256i roots2) {
+    __m256i u = _mm256_shuffle_epi32(v, 0xA0);
+    __m256i w = _mm256_shuffle_epi32(v, 0xF5);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xAA);
+    u = _mm256_shuffle_epi32(v, 0x44);
+    w = vectorMultiply(mod, _mm256_shuffle_epi32(v, 0xEE), roots2);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xCC);
+    u = _mm256_permute2x128_si256(v, v, 0x00);
+    w = vectorMultiply(mod, _mm256_permute2x128_si256(v, v, 0x11), roots4);
+    return _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xF0);
+}
+
+// The last four stages (length 8 to 1) on each block of 16.
+__attribute__((target("avx2"))) void frequencyLastStagesAvx2(Modulus scalar, Word* values,
+                                                             std::size_t n, const Word* twiddles) {
+    const VectorModulus mod{_mm256_set1_epi32(static_cast<int>(scalar.p)),
+                            _mm256_set1_epi32(static_cast<int>(scalar.negInverse))};
+    const __m256i roots8 = rootsOf(twiddles + 8, 8);
+    const __m256i roots4 = rootsOf(twiddles + 4, 4);
+    const __m256i roots2 = rootsOf(twiddles + 2, 2);
+    for (std::size_t i = 0; i < n; i += 16) {
+        auto* low = reinterpret_cast<__m256i*>(values + i);
+        auto* high = reinterpret_cast<__m256i*>(values + i + 8);
+        const __m256i x = _mm256_loadu_si256(low);
+        const __m256i y = _mm256_loadu_si256(high);
+        const __m256i sum = vectorAdd(mod, x, y);
+        const __m256i difference = vectorMultiply(mod, vectorSubtract(mod, x, y), roots8);
+        _mm256_storeu_si256(low, frequencyInRegister(mod, sum, roots4, roots2));
+        _mm256_storeu_si256(high, frequencyInRegister(mod, difference, roots4, roots2));
+    }
+}
+
+// The first four stages (length 1 to 8) on each block of 16.
+__attribute__((target("avx2"))) void timeFirstStagesAvx2(Modulus scalar, Word* values,
+                                                         std::size_t n, const Word* twiddles) {
+    const VectorModulus mod{_mm256_set1_epi32(static_cast<int>(scalar.p)),
+                            _mm256_set1_epi32(static_cast<int>(scalar.negInverse))};
+    const __m256i roots8 = rootsOf(twiddles + 8, 8);
+    const __m256i roots4 = rootsOf(twiddles + 4, 4);
+    const __m256i roots2 = rootsOf(twiddles + 2, 2);
+    for (std::size_t i = 0; i < n; i += 16) {
+        auto* low = reinterpret_cast<__m256i*>(values + i);
+        auto* high = reinterpret_cast<__m256i*>(values + i + 8);
+        const __m256i x = timeInRegister(mod, _mm256_loadu_si256(low), roots4, roots2);
+        const __m256i y = vectorMultiply(
+            mod, timeInRegister(mod, _mm256_loadu_si256(high), roots4, roots2), roots8);
+        _mm256_storeu_si256(low, vectorAdd(mod, x, y));
+        _mm256_storeu_si256(high, vectorSubtract(mod, x, y));
+    }
+}
+
+#endif
+
+bool hasAvx2() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 __attribute__((target_clones("avx512f", "avx2", "default"))) void multiplyAddValues(
     Modulus mod, Word* sums, const Word* x, const Word* y, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -148,8 +276,11 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void multiplyAddVal
 
 }  // namespace
 
-ModularTransform::ModularTransform(unsigned logSize, std::size_t prime)
-    : p(kPrimes[prime]), negInverse(negatedInverse(p)), length(std::size_t{1} << logSize) {
+ModularTransform::ModularTransform(unsigned logSize, std::size_t prime, Stages stages)
+    : p(kPrimes[prime]),
+      negInverse(negatedInverse(p)),
+      length(std::size_t{1} << logSize),
+      vectorStages(stages == Stages::Fastest && hasAvx2()) {
     assert(logSize >= 1 && logSize <= kLargestLogSize && prime < kPrimeCount);
     const Modulus mod{p, negInverse};
     twiddles.assign(length, 0);
@@ -168,10 +299,17 @@ ModularTransform::ModularTransform(unsigned logSize, std::size_t prime)
 
 void ModularTransform::forward(std::uint32_t* values) const {
     const Modulus mod{p, negInverse};
+    const bool vector = vectorStages && length >= 16;
     std::size_t len = length / 2;
-    for (; len >= 8; len >>= 1) {
+    for (; len >= (vector ? 16 : 8); len >>= 1) {
         frequencyStage(mod, values, length, len, twiddles.data() + len);
     }
+#if defined(__x86_64__)
+    if (vector) {
+        frequencyLastStagesAvx2(mod, values, length, twiddles.data());
+        return;
+    }
+#endif
     if (length >= 8) {
         frequencyLastStages(mod, values, length, twiddles.data() + 4, twiddles.data() + 2);
         return;
@@ -191,7 +329,13 @@ void ModularTransform::multiplyAdd(std::uint32_t* sums, const std::uint32_t* x,
 void ModularTransform::inverseOfProducts(std::uint32_t* sums) const {
     const Modulus mod{p, negInverse};
     std::size_t len = 1;
-    if (length >= 8) {
+#if defined(__x86_64__)
+    if (vectorStages && length >= 16) {
+        timeFirstStagesAvx2(mod, sums, length, twiddles.data());
+        len = 16;
+    }
+#endif
+    if (len == 1 && length >= 8) {
         timeFirstStages(mod, sums, length, twiddles.data() + 4, twiddles.data() + 2);
         len = 8;
     }

@@ -16,8 +16,12 @@ public:
     static constexpr std::uint32_t kPrimes[kPrimeCount] = {2013265921U, 1811939329U, 469762049U};
     static constexpr unsigned kLargestLogSize = 26;  // every prime has roots of unity this far
 
+    // Which code runs the stages: the fastest the processor has, or plain C++ only (what
+    // processors without AVX2 run; tests compare the two).
+    enum class Stages { Fastest, Portable };
+
     // A transform of 2^logSize values modulo kPrimes[prime], 1 <= logSize <= kLargestLogSize.
-    ModularTransform(unsigned logSize, std::size_t prime);
+    ModularTransform(unsigned logSize, std::size_t prime, Stages stages = Stages::Fastest);
 
     [[nodiscard]] std::size_t size() const { return length; }
     [[nodiscard]] std::uint32_t modulus() const { return p; }
@@ -44,6 +48,7 @@ private:
     // len, in the form the multiplication takes.
     std::vector<std::uint32_t> twiddles;
     std::uint32_t finalFactor;  // undoes the transform's length and the products' scaling
+    bool vectorStages;          // the AVX2 code for the stages of length 4, 2 and 1
 };
 
 }  // namespace rostrix

@@ -1,6 +1,6 @@
-// The modular transform's convolutions against a direct one, for each prime and every size
-// from 2 to 4096 (the sizes below 8 take the general stages only), and counts put together
-// from their remainders.
+// The modular transform's convolutions against a direct one, for each prime, every size from
+// 2 to 4096 (the sizes below 8 take the general stages only) and both kinds of stage code, and
+// counts put together from their remainders.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,7 +42,9 @@ TEST(ModularTransformTest, SumsOfProductsGiveTheSumOfCyclicConvolutions) {
     for (std::size_t prime = 0; prime < ModularTransform::kPrimeCount; ++prime) {
         const std::uint32_t p = ModularTransform::kPrimes[prime];
         for (unsigned logSize = 1; logSize <= 12; ++logSize) {
-            const ModularTransform transform(logSize, prime);
+            const auto stages = logSize % 3 == 0 ? ModularTransform::Stages::Portable
+                                                 : ModularTransform::Stages::Fastest;
+            const ModularTransform transform(logSize, prime, stages);
             const std::size_t n = transform.size();
             // Small counts as the blocks hold, and any values below the prime.
             const std::uint32_t below = logSize % 2 == 0 ? 50 : p;
