@@ -16,6 +16,12 @@ CostGroup::CostGroup(const std::vector<const CostUnits::Position*>& positions) {
         for (std::size_t i = 0; i < member.costs.size(); ++i) {
             member.prefix[i + 1] = member.prefix[i] + member.costs[i];
         }
+        member.dearer.assign(member.costs.size(), static_cast<std::uint32_t>(member.costs.size()));
+        for (std::size_t i = member.costs.size() - 1; i-- > 0;) {
+            member.dearer[i] = member.costs[i + 1] > member.costs[i]
+                                   ? static_cast<std::uint32_t>(i + 1)
+                                   : member.dearer[i + 1];
+        }
         members.push_back(std::move(member));
     }
     std::int64_t cheapestAfter = 0;
@@ -63,10 +69,15 @@ void CostGroup::descend(std::size_t m, unsigned remaining, std::size_t start,
     const std::vector<std::int64_t>& costs = member.costs;
     const std::size_t n = costs.size();
     if (remaining == 1 && m + 1 == members.size()) {
-        const auto first = std::lower_bound(costs.begin() + static_cast<std::ptrdiff_t>(start),
-                                            costs.end(), low - sum);
-        for (auto it = first; it != costs.end() && sum + *it < high; ++it) {
-            ++out[sum + *it - low];
+        // Candidates of equal cost are counted together.
+        auto i = static_cast<std::size_t>(
+            std::lower_bound(costs.begin() + static_cast<std::ptrdiff_t>(start), costs.end(),
+                             low - sum) -
+            costs.begin());
+        while (i < n && sum + costs[i] < high) {
+            const std::size_t next = member.dearer[i];
+            out[sum + costs[i] - low] += static_cast<std::uint32_t>(next - i);
+            i = next;
         }
         return;
     }

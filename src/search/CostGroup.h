@@ -32,10 +32,11 @@ public:
 private:
     struct Member {
         unsigned picks = 0;
-        std::vector<std::int64_t> costs;   // ascending
-        std::vector<std::int64_t> prefix;  // prefix[i]: the i cheapest together
-        std::int64_t cheapestAfter = 0;    // the later members' cheapest sets together
-        std::int64_t dearestAfter = 0;     // and their dearest
+        std::vector<std::int64_t> costs;    // ascending
+        std::vector<std::int64_t> prefix;   // prefix[i]: the i cheapest together
+        std::vector<std::uint32_t> dearer;  // dearer[i]: the first index costing more than i
+        std::int64_t cheapestAfter = 0;     // the later members' cheapest sets together
+        std::int64_t dearestAfter = 0;      // and their dearest
     };
 
     void descend(std::size_t member, unsigned remaining, std::size_t start, std::int64_t sum) const;

@@ -37,9 +37,12 @@ ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
     }
     ValidTeamCounter counter(problem, cap, options, cancel);
     // Whole costs too fine for the tables, such as whole dollars: by cost with transforms,
-    // when that takes less work than walking one group against the other.
+    // when that takes less time than walking one group against the other (measured: a step
+    // of the walk takes about as long as eight butterflies of a transform).
+    constexpr double kButterfliesPerWalkStep = 8;
     if (costs.exact && countWithinCapByTransforms(problem, cap, options.transformBlockLength,
-                                                  counter.estimatedWork(), cancel, valid)) {
+                                                  counter.estimatedWork() * kButterfliesPerWalkStep,
+                                                  cancel, valid)) {
         return valid;
     }
     if (isRequested(cancel)) {

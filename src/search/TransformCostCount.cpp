@@ -44,20 +44,41 @@ Members searchOrder(Members members) {
     return members;
 }
 
-GroupFigures figuresOf(const Members& unordered) {
+// A position's figures, worked out once for all the splits that are weighed.
+struct PositionFigures {
+    double cheapest = 0;
+    double dearest = 0;
+    double sets = 1;
+    double setsBeforeLastPick = 1;
+};
+
+PositionFigures figuresOfPosition(const Position& position) {
+    std::vector<std::int64_t> costs = position.units;
+    std::sort(costs.begin(), costs.end());
+    const unsigned k = position.picks;
+    const std::size_t n = costs.size();
+    PositionFigures figures;
+    for (unsigned e = 0; e < k; ++e) {
+        figures.cheapest += static_cast<double>(costs[e]);
+        figures.dearest += static_cast<double>(costs[n - 1 - e]);
+    }
+    figures.sets = binomialAsDouble(n, k);
+    figures.setsBeforeLastPick = binomialAsDouble(n, k - 1);
+    return figures;
+}
+
+// The figures of a group of positions, each position's found at its place in `positions`.
+GroupFigures figuresOf(const Members& unordered, const std::vector<Position>& positions,
+                       const std::vector<PositionFigures>& byPosition) {
     const Members members = searchOrder(unordered);
     GroupFigures figures;
     for (std::size_t m = 0; m < members.size(); ++m) {
-        std::vector<std::int64_t> costs = members[m]->units;
-        std::sort(costs.begin(), costs.end());
-        const unsigned k = members[m]->picks;
-        const std::size_t n = costs.size();
-        for (unsigned e = 0; e < k; ++e) {
-            figures.cheapest += static_cast<double>(costs[e]);
-            figures.dearest += static_cast<double>(costs[n - 1 - e]);
-        }
-        figures.sets *= binomialAsDouble(n, k);
-        figures.visits *= binomialAsDouble(n, k - (m + 1 == members.size() ? 1 : 0));
+        const PositionFigures& position =
+            byPosition[static_cast<std::size_t>(members[m] - positions.data())];
+        figures.cheapest += position.cheapest;
+        figures.dearest += position.dearest;
+        figures.sets *= position.sets;
+        figures.visits *= m + 1 == members.size() ? position.setsBeforeLastPick : position.sets;
     }
     return figures;
 }
@@ -133,8 +154,10 @@ Split chooseSplit(const CostUnits& units, double capUnits, double length) {
         return best;
     }
     std::size_t splits = 1;
-    for (std::size_t p = 0; p < count; ++p) {
+    std::vector<PositionFigures> byPosition;
+    for (const Position& position : units.positions) {
         splits *= 3;
+        byPosition.push_back(figuresOfPosition(position));
     }
     for (std::size_t code = 0; code < splits; ++code) {
         Split split;
@@ -144,8 +167,9 @@ Split chooseSplit(const CostUnits& units, double capUnits, double length) {
             group[rest % 3]->push_back(&position);
             rest /= 3;
         }
-        split.work =
-            workOf(figuresOf(split.a), figuresOf(split.b), figuresOf(split.c), capUnits, length);
+        split.work = workOf(figuresOf(split.a, units.positions, byPosition),
+                            figuresOf(split.b, units.positions, byPosition),
+                            figuresOf(split.c, units.positions, byPosition), capUnits, length);
         if (split.work < best.work) {
             best = std::move(split);
         }
@@ -166,6 +190,16 @@ BlockFigures figuresOfBlock(const std::vector<std::uint32_t>& counts, std::size_
         figures.largest = std::max(figures.largest, counts[i]);
     }
     return figures;
+}
+
+// A block's counts as the transform takes them: below its prime.
+void reduceBelow(std::uint32_t modulus, const BlockFigures& figures,
+                 std::vector<std::uint32_t>& counts) {
+    if (figures.largest >= modulus) {
+        for (std::uint32_t& count : counts) {
+            count %= modulus;
+        }
+    }
 }
 
 bool isRequested(const CancelFlag* cancel) {
@@ -293,8 +327,10 @@ bool BlockCount::convolveBlock(std::int64_t k, const ModularTransform& transform
         }
         std::fill(x.begin(), x.end(), 0);
         a.tally(i * step, length, x.data());
+        reduceBelow(transform.modulus(), inA[static_cast<std::size_t>(i - firstA)], x);
         std::fill(y.begin(), y.end(), 0);
         b.tally((k - i) * step, length, y.data());
+        reduceBelow(transform.modulus(), inB[static_cast<std::size_t>(k - i - firstB)], y);
         transform.forward(x.data());
         transform.forward(y.data());
         transform.multiplyAdd(sums.data(), x.data(), y.data());

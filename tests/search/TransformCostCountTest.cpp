@@ -209,6 +209,25 @@ TEST(TransformCostCountTest, ManyTeamsAtOneCostAreCountedWithMorePrimes) {
     }
 }
 
+// 2.14 x 10^9 index sets of one cost in each of two positions, just below 2^31: 4.6 x 10^18
+// teams of one cost, beyond the product of two primes, and counts of one cost above the third.
+TEST(TransformCostCountTest, TeamsBeyondTwoPrimesAtOneCostAreCountedWithThree) {
+    const unsigned many = 2344;  // C(2344, 3) < 2^31 <= C(2345, 3)
+    SearchProblem problem;
+    problem.picks = {3, 3, 1};
+    problem.costs = {
+        std::vector<double>(many, 7.0), std::vector<double>(many, 7.0), {0, 1, 2, 3, 4}};
+    for (const std::vector<double>& costs : problem.costs) {
+        problem.points.emplace_back(costs.size(), 1.0);
+    }
+    problem.salaryCap = 3 * 7 + 3 * 7 + 2;  // every set of the first two, 3 of the last
+    ExactCount count = 0;
+    ASSERT_TRUE(
+        countWithinCapByTransforms(problem, capTestOf(problem), 4, kAnyWork, nullptr, count));
+    EXPECT_EQ(decimalText(count),
+              decimalText(pascalBinomial(many, 3) * pascalBinomial(many, 3) * 3));
+}
+
 }  // namespace
 
 }  // namespace rostrix
