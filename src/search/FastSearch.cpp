@@ -3,6 +3,7 @@
 #include "CapTest.h"
 #include "CostUnitCount.h"
 #include "KeptTeamFinder.h"
+#include "OffGridCount.h"
 #include "ProgressLines.h"
 #include "SearchEngines.h"
 #include "SearchProblem.h"
@@ -33,6 +34,14 @@ ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
     ExactCount valid = 0;
     if (costs.exact && options.maxCostTableEntries > 0 &&
         countWithinCapByCostUnits(problem, cap, options.maxCostTableEntries, cancel, valid)) {
+        return valid;
+    }
+    // A few costs off the others' coarse unit, as one salary a dollar off: every way of taking
+    // them, and the rest by cost.
+    constexpr std::size_t kMostOffGrid = 4;
+    if (costs.exact && options.maxCostTableEntries > 0 &&
+        countWithOffGridCandidates(problem, cap, options.maxCostTableEntries, kMostOffGrid, cancel,
+                                   valid)) {
         return valid;
     }
     ValidTeamCounter counter(problem, cap, options, cancel);

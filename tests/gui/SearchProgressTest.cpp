@@ -105,15 +105,21 @@ TEST_F(SearchProgressTest, EveryDemoPlayerACandidateComputesFromTheButton) {
 // A search that runs for more than a second shows the progress dialog; its Cancel stops the
 // search, the teams of the previous search stay listed and the console says so once.
 TEST_F(SearchProgressTest, CancelInTheProgressDialogKeepsThePreviousTeams) {
-    // One cost a dollar off the common unit of 25,000: the valid teams can no longer be
-    // counted by cost, and counting them another way takes far longer than a second.
+    // Every cost moved off the steps of 25,000 by a few dollars, as whole-dollar salaries are:
+    // counting the valid teams among 10^14 then takes seconds, not milliseconds.
     copyDemoPool();
     {
         std::ifstream in("data/Demo_Pool/pl-info14.txt", std::ios::binary);
-        std::string info((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::size_t cost = info.find("1650000\r\n");
-        ASSERT_NE(cost, std::string::npos);
-        info.replace(cost, 7, "1650001");
+        std::string line;
+        std::string info;
+        for (int i = 0; std::getline(in, line); ++i) {
+            // Name, team and cost lines, each ending in CR LF.
+            if (i % 3 == 2) {
+                line = std::to_string(std::stol(line) + i % 997) + "\r";
+            }
+            info += line + "\n";
+        }
+        ASSERT_GT(info.size(), 1000u);
         std::ofstream("data/Demo_Pool/pl-info14.txt", std::ios::binary) << info;
     }
     openCopiedPool();

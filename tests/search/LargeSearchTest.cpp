@@ -72,6 +72,36 @@ TEST(LargeSearchTest, CountsBeyond2To53AreExact) {
     }
 }
 
+// One cheap winger a dollar dearer than the others: no unit coarser than a dollar is common to
+// all costs, so the teams with and without that winger are counted apart; a team with him at
+// an exact multiple of the steps is a dollar over the cap.
+TEST(LargeSearchTest, OneCostOffTheOthersUnitIsCountedApart) {
+    const std::size_t wingers = 1;
+    std::vector<unsigned> otherCounts = kCounts;
+    --otherCounts[wingers];
+    std::vector<unsigned> picksWithHim = kPicks;
+    --picksWithHim[wingers];
+    for (const unsigned mostDear : {0U, 3U, 7U}) {
+        for (const double over : {0.0, 1000.0}) {
+            SearchProblem problem = twoPriceProblem(5000000 + 725000.0 * mostDear + over);
+            problem.costs[wingers].back() = kCheap + 1;
+            std::ostringstream out;
+            const SearchOutcome outcome = runFastSearch(problem, out);
+            ExactCount expected = teamsWithAtMostDear(kPicks, otherCounts, kDearCounts, mostDear);
+            if (over > 0) {
+                expected += teamsWithAtMostDear(picksWithHim, otherCounts, kDearCounts, mostDear);
+            } else if (mostDear > 0) {
+                expected +=
+                    teamsWithAtMostDear(picksWithHim, otherCounts, kDearCounts, mostDear - 1);
+            }
+            SCOPED_TRACE("at most " + std::to_string(mostDear) + " dear, " + std::to_string(over) +
+                         " over");
+            EXPECT_EQ(decimalText(outcome.valid), decimalText(expected));
+            ASSERT_EQ(outcome.teams.size(), 25u);
+        }
+    }
+}
+
 // Costs in quarters are no whole numbers: such costs are counted by following the order of
 // addition for all teams at once, which is exact at any number of teams too.
 TEST(LargeSearchTest, CountsBeyond2To53AreExactWithFractionalCosts) {
