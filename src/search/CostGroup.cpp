@@ -48,10 +48,14 @@ CostGroup::CostGroup(const std::vector<const CostUnits::Position*>& positions) {
     }
 }
 
-void CostGroup::tally(std::int64_t from, std::size_t length, std::uint32_t* counts) const {
+void CostGroup::tally(std::int64_t from, std::size_t length, std::uint32_t* counts,
+                      const CancelFlag* cancel) const {
     low = from;
     high = from + static_cast<std::int64_t>(length);
     out = counts;
+    cancelFlag = cancel;
+    untilCancelCheck = 1;
+    stopped = false;
     if (members.empty()) {
         if (low <= 0 && 0 < high) {
             ++counts[-low];
@@ -81,9 +85,13 @@ void CostGroup::descend(std::size_t m, unsigned remaining, std::size_t start,
         }
         return;
     }
+    if (cancelFlag != nullptr && --untilCancelCheck == 0) {
+        untilCancelCheck = std::uint32_t{1} << 14;
+        stopped = cancelFlag->isRequested();
+    }
     // The dearest completion of a partial set with index a: the remaining - 1 dearest.
     const std::int64_t dearestRest = member.prefix[n] - member.prefix[n - remaining + 1];
-    for (std::size_t a = start; a + remaining <= n; ++a) {
+    for (std::size_t a = start; a + remaining <= n && !stopped; ++a) {
         const std::int64_t cheapest =
             sum + member.prefix[a + remaining] - member.prefix[a] + member.cheapestAfter;
         if (cheapest >= high) {

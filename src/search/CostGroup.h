@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CancelFlag.h"
 #include "CostUnits.h"
 #include "ExactCount.h"
 
@@ -26,8 +27,10 @@ public:
     // Partial sets a tally visits at most.
     [[nodiscard]] double visitsPerTally() const { return visits; }
 
-    // counts[c - from] += the number of sets of cost c, for from <= c < from + length.
-    void tally(std::int64_t from, std::size_t length, std::uint32_t* counts) const;
+    // counts[c - from] += the number of sets of cost c, for from <= c < from + length. Stops
+    // soon after a cancel is requested, leaving the counts incomplete.
+    void tally(std::int64_t from, std::size_t length, std::uint32_t* counts,
+               const CancelFlag* cancel = nullptr) const;
 
 private:
     struct Member {
@@ -50,6 +53,9 @@ private:
     mutable std::int64_t low = 0;
     mutable std::int64_t high = 0;  // exclusive
     mutable std::uint32_t* out = nullptr;
+    mutable const CancelFlag* cancelFlag = nullptr;
+    mutable std::uint32_t untilCancelCheck = 0;
+    mutable bool stopped = false;
 };
 
 }  // namespace rostrix

@@ -256,7 +256,7 @@ private:
     // cancelled.
     [[nodiscard]] bool convolveBlock(std::int64_t k, const ModularTransform& transform,
                                      std::vector<std::uint32_t>& sums, const CancelFlag* cancel);
-    void tallyWindow(std::int64_t k);
+    void tallyWindow(std::int64_t k, const CancelFlag* cancel);
 
     CostGroup a;
     CostGroup b;
@@ -279,14 +279,14 @@ private:
 };
 
 std::size_t BlockCount::primesNeeded(const CancelFlag* cancel) {
-    for (std::int64_t i = firstA; i <= lastA; ++i) {
+    for (std::int64_t i = firstA; i <= lastA && !isRequested(cancel); ++i) {
         std::fill(x.begin(), x.end(), 0);
-        a.tally(i * step, length, x.data());
+        a.tally(i * step, length, x.data(), cancel);
         inA.push_back(figuresOfBlock(x, length));
     }
     for (std::int64_t j = firstB; j <= lastB && !isRequested(cancel); ++j) {
         std::fill(x.begin(), x.end(), 0);
-        b.tally(j * step, length, x.data());
+        b.tally(j * step, length, x.data(), cancel);
         inB.push_back(figuresOfBlock(x, length));
     }
     if (isRequested(cancel)) {
@@ -326,10 +326,10 @@ bool BlockCount::convolveBlock(std::int64_t k, const ModularTransform& transform
             continue;
         }
         std::fill(x.begin(), x.end(), 0);
-        a.tally(i * step, length, x.data());
+        a.tally(i * step, length, x.data(), cancel);
         reduceBelow(transform.modulus(), inA[static_cast<std::size_t>(i - firstA)], x);
         std::fill(y.begin(), y.end(), 0);
-        b.tally((k - i) * step, length, y.data());
+        b.tally((k - i) * step, length, y.data(), cancel);
         reduceBelow(transform.modulus(), inB[static_cast<std::size_t>(k - i - firstB)], y);
         transform.forward(x.data());
         transform.forward(y.data());
@@ -343,16 +343,16 @@ bool BlockCount::convolveBlock(std::int64_t k, const ModularTransform& transform
 }
 
 // Block k's window of C: costs cap - kL - 2L + 2 to cap - kL into x.
-void BlockCount::tallyWindow(std::int64_t k) {
+void BlockCount::tallyWindow(std::int64_t k, const CancelFlag* cancel) {
     const std::int64_t windowStart = capUnits - (k + 2) * step + 2;
     std::fill(x.begin(), x.end(), 0);
     if (firstWindow) {
-        c.tally(windowStart, 2 * length - 1, x.data());
+        c.tally(windowStart, 2 * length - 1, x.data(), cancel);
         shared.resize(length - 1);
         firstWindow = false;
     } else {
         std::copy(shared.begin(), shared.end(), x.begin());
-        c.tally(windowStart + step - 1, length, x.data() + length - 1);
+        c.tally(windowStart + step - 1, length, x.data() + length - 1, cancel);
     }
     std::copy(x.begin() + step, x.begin() + step + (step - 1), shared.begin());
 }
@@ -380,7 +380,7 @@ bool BlockCount::count(std::size_t primes, const CancelFlag* cancel, ExactCount&
                 return false;
             }
         }
-        tallyWindow(k);
+        tallyWindow(k, cancel);
         if (anyPair) {
             ExactCount atMost = cheaperInC;
             std::uint32_t remainders[ModularTransform::kPrimeCount];

@@ -182,9 +182,15 @@ TEST(LargeSearchTest, RequestFromAnotherThreadStopsARunningSearch) {
         CancelFlag cancel;
         SearchOutcome outcome;
         std::ostringstream out;
-        // Dollar costs without a common unit keep the fast engine busy for far longer.
+        // Costs in whole dollars spread over two million keep the fast engine busy for
+        // seconds.
         SearchProblem busy = problem;
-        busy.costs[1][7] += 1;
+        for (std::size_t p = 0; p < busy.costs.size(); ++p) {
+            for (std::size_t i = 0; i < busy.costs[p].size(); ++i) {
+                busy.costs[p][i] += static_cast<double>((i * 7919 + p * 104729) % 2000000);
+            }
+        }
+        busy.salaryCap = 15000000;
         std::thread search([&] {
             outcome =
                 plain ? runPlainSearch(busy, out, &cancel) : runFastSearch(busy, out, {}, &cancel);
@@ -193,7 +199,8 @@ TEST(LargeSearchTest, RequestFromAnotherThreadStopsARunningSearch) {
         const auto requested = std::chrono::steady_clock::now();
         cancel.request();
         search.join();
-        // Sorting one group of team sums is the longest step that does not look at the flag.
+        // Sorting one group of team sums or transforming one block of costs is the longest
+        // step that does not look at the flag.
         EXPECT_LT(std::chrono::steady_clock::now() - requested, std::chrono::seconds(5));
         EXPECT_TRUE(outcome.cancelled) << (plain ? "plain" : "fast");
         EXPECT_EQ(out.str(), "");
