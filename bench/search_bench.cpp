@@ -189,6 +189,7 @@ const ScaleCase kScaleCases[] = {
     {"season-all", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo},
     {"season-all-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars},
     {"fraction-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Cents},
+    {"dollars-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Dollars},
     {"season-all-one-odd-dollar", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::OddDollar},
 };
 

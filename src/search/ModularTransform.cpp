@@ -217,40 +217,52 @@ __attribute__((target("avx2"))) inline __m256i timeInRegister(VectorModulus mod,
     return _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xF0);
 }
 
+// The modulus and the roots of the four shortest stages, in registers.
+struct ShortStages {
+    VectorModulus mod;
+    __m256i roots8;
+    __m256i roots4;
+    __m256i roots2;
+
+    __attribute__((target("avx2"))) ShortStages(Modulus scalar, const Word* twiddles)
+        : mod{_mm256_set1_epi32(static_cast<int>(scalar.p)),
+              _mm256_set1_epi32(static_cast<int>(scalar.negInverse))},
+          roots8(rootsOf(twiddles + 8, 8)),
+          roots4(rootsOf(twiddles + 4, 4)),
+          roots2(rootsOf(twiddles + 2, 2)) {}
+};
+
 // The last four stages (length 8 to 1) on each block of 16.
 __attribute__((target("avx2"))) void frequencyLastStagesAvx2(Modulus scalar, Word* values,
                                                              std::size_t n, const Word* twiddles) {
-    const VectorModulus mod{_mm256_set1_epi32(static_cast<int>(scalar.p)),
-                            _mm256_set1_epi32(static_cast<int>(scalar.negInverse))};
-    const __m256i roots8 = rootsOf(twiddles + 8, 8);
-    const __m256i roots4 = rootsOf(twiddles + 4, 4);
-    const __m256i roots2 = rootsOf(twiddles + 2, 2);
+    const ShortStages stages(scalar, twiddles);
+    const VectorModulus& mod = stages.mod;
     for (std::size_t i = 0; i < n; i += 16) {
         auto* low = reinterpret_cast<__m256i*>(values + i);
         auto* high = reinterpret_cast<__m256i*>(values + i + 8);
         const __m256i x = _mm256_loadu_si256(low);
         const __m256i y = _mm256_loadu_si256(high);
         const __m256i sum = vectorAdd(mod, x, y);
-        const __m256i difference = vectorMultiply(mod, vectorSubtract(mod, x, y), roots8);
-        _mm256_storeu_si256(low, frequencyInRegister(mod, sum, roots4, roots2));
-        _mm256_storeu_si256(high, frequencyInRegister(mod, difference, roots4, roots2));
+        const __m256i difference = vectorMultiply(mod, vectorSubtract(mod, x, y), stages.roots8);
+        _mm256_storeu_si256(low, frequencyInRegister(mod, sum, stages.roots4, stages.roots2));
+        _mm256_storeu_si256(high,
+                            frequencyInRegister(mod, difference, stages.roots4, stages.roots2));
     }
 }
 
 // The first four stages (length 1 to 8) on each block of 16.
 __attribute__((target("avx2"))) void timeFirstStagesAvx2(Modulus scalar, Word* values,
                                                          std::size_t n, const Word* twiddles) {
-    const VectorModulus mod{_mm256_set1_epi32(static_cast<int>(scalar.p)),
-                            _mm256_set1_epi32(static_cast<int>(scalar.negInverse))};
-    const __m256i roots8 = rootsOf(twiddles + 8, 8);
-    const __m256i roots4 = rootsOf(twiddles + 4, 4);
-    const __m256i roots2 = rootsOf(twiddles + 2, 2);
+    const ShortStages stages(scalar, twiddles);
+    const VectorModulus& mod = stages.mod;
     for (std::size_t i = 0; i < n; i += 16) {
         auto* low = reinterpret_cast<__m256i*>(values + i);
         auto* high = reinterpret_cast<__m256i*>(values + i + 8);
-        const __m256i x = timeInRegister(mod, _mm256_loadu_si256(low), roots4, roots2);
+        const __m256i x =
+            timeInRegister(mod, _mm256_loadu_si256(low), stages.roots4, stages.roots2);
         const __m256i y = vectorMultiply(
-            mod, timeInRegister(mod, _mm256_loadu_si256(high), roots4, roots2), roots8);
+            mod, timeInRegister(mod, _mm256_loadu_si256(high), stages.roots4, stages.roots2),
+            stages.roots8);
         _mm256_storeu_si256(low, vectorAdd(mod, x, y));
         _mm256_storeu_si256(high, vectorSubtract(mod, x, y));
     }

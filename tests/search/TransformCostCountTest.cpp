@@ -36,6 +36,17 @@ bool hasWholeCostsAndSomeTeamsWithin(const SearchProblem& problem) {
            makeCapTest(problem.salaryCap, costs).reach == CapReach::SomeTeams;
 }
 
+// The count by transforms in blocks of `blockLength` costs, in decimal; "declined" when it
+// gives up.
+std::string transformCount(const SearchProblem& problem, std::size_t blockLength) {
+    ExactCount count = 0;
+    if (!countWithinCapByTransforms(problem, capTestOf(problem), blockLength, kAnyWork, nullptr,
+                                    count)) {
+        return "declined";
+    }
+    return decimalText(count);
+}
+
 ExactCount plainValidCount(const SearchProblem& problem) {
     std::ostringstream out;
     return runPlainSearch(problem, out).valid;
@@ -74,30 +85,35 @@ TEST(TransformCostCountTest, MatchesThePlainCountOnRandomWholeCostsAtEveryBlockL
             }
             SCOPED_TRACE("problem " + std::to_string(i) + ", blocks of " +
                          std::to_string(blockLength));
-            ExactCount count = 0;
-            ASSERT_TRUE(countWithinCapByTransforms(problem, capTestOf(problem), blockLength,
-                                                   kAnyWork, nullptr, count));
-            ASSERT_EQ(decimalText(count), decimalText(expected));
+            ASSERT_EQ(transformCount(problem, blockLength), decimalText(expected));
         }
     }
     EXPECT_GE(checked, 300);
+}
+
+// Positions picking 2, 4, 3 and 1 of `counts` candidates with random whole costs from
+// `cheapest` to `dearest`.
+SearchProblem randomCostsOfShape(std::mt19937_64& rng, const std::vector<unsigned>& counts,
+                                 int cheapest, int dearest) {
+    std::uniform_int_distribution<int> draw(cheapest, dearest);
+    SearchProblem problem;
+    problem.picks = {2, 4, 3, 1};
+    for (const unsigned candidates : counts) {
+        std::vector<double> costs(candidates);
+        for (double& cost : costs) {
+            cost = draw(rng);
+        }
+        problem.costs.push_back(costs);
+        problem.points.emplace_back(candidates, 1.0);
+    }
+    return problem;
 }
 
 // 5.7 x 10^9 teams of whole-dollar salaries, at caps letting a few teams, about half of them
 // and nearly all of them through.
 TEST(TransformCostCountTest, MatchesTheWalkedCountOnAWholeDollarPool) {
     std::mt19937_64 rng(99);
-    std::uniform_int_distribution<int> salary(1000, 60000);
-    SearchProblem problem;
-    problem.picks = {2, 4, 3, 1};
-    for (const unsigned candidates : {16U, 24U, 16U, 8U}) {
-        std::vector<double> costs(candidates);
-        for (double& cost : costs) {
-            cost = salary(rng);
-        }
-        problem.costs.push_back(costs);
-        problem.points.emplace_back(candidates, 1.0);
-    }
+    SearchProblem problem = randomCostsOfShape(rng, {16, 24, 16, 8}, 1000, 60000);
     for (const double cap : {90000.0, 305000.0, 520000.0}) {
         problem.salaryCap = cap;
         const CapTest capTest = capTestOf(problem);
@@ -106,10 +122,7 @@ TEST(TransformCostCountTest, MatchesTheWalkedCountOnAWholeDollarPool) {
         for (const std::size_t blockLength : {std::size_t{1} << 14, std::size_t{1} << 20}) {
             SCOPED_TRACE("cap " + std::to_string(cap) + ", blocks of " +
                          std::to_string(blockLength));
-            ExactCount count = 0;
-            ASSERT_TRUE(countWithinCapByTransforms(problem, capTest, blockLength, kAnyWork, nullptr,
-                                                   count));
-            EXPECT_EQ(decimalText(count), decimalText(expected));
+            EXPECT_EQ(transformCount(problem, blockLength), decimalText(expected));
         }
     }
 }
@@ -135,18 +148,10 @@ std::vector<ExactCount> setsByCost(const std::vector<double>& costs, unsigned pi
 // one by cost from the positions' own tables.
 TEST(TransformCostCountTest, CountsBeyond2To53MatchAnIndependentCountByCost) {
     std::mt19937_64 rng(5);
-    std::uniform_int_distribution<int> cost(0, 3000);
-    SearchProblem problem;
-    problem.picks = {2, 4, 3, 1};
-    for (const unsigned candidates : {80U, 120U, 80U, 20U}) {
-        std::vector<double> costs(candidates);
-        for (double& c : costs) {
-            c = cost(rng);
-        }
+    SearchProblem problem = randomCostsOfShape(rng, {80, 120, 80, 20}, 0, 3000);
+    for (std::vector<double>& costs : problem.costs) {
         costs[0] = 0;  // cheapest team costs 0: costs are their own units
         costs[1] = 1;
-        problem.costs.push_back(costs);
-        problem.points.emplace_back(candidates, 1.0);
     }
     EXPECT_GT(countTeamsExactly(problem), ExactCount{1} << 53);
     for (const double cap : {4000.0, 11000.0}) {
@@ -172,10 +177,7 @@ TEST(TransformCostCountTest, CountsBeyond2To53MatchAnIndependentCountByCost) {
         for (const std::size_t blockLength : {std::size_t{256}, std::size_t{4096}}) {
             SCOPED_TRACE("cap " + std::to_string(cap) + ", blocks of " +
                          std::to_string(blockLength));
-            ExactCount count = 0;
-            ASSERT_TRUE(countWithinCapByTransforms(problem, capTestOf(problem), blockLength,
-                                                   kAnyWork, nullptr, count));
-            EXPECT_EQ(decimalText(count), decimalText(expected));
+            EXPECT_EQ(transformCount(problem, blockLength), decimalText(expected));
         }
     }
 }
@@ -200,10 +202,7 @@ TEST(TransformCostCountTest, ManyTeamsAtOneCostAreCountedWithMorePrimes) {
         for (const std::size_t blockLength : {std::size_t{1}, std::size_t{4}}) {
             SCOPED_TRACE("at most " + std::to_string(mostDear) + " dear, blocks of " +
                          std::to_string(blockLength));
-            ExactCount count = 0;
-            ASSERT_TRUE(countWithinCapByTransforms(problem, capTestOf(problem), blockLength,
-                                                   kAnyWork, nullptr, count));
-            EXPECT_EQ(decimalText(count),
+            EXPECT_EQ(transformCount(problem, blockLength),
                       decimalText(teamsWithAtMostDear(picks, counts, dearCounts, mostDear)));
         }
     }
@@ -221,10 +220,7 @@ TEST(TransformCostCountTest, TeamsBeyondTwoPrimesAtOneCostAreCountedWithThree) {
         problem.points.emplace_back(costs.size(), 1.0);
     }
     problem.salaryCap = 3 * 7 + 3 * 7 + 2;  // every set of the first two, 3 of the last
-    ExactCount count = 0;
-    ASSERT_TRUE(
-        countWithinCapByTransforms(problem, capTestOf(problem), 4, kAnyWork, nullptr, count));
-    EXPECT_EQ(decimalText(count),
+    EXPECT_EQ(transformCount(problem, 4),
               decimalText(pascalBinomial(many, 3) * pascalBinomial(many, 3) * 3));
 }
 
