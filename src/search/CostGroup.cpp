@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "TeamCount.h"
-
 namespace rostrix {
 
 CostGroup::CostGroup(const std::vector<const CostUnits::Position*>& positions) {
@@ -36,20 +34,10 @@ CostGroup::CostGroup(const std::vector<const CostUnits::Position*>& positions) {
     }
     lowest = cheapestAfter;
     highest = dearestAfter;
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        const Member& member = members[m];
-        ExactCount sets = 0;
-        if (!exactWideBinomial(member.costs.size(), member.picks, sets) ||
-            __builtin_mul_overflow(setCount, sets, &setCount)) {
-            setCount = kLargestCount;
-        }
-        const bool searched = m + 1 == members.size();
-        visits *= binomialAsDouble(member.costs.size(), member.picks - (searched ? 1 : 0));
-    }
 }
 
 void CostGroup::tally(std::int64_t from, std::size_t length, std::uint32_t* counts,
-                      const CancelFlag* cancel) const {
+                      const CancelFlag* cancel) {
     low = from;
     high = from + static_cast<std::int64_t>(length);
     out = counts;
@@ -67,8 +55,7 @@ void CostGroup::tally(std::int64_t from, std::size_t length, std::uint32_t* coun
 
 // Costs are ascending, so once the cheapest completion of an index reaches the end of the
 // range, every later index does too.
-void CostGroup::descend(std::size_t m, unsigned remaining, std::size_t start,
-                        std::int64_t sum) const {
+void CostGroup::descend(std::size_t m, unsigned remaining, std::size_t start, std::int64_t sum) {
     const Member& member = members[m];
     const std::vector<std::int64_t>& costs = member.costs;
     const std::size_t n = costs.size();

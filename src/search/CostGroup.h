@@ -6,7 +6,6 @@
 
 #include "CancelFlag.h"
 #include "CostUnits.h"
-#include "ExactCount.h"
 
 namespace rostrix {
 
@@ -23,14 +22,11 @@ public:
 
     [[nodiscard]] std::int64_t cheapest() const { return lowest; }
     [[nodiscard]] std::int64_t dearest() const { return highest; }
-    [[nodiscard]] ExactCount sets() const { return setCount; }
-    // Partial sets a tally visits at most.
-    [[nodiscard]] double visitsPerTally() const { return visits; }
 
     // counts[c - from] += the number of sets of cost c, for from <= c < from + length. Stops
     // soon after a cancel is requested, leaving the counts incomplete.
     void tally(std::int64_t from, std::size_t length, std::uint32_t* counts,
-               const CancelFlag* cancel = nullptr) const;
+               const CancelFlag* cancel = nullptr);
 
 private:
     struct Member {
@@ -42,20 +38,18 @@ private:
         std::int64_t dearestAfter = 0;      // and their dearest
     };
 
-    void descend(std::size_t member, unsigned remaining, std::size_t start, std::int64_t sum) const;
+    void descend(std::size_t member, unsigned remaining, std::size_t start, std::int64_t sum);
 
     std::vector<Member> members;
     std::int64_t lowest = 0;
     std::int64_t highest = 0;
-    ExactCount setCount = 1;
-    double visits = 1;
     // The range of the running tally.
-    mutable std::int64_t low = 0;
-    mutable std::int64_t high = 0;  // exclusive
-    mutable std::uint32_t* out = nullptr;
-    mutable const CancelFlag* cancelFlag = nullptr;
-    mutable std::uint32_t untilCancelCheck = 0;
-    mutable bool stopped = false;
+    std::int64_t low = 0;
+    std::int64_t high = 0;  // exclusive
+    std::uint32_t* out = nullptr;
+    const CancelFlag* cancelFlag = nullptr;
+    std::uint32_t untilCancelCheck = 0;
+    bool stopped = false;
 };
 
 }  // namespace rostrix

@@ -21,15 +21,9 @@ using CostTable = std::vector<ExactCount>;  // index: cost in units; value: numb
 // slower than the other methods.
 constexpr double kMostCombineSteps = 4e8;
 
-struct PositionUnits {
-    unsigned picks = 0;
-    std::vector<std::int64_t> units;  // each candidate's cost above the cheapest, in units
-    std::size_t length = 0;           // table length: costs 0 to length - 1 are within the cap
-};
-
-// The number of index sets of `picks` candidates at every total in units up to the cap.
-CostTable tabulatePosition(const PositionUnits& position, const CancelFlag* cancel) {
-    const std::size_t length = position.length;
+// The number of index sets of the position's picks at every total in units below `length`.
+CostTable tabulatePosition(const CostUnits::Position& position, std::size_t length,
+                           const CancelFlag* cancel) {
     std::vector<CostTable> bySize(position.picks + 1, CostTable(length, 0));
     bySize[0][0] = 1;
     std::size_t seen = 0;
@@ -79,18 +73,13 @@ bool countWithinCapByCostUnits(const SearchProblem& problem, const CapTest& cap,
         count = 0;
         return true;
     }
-    std::vector<PositionUnits> positions;
-    for (const CostUnits::Position& measuredPosition : measured.positions) {
-        PositionUnits position;
-        position.picks = measuredPosition.picks;
-        position.units = measuredPosition.units;
-        positions.push_back(std::move(position));
-    }
     const Wide capUnits = measured.capUnits;
     std::size_t entries = 0;
     double steps = 0;
     Wide combinedLength = 1;
-    for (PositionUnits& position : positions) {
+    // Table lengths: costs 0 to length - 1 of a position are within the cap.
+    std::vector<std::size_t> lengths;
+    for (const CostUnits::Position& position : measured.positions) {
         std::vector<std::int64_t> dearest = position.units;
         std::partial_sort(dearest.begin(), dearest.begin() + position.picks, dearest.end(),
                           std::greater<std::int64_t>());
@@ -100,8 +89,8 @@ bool countWithinCapByCostUnits(const SearchProblem& problem, const CapTest& cap,
         if (length > static_cast<Wide>(maxEntries)) {
             return false;
         }
-        position.length = static_cast<std::size_t>(length);
-        entries += (position.picks + 1) * position.length;
+        lengths.push_back(static_cast<std::size_t>(length));
+        entries += (position.picks + 1) * lengths.back();
         combinedLength = std::min(combinedLength + length - 1, capUnits + 1);
         steps += static_cast<double>(position.units.size()) * position.picks *
                      static_cast<double>(length) +
@@ -113,8 +102,8 @@ bool countWithinCapByCostUnits(const SearchProblem& problem, const CapTest& cap,
     }
 
     CostTable teams = {1};
-    for (const PositionUnits& position : positions) {
-        const CostTable sets = tabulatePosition(position, cancel);
+    for (std::size_t p = 0; p < measured.positions.size(); ++p) {
+        const CostTable sets = tabulatePosition(measured.positions[p], lengths[p], cancel);
         if (sets.empty()) {
             return false;
         }

@@ -16,6 +16,20 @@ using Double = std::uint64_t;
 
 constexpr Word kGenerators[ModularTransform::kPrimeCount] = {31, 13, 3};
 
+// base^exponent modulo p, by squaring.
+Word power(Word base, std::uint64_t exponent, Word p) {
+    Double result = 1;
+    Double factor = base;
+    while (exponent > 0) {
+        if (exponent & 1) {
+            result = result * factor % p;
+        }
+        factor = factor * factor % p;
+        exponent >>= 1;
+    }
+    return static_cast<Word>(result);
+}
+
 // Arithmetic modulo an odd prime below 2^31 in Montgomery's form, branch-free so that the
 // stage loops vectorise.
 struct Modulus {
@@ -36,18 +50,6 @@ struct Modulus {
     Word subtract(Word a, Word b) const {
         const Word d = a - b;
         return std::min(d, d + p);
-    }
-    Word power(Word base, std::uint64_t exponent) const {
-        Double result = 1;
-        Double factor = base;
-        while (exponent > 0) {
-            if (exponent & 1) {
-                result = result * factor % p;
-            }
-            factor = factor * factor % p;
-            exponent >>= 1;
-        }
-        return static_cast<Word>(result);
     }
     // a * 2^32 modulo p: the form in which multiply() takes a factor to give a * b.
     Word montgomeryForm(Word a) const {
@@ -297,7 +299,7 @@ ModularTransform::ModularTransform(unsigned logSize, std::size_t prime, Stages s
     const Modulus mod{p, negInverse};
     twiddles.assign(length, 0);
     for (std::size_t len = 1; len < length; len <<= 1) {
-        const Word root = mod.montgomeryForm(mod.power(kGenerators[prime], (p - 1) / (2 * len)));
+        const Word root = mod.montgomeryForm(power(kGenerators[prime], (p - 1) / (2 * len), p));
         Word current = mod.montgomeryForm(1);
         for (std::size_t j = 0; j < len; ++j) {
             twiddles[len + j] = current;
@@ -305,7 +307,7 @@ ModularTransform::ModularTransform(unsigned logSize, std::size_t prime, Stages s
         }
     }
     // Each product carries a factor 2^-32 and the inverse a factor of the length: undo both.
-    const Word inverseLength = mod.power(static_cast<Word>(length % p), p - 2);
+    const Word inverseLength = power(static_cast<Word>(length % p), p - 2, p);
     finalFactor = mod.montgomeryForm(mod.montgomeryForm(inverseLength));
 }
 
@@ -369,8 +371,7 @@ unsigned __int128 ModularTransform::combine(const std::uint32_t* remainders, std
     for (std::size_t k = 1; k < primes; ++k) {
         const Double pk = kPrimes[k];
         // (r_k - value) / radix modulo p_k.
-        const Double inverseRadix =
-            Modulus{kPrimes[k], 0}.power(static_cast<Word>(radix % pk), pk - 2);
+        const Double inverseRadix = power(static_cast<Word>(radix % pk), pk - 2, kPrimes[k]);
         const Double difference = (remainders[k] + pk - static_cast<Double>(value % pk)) % pk;
         value += radix * (difference * inverseRadix % pk);
         radix *= pk;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CostUnitCount.h"
+#include "CostUnits.h"
 #include "SumAccuracy.h"
 
 namespace rostrix {
@@ -89,7 +90,6 @@ bool countWithOffGridCandidates(const SearchProblem& problem, const CapTest& cap
                                 std::size_t maxEntries, std::size_t mostOffGrid,
                                 const CancelFlag* cancel, ExactCount& count) {
     std::vector<Candidate> candidates;
-    double cheapestTeam = 0;
     for (std::size_t p = 0; p < problem.picks.size(); ++p) {
         if (problem.picks[p] == 0) {
             continue;
@@ -97,12 +97,10 @@ bool countWithOffGridCandidates(const SearchProblem& problem, const CapTest& cap
         for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
             candidates.push_back({p, i, static_cast<std::int64_t>(problem.costs[p][i])});
         }
-        std::vector<double> costs = problem.costs[p];
-        std::sort(costs.begin(), costs.end());
-        cheapestTeam += std::accumulate(costs.begin(), costs.begin() + problem.picks[p], 0.0);
     }
     // The tables hold the costs from the cheapest team up to the cap, in units.
-    const double room = cap.boundCap - cheapestTeam;
+    const CostUnits measured = measureInCostUnits(problem, cap);
+    const double room = static_cast<double>(measured.capUnits) * static_cast<double>(measured.unit);
     const auto fits = [&](std::int64_t unit) {
         return room / static_cast<double>(unit) <= static_cast<double>(maxEntries) / 8;
     };

@@ -24,7 +24,7 @@ struct FastSearchOptions {
     // Counts the count by cost may tabulate, 16 bytes each (0: never count by cost).
     std::size_t maxCostTableEntries = std::size_t{1} << 21;
     // Costs per block when whole costs with a fine unit are counted by cost with transforms,
-    // which then take 32 bytes per cost of a block (0: never count so).
+    // which then take about 36 bytes per cost of a block (0: never count so).
     std::size_t transformBlockLength = std::size_t{1} << 20;
 };
 

@@ -13,13 +13,14 @@ namespace rostrix {
 // the unit (whole dollars): the positions are split into three groups A, B and C, and the
 // count is the sum over costs s of (teams of A and B costing s) x (sets of C costing at most
 // cap - s). The first factor is a convolution of A's and B's counts by cost, taken in blocks
-// of `blockLength` costs with a modular transform so that memory stays bounded (about
-// 16 x blockLength bytes); C's counts are tallied one window at a time. Exact: it gives up
-// when a convolved count could reach the transform's modulus.
+// of `blockLength` costs with modular transforms so that memory stays bounded (about
+// 36 x blockLength bytes); C's counts are tallied one window at a time. Exact: counts of one
+// cost too large for one prime are put together from two or three.
 //
 // Gives up (false) when it would take more than `mostWork` steps (about a transform
-// butterfly each), when no split keeps every group's counts in 32 bits, or when a cancel was
-// requested; `count` is set only on success.
+// butterfly each), when no split keeps every group's counts in 32 bits, when the counts of one
+// cost could pass the product of the three primes, or when a cancel was requested; `count` is
+// set only on success.
 [[nodiscard]] bool countWithinCapByTransforms(const SearchProblem& problem, const CapTest& cap,
                                               std::size_t blockLength, double mostWork,
                                               const CancelFlag* cancel, ExactCount& count);
