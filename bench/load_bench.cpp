@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
 
 namespace fs = std::filesystem;
 

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "SearchEngines.h"
+#include "search/SearchEngines.h"
 
 using namespace rostrix;
 

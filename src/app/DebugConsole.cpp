@@ -1,4 +1,4 @@
-#include "DebugConsole.h"
+#include "app/DebugConsole.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 #include <wx/app.h>
 
-#include "PoolApp.h"
+#include "app/PoolApp.h"
 
 wxIMPLEMENT_APP(rostrix::PoolApp);

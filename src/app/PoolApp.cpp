@@ -1,11 +1,11 @@
-#include "PoolApp.h"
+#include "app/PoolApp.h"
 
 #include <wx/image.h>
 
 #include <iostream>
 
-#include "DebugConsole.h"
-#include "StartupSequence.h"
+#include "app/DebugConsole.h"
+#include "app/StartupSequence.h"
 
 namespace rostrix {
 

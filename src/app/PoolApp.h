@@ -2,8 +2,8 @@
 
 #include <wx/app.h>
 
-#include "DebugConsole.h"
-#include "PlayerManager.h"
+#include "app/DebugConsole.h"
+#include "data/PlayerManager.h"
 
 namespace rostrix {
 

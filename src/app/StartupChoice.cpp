@@ -1,6 +1,6 @@
-#include "StartupChoice.h"
+#include "app/StartupChoice.h"
 
-#include "DialogResults.h"
+#include "dialogs/DialogResults.h"
 
 namespace rostrix {
 

@@ -1,11 +1,11 @@
-#include "StartupSequence.h"
+#include "app/StartupSequence.h"
 
 #include <wx/dialog.h>
 
-#include "CreatePoolDialog.h"
-#include "LoadPoolDialog.h"
-#include "MainFrame.h"
-#include "StartupChoice.h"
+#include "app/StartupChoice.h"
+#include "dialogs/CreatePoolDialog.h"
+#include "dialogs/LoadPoolDialog.h"
+#include "gui/MainFrame.h"
 
 namespace rostrix {
 

@@ -2,7 +2,7 @@
 
 #include <wx/app.h>
 
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
 
 namespace rostrix {
 

@@ -1,8 +1,8 @@
-#include "PlayerCardText.h"
+#include "card/PlayerCardText.h"
 
 #include <cmath>
 
-#include "TextUtil.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayerSeason.h"
+#include "card/PlayerSeason.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "PlayerCardWindow.h"
+#include "card/PlayerCardWindow.h"
 
 #include <wx/grid.h>
 #include <wx/panel.h>
@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "PlayerCardText.h"
-#include "PlayerSeason.h"
-#include "SeasonChart.h"
-#include "WxText.h"
+#include "card/PlayerCardText.h"
+#include "card/PlayerSeason.h"
+#include "card/SeasonChart.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

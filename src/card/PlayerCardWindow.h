@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ListedWeeks.h"
-#include "PlayerManager.h"
-#include "WeekWeights.h"
+#include "data/ListedWeeks.h"
+#include "data/PlayerManager.h"
+#include "data/WeekWeights.h"
 
 class wxGrid;
 class wxKeyEvent;

@@ -1,8 +1,8 @@
-#include "PlayerCards.h"
+#include "card/PlayerCards.h"
 
 #include <wx/app.h>
 
-#include "PlayerCardWindow.h"
+#include "card/PlayerCardWindow.h"
 
 namespace rostrix {
 

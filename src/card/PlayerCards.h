@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "PlayerManager.h"
-#include "WeekWeights.h"
+#include "data/PlayerManager.h"
+#include "data/WeekWeights.h"
 
 class wxWindow;
 

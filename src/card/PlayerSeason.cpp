@@ -1,4 +1,4 @@
-#include "PlayerSeason.h"
+#include "card/PlayerSeason.h"
 
 #include <algorithm>
 

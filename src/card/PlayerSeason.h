@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ListedWeeks.h"
-#include "Player.h"
-#include "PlayerManager.h"
-#include "WeekWeights.h"
+#include "data/ListedWeeks.h"
+#include "data/Player.h"
+#include "data/PlayerManager.h"
+#include "data/WeekWeights.h"
 
 namespace rostrix {
 

@@ -1,10 +1,10 @@
-#include "SeasonChart.h"
+#include "card/SeasonChart.h"
 
 #include <array>
 #include <cstring>
 
-#include "PlayerCardText.h"
-#include "SeasonChartScale.h"
+#include "card/PlayerCardText.h"
+#include "card/SeasonChartScale.h"
 
 namespace rostrix {
 

@@ -6,7 +6,7 @@
 
 #include <wxPLplotwindow.h>
 
-#include "PlayerSeason.h"
+#include "card/PlayerSeason.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "SeasonChartScale.h"
+#include "card/SeasonChartScale.h"
 
 #include <algorithm>
 #include <cmath>

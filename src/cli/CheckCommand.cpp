@@ -1,4 +1,4 @@
-#include "CheckCommand.h"
+#include "cli/CheckCommand.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,13 +6,13 @@
 #include <optional>
 #include <set>
 
-#include "NameMatcher.h"
-#include "NumberText.h"
-#include "PoolSession.h"
-#include "SearchSetup.h"
-#include "TextList.h"
-#include "TextUtil.h"
-#include "WeekFiles.h"
+#include "cli/NameMatcher.h"
+#include "cli/NumberText.h"
+#include "cli/PoolSession.h"
+#include "cli/SearchSetup.h"
+#include "cli/TextList.h"
+#include "data/TextUtil.h"
+#include "data/WeekFiles.h"
 
 namespace rostrix {
 

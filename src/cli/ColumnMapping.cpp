@@ -1,8 +1,8 @@
-#include "ColumnMapping.h"
+#include "cli/ColumnMapping.h"
 
-#include "NameFolding.h"
-#include "TextList.h"
-#include "TextUtil.h"
+#include "cli/NameFolding.h"
+#include "cli/TextList.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CsvTable.h"
+#include "cli/CsvTable.h"
 
 namespace rostrix {
 

@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
-#include "CheckCommand.h"
-#include "ExportCommand.h"
-#include "ImportCommand.h"
-#include "SearchCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/ImportCommand.h"
+#include "cli/SearchCommand.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "CsvTable.h"
+#include "cli/CsvTable.h"
 
 #include <csv.h>
 #include <unicode/utf8.h>

@@ -1,15 +1,15 @@
-#include "ExportCommand.h"
+#include "cli/ExportCommand.h"
 
 #include <algorithm>
 #include <map>
 #include <sstream>
 
-#include "CsvText.h"
-#include "NumberText.h"
-#include "PoolSession.h"
-#include "SafeFile.h"
-#include "WeekChoice.h"
-#include "WeekFiles.h"
+#include "cli/CsvText.h"
+#include "cli/NumberText.h"
+#include "cli/PoolSession.h"
+#include "cli/WeekChoice.h"
+#include "data/SafeFile.h"
+#include "data/WeekFiles.h"
 
 namespace rostrix {
 

@@ -1,20 +1,20 @@
-#include "ImportCommand.h"
+#include "cli/ImportCommand.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "ColumnMapping.h"
-#include "CsvTable.h"
-#include "ImportedWeek.h"
-#include "NameFolding.h"
-#include "NameMatcher.h"
-#include "PoolSession.h"
-#include "SafeFile.h"
-#include "TextList.h"
-#include "TextUtil.h"
-#include "WeekFileText.h"
-#include "WeekFiles.h"
+#include "cli/ColumnMapping.h"
+#include "cli/CsvTable.h"
+#include "cli/ImportedWeek.h"
+#include "cli/NameFolding.h"
+#include "cli/NameMatcher.h"
+#include "cli/PoolSession.h"
+#include "cli/TextList.h"
+#include "cli/WeekFileText.h"
+#include "data/SafeFile.h"
+#include "data/TextUtil.h"
+#include "data/WeekFiles.h"
 
 namespace rostrix {
 

@@ -1,11 +1,11 @@
-#include "ImportedWeek.h"
+#include "cli/ImportedWeek.h"
 
 #include <cmath>
 #include <optional>
 
-#include "NumberText.h"
-#include "TextList.h"
-#include "TextUtil.h"
+#include "cli/NumberText.h"
+#include "cli/TextList.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ColumnMapping.h"
-#include "CsvTable.h"
-#include "NameMatcher.h"
+#include "cli/ColumnMapping.h"
+#include "cli/CsvTable.h"
+#include "cli/NameMatcher.h"
 
 namespace rostrix {
 

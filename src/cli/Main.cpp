@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 int main(int argc, char** argv) {
     return rostrix::runCommandLine(argc, argv, std::cout, std::cerr);

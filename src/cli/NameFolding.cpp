@@ -1,4 +1,4 @@
-#include "NameFolding.h"
+#include "cli/NameFolding.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>

@@ -1,9 +1,9 @@
-#include "NameMatcher.h"
+#include "cli/NameMatcher.h"
 
 #include <algorithm>
 #include <set>
 
-#include "NameFolding.h"
+#include "cli/NameFolding.h"
 
 namespace rostrix {
 

@@ -1,10 +1,10 @@
-#include "NumberText.h"
+#include "cli/NumberText.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-#include "TextUtil.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

@@ -1,11 +1,11 @@
-#include "PoolSession.h"
+#include "cli/PoolSession.h"
 
 #include <algorithm>
 #include <set>
 #include <sstream>
 
-#include "ConsoleRedirect.h"
-#include "TextList.h"
+#include "cli/ConsoleRedirect.h"
+#include "cli/TextList.h"
 
 namespace rostrix {
 

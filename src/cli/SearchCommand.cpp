@@ -1,15 +1,15 @@
-#include "SearchCommand.h"
+#include "cli/SearchCommand.h"
 
 #include <iostream>
 
-#include "AutoAddRule.h"
-#include "BestTeamSearch.h"
-#include "ConsoleRedirect.h"
-#include "ListOrdering.h"
-#include "PoolSession.h"
-#include "SearchReport.h"
-#include "SearchSetup.h"
-#include "WeekChoice.h"
+#include "cli/ConsoleRedirect.h"
+#include "cli/PoolSession.h"
+#include "cli/SearchReport.h"
+#include "cli/SearchSetup.h"
+#include "cli/WeekChoice.h"
+#include "search/AutoAddRule.h"
+#include "search/BestTeamSearch.h"
+#include "search/ListOrdering.h"
 
 namespace rostrix {
 

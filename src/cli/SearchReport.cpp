@@ -1,4 +1,4 @@
-#include "SearchReport.h"
+#include "cli/SearchReport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,9 +7,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "CsvText.h"
-#include "NumberText.h"
-#include "TextUtil.h"
+#include "cli/CsvText.h"
+#include "cli/NumberText.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

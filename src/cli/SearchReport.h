@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "PlayerManager.h"
-#include "TeamCombination.h"
+#include "data/PlayerManager.h"
+#include "search/TeamCombination.h"
 
 namespace rostrix {
 

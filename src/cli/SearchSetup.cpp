@@ -1,14 +1,14 @@
-#include "SearchSetup.h"
+#include "cli/SearchSetup.h"
 
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 
-#include "NameMatcher.h"
-#include "TextList.h"
-#include "TextUtil.h"
-#include "WeekSalaryCap.h"
+#include "cli/NameMatcher.h"
+#include "cli/TextList.h"
+#include "data/TextUtil.h"
+#include "data/WeekSalaryCap.h"
 
 namespace rostrix {
 

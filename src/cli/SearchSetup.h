@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "BestTeamSearch.h"
-#include "PlayerManager.h"
-#include "PlayerSorting.h"
-#include "SalaryCapType.h"
-#include "WeekWeights.h"
+#include "data/PlayerManager.h"
+#include "data/PlayerSorting.h"
+#include "data/SalaryCapType.h"
+#include "data/WeekWeights.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

@@ -1,8 +1,8 @@
-#include "WeekChoice.h"
+#include "cli/WeekChoice.h"
 
 #include <sstream>
 
-#include "TextUtil.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

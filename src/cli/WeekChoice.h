@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "WeekWeights.h"
+#include "data/WeekWeights.h"
 
 namespace rostrix {
 

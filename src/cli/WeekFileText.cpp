@@ -1,10 +1,10 @@
-#include "WeekFileText.h"
+#include "cli/WeekFileText.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "NumberText.h"
-#include "TextUtil.h"
+#include "cli/NumberText.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ColumnMapping.h"
-#include "ImportedWeek.h"
+#include "cli/ColumnMapping.h"
+#include "cli/ImportedWeek.h"
 
 namespace rostrix {
 

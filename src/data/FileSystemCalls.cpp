@@ -1,4 +1,4 @@
-#include "FileSystemCalls.h"
+#include "data/FileSystemCalls.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

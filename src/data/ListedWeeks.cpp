@@ -1,8 +1,8 @@
-#include "ListedWeeks.h"
+#include "data/ListedWeeks.h"
 
 #include <algorithm>
 
-#include "WeekFiles.h"
+#include "data/WeekFiles.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "data/Player.h"
 
 #include <cmath>
 

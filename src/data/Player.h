@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Team.h"
-#include "WeekWeights.h"
+#include "data/Team.h"
+#include "data/WeekWeights.h"
 
 namespace rostrix {
 

@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "PlayerManager.h"
-#include "PlayerWeekReader.h"
-#include "TextLines.h"
-#include "TextUtil.h"
-#include "WeeklyFileSeries.h"
+#include "data/PlayerManager.h"
+#include "data/PlayerWeekReader.h"
+#include "data/TextLines.h"
+#include "data/TextUtil.h"
+#include "data/WeeklyFileSeries.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
 
 #include <unordered_map>
 

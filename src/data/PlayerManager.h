@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Player.h"
-#include "PoolData.h"
-#include "SalaryCapType.h"
-#include "SortOperations.h"
-#include "Team.h"
+#include "data/Player.h"
+#include "data/PoolData.h"
+#include "data/SalaryCapType.h"
+#include "data/SortOperations.h"
+#include "data/Team.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "PlayerSorting.h"
+#include "data/PlayerSorting.h"
 
 #include <algorithm>
 #include <cmath>

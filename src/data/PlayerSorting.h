@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Player.h"
-#include "WeekWeights.h"
+#include "data/Player.h"
+#include "data/WeekWeights.h"
 
 namespace rostrix {
 

@@ -1,6 +1,6 @@
-#include "PlayerManager.h"
-#include "PlayerWeekReader.h"
-#include "TextUtil.h"
+#include "data/PlayerManager.h"
+#include "data/PlayerWeekReader.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

@@ -1,11 +1,11 @@
-#include "PlayerWeekReader.h"
+#include "data/PlayerWeekReader.h"
 
 #include <iostream>
 
-#include "RosterNameIndex.h"
-#include "TextLines.h"
-#include "TextUtil.h"
-#include "WeeklyFileSeries.h"
+#include "data/RosterNameIndex.h"
+#include "data/TextLines.h"
+#include "data/TextUtil.h"
+#include "data/WeeklyFileSeries.h"
 
 namespace rostrix {
 

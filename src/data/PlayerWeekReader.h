@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "NameMatching.h"
-#include "Player.h"
+#include "data/NameMatching.h"
+#include "data/Player.h"
 
 namespace rostrix {
 

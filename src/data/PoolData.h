@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Player.h"
-#include "SalaryCapType.h"
-#include "Team.h"
+#include "data/Player.h"
+#include "data/SalaryCapType.h"
+#include "data/Team.h"
 
 namespace rostrix {
 

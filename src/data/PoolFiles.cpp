@@ -1,4 +1,4 @@
-#include "PoolFiles.h"
+#include "data/PoolFiles.h"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "PlayerManager.h"
-#include "PoolFiles.h"
-#include "TextUtil.h"
+#include "data/PlayerManager.h"
+#include "data/PoolFiles.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

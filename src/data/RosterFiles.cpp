@@ -1,10 +1,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "PlayerManager.h"
-#include "PoolFiles.h"
-#include "SafeFile.h"
-#include "TextUtil.h"
+#include "data/PlayerManager.h"
+#include "data/PoolFiles.h"
+#include "data/SafeFile.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

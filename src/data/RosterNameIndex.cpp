@@ -1,4 +1,4 @@
-#include "RosterNameIndex.h"
+#include "data/RosterNameIndex.h"
 
 #include <algorithm>
 #include <functional>

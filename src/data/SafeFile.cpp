@@ -1,4 +1,4 @@
-#include "SafeFile.h"
+#include "data/SafeFile.h"
 
 #include <sys/stat.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "TemporaryFile.h"
+#include "data/TemporaryFile.h"
 
 namespace rostrix {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Player.h"
-#include "PlayerSorting.h"
-#include "WeekWeights.h"
+#include "data/Player.h"
+#include "data/PlayerSorting.h"
+#include "data/WeekWeights.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "Team.h"
+#include "data/Team.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "TemporaryFile.h"
+#include "data/TemporaryFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <ctime>
 #include <utility>
 
-#include "FileSystemCalls.h"
+#include "data/FileSystemCalls.h"
 
 namespace rostrix {
 

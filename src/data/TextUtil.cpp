@@ -1,4 +1,4 @@
-#include "TextUtil.h"
+#include "data/TextUtil.h"
 
 #include <cctype>
 #include <climits>

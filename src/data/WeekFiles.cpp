@@ -1,12 +1,12 @@
-#include "WeekFiles.h"
+#include "data/WeekFiles.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "PoolFiles.h"
-#include "TextUtil.h"
-#include "WeeklyFileSeries.h"
+#include "data/PoolFiles.h"
+#include "data/TextUtil.h"
+#include "data/WeeklyFileSeries.h"
 
 namespace rostrix {
 

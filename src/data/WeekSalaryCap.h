@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "SalaryCapType.h"
+#include "data/SalaryCapType.h"
 
 namespace rostrix {
 

@@ -1,10 +1,10 @@
-#include "WeeklyFileSeries.h"
+#include "data/WeeklyFileSeries.h"
 
 #include <fstream>
 #include <iterator>
 #include <utility>
 
-#include "PoolFiles.h"
+#include "data/PoolFiles.h"
 
 namespace rostrix {
 

@@ -1,8 +1,8 @@
-#include "BatchPlayerAdd.h"
+#include "dialogs/BatchPlayerAdd.h"
 
 #include <cctype>
 
-#include "TextUtil.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

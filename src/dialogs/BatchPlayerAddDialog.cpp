@@ -1,4 +1,4 @@
-#include "BatchPlayerAddDialog.h"
+#include "dialogs/BatchPlayerAddDialog.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -8,10 +8,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "BatchPlayerAdd.h"
-#include "DialogResults.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "dialogs/BatchPlayerAdd.h"
+#include "dialogs/DialogResults.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

@@ -1,7 +1,7 @@
-#include "CreatePool.h"
+#include "dialogs/CreatePool.h"
 
-#include "DialogResults.h"
-#include "TextUtil.h"
+#include "data/TextUtil.h"
+#include "dialogs/DialogResults.h"
 
 namespace rostrix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "PlayerManager.h"
-#include "SalaryCapType.h"
+#include "data/PlayerManager.h"
+#include "data/SalaryCapType.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "CreatePoolDialog.h"
+#include "dialogs/CreatePoolDialog.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "CreatePool.h"
-#include "DialogResults.h"
-#include "InvalidInputMessage.h"
-#include "MessageBox.h"
-#include "PositionPlayersDialog.h"
-#include "ProcessExit.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "dialogs/CreatePool.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/PositionPlayersDialog.h"
+#include "dialogs/ProcessExit.h"
+#include "ui/InvalidInputMessage.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "CreatePool.h"
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
+#include "dialogs/CreatePool.h"
 
 class wxButton;
 class wxListCtrl;

@@ -1,6 +1,6 @@
-#include "LoadPool.h"
+#include "dialogs/LoadPool.h"
 
-#include "DialogResults.h"
+#include "dialogs/DialogResults.h"
 
 namespace rostrix {
 

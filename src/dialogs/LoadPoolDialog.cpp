@@ -1,4 +1,4 @@
-#include "LoadPoolDialog.h"
+#include "dialogs/LoadPoolDialog.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -6,12 +6,12 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "CreatePoolDialog.h"
-#include "DialogResults.h"
-#include "LoadPool.h"
-#include "MessageBox.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "dialogs/CreatePoolDialog.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/LoadPool.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

@@ -2,7 +2,7 @@
 
 #include <wx/dialog.h>
 
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
 
 class wxButton;
 class wxComboBox;

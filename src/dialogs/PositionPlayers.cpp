@@ -1,7 +1,7 @@
-#include "PositionPlayers.h"
+#include "dialogs/PositionPlayers.h"
 
-#include "DialogResults.h"
-#include "RemovalOrder.h"
+#include "dialogs/DialogResults.h"
+#include "ui/RemovalOrder.h"
 
 namespace rostrix {
 

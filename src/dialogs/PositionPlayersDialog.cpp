@@ -1,4 +1,4 @@
-#include "PositionPlayersDialog.h"
+#include "dialogs/PositionPlayersDialog.h"
 
 #include <wx/button.h>
 #include <wx/font.h>
@@ -11,12 +11,12 @@
 
 #include <algorithm>
 
-#include "BatchPlayerAddDialog.h"
-#include "DialogResults.h"
-#include "InvalidInputMessage.h"
-#include "PositionPlayers.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "dialogs/BatchPlayerAddDialog.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/PositionPlayers.h"
+#include "ui/InvalidInputMessage.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

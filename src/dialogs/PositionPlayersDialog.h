@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
 
 class wxButton;
 class wxListBox;

@@ -1,4 +1,4 @@
-#include "ProcessExit.h"
+#include "dialogs/ProcessExit.h"
 
 #include <cstdio>
 #include <cstdlib>

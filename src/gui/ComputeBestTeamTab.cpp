@@ -8,13 +8,13 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "ComputeBestTeamTabLogic.h"
-#include "InvalidInputMessage.h"
-#include "MainFrame.h"
-#include "SearchProgress.h"
-#include "WindowIds.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "gui/ComputeBestTeamTabLogic.h"
+#include "gui/MainFrame.h"
+#include "gui/SearchProgress.h"
+#include "gui/WindowIds.h"
+#include "ui/InvalidInputMessage.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

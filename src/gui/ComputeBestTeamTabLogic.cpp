@@ -1,7 +1,7 @@
-#include "ComputeBestTeamTabLogic.h"
+#include "gui/ComputeBestTeamTabLogic.h"
 
-#include "TextUtil.h"
-#include "WeekSalaryCap.h"
+#include "data/TextUtil.h"
+#include "data/WeekSalaryCap.h"
 
 namespace rostrix {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "BestTeamSearch.h"
-#include "SalaryCapType.h"
-#include "TeamCombination.h"
+#include "data/SalaryCapType.h"
+#include "search/BestTeamSearch.h"
+#include "search/TeamCombination.h"
 
 namespace rostrix {
 

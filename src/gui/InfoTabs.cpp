@@ -6,10 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "InfoTabsLogic.h"
-#include "MainFrame.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "gui/InfoTabsLogic.h"
+#include "gui/MainFrame.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

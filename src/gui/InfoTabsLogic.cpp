@@ -1,4 +1,4 @@
-#include "InfoTabsLogic.h"
+#include "gui/InfoTabsLogic.h"
 
 #include <array>
 

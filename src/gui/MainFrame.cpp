@@ -1,4 +1,4 @@
-#include "MainFrame.h"
+#include "gui/MainFrame.h"
 
 #include <wx/combobox.h>
 #include <wx/grid.h>
@@ -9,13 +9,13 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 
-#include "ComputeBestTeamTabLogic.h"
-#include "MessageBox.h"
-#include "SalaryCapType.h"
-#include "SelectPlayersTabLogic.h"
-#include "WindowIds.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "data/SalaryCapType.h"
+#include "gui/ComputeBestTeamTabLogic.h"
+#include "gui/SelectPlayersTabLogic.h"
+#include "gui/WindowIds.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "BestTeamSearch.h"
-#include "Player.h"
-#include "PlayerManager.h"
-#include "WeekWeights.h"
+#include "data/Player.h"
+#include "data/PlayerManager.h"
+#include "data/WeekWeights.h"
+#include "search/BestTeamSearch.h"
 
 class wxBookCtrlEvent;
 class wxButton;

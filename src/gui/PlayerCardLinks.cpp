@@ -2,8 +2,8 @@
 // cards are shown anew.
 #include <wx/grid.h>
 
-#include "MainFrame.h"
-#include "PlayerCards.h"
+#include "card/PlayerCards.h"
+#include "gui/MainFrame.h"
 
 namespace rostrix {
 

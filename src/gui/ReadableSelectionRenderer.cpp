@@ -1,4 +1,4 @@
-#include "ReadableSelectionRenderer.h"
+#include "gui/ReadableSelectionRenderer.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "SearchProgress.h"
+#include "gui/SearchProgress.h"
 
 #include <wx/app.h>
 #include <wx/progdlg.h>
@@ -10,9 +10,9 @@
 #include <memory>
 #include <thread>
 
-#include "CancelFlag.h"
-#include "SearchProgressLogic.h"
-#include "WxText.h"
+#include "gui/SearchProgressLogic.h"
+#include "search/CancelFlag.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

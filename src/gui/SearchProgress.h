@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BestTeamSearch.h"
-#include "WeekWeights.h"
+#include "data/WeekWeights.h"
+#include "search/BestTeamSearch.h"
 
 class wxWindow;
 

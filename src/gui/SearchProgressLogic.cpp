@@ -1,4 +1,4 @@
-#include "SearchProgressLogic.h"
+#include "gui/SearchProgressLogic.h"
 
 namespace rostrix {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ExactCount.h"
+#include "search/ExactCount.h"
 
 namespace rostrix {
 

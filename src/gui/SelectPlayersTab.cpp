@@ -11,14 +11,14 @@
 
 #include <algorithm>
 
-#include "AutoAddRule.h"
-#include "MainFrame.h"
-#include "ReadableSelectionRenderer.h"
-#include "RemovalOrder.h"
-#include "SelectPlayersTabLogic.h"
-#include "WindowIds.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "gui/MainFrame.h"
+#include "gui/ReadableSelectionRenderer.h"
+#include "gui/SelectPlayersTabLogic.h"
+#include "gui/WindowIds.h"
+#include "search/AutoAddRule.h"
+#include "ui/RemovalOrder.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

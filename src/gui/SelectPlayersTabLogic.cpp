@@ -1,9 +1,9 @@
-#include "SelectPlayersTabLogic.h"
+#include "gui/SelectPlayersTabLogic.h"
 
 #include <set>
 
-#include "ListOrdering.h"
-#include "TextUtil.h"
+#include "data/TextUtil.h"
+#include "search/ListOrdering.h"
 
 namespace rostrix {
 

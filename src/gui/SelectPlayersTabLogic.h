@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "BestTeamSearch.h"
-#include "Player.h"
-#include "PlayerManager.h"
-#include "PlayerSorting.h"
-#include "WeekWeights.h"
+#include "data/Player.h"
+#include "data/PlayerManager.h"
+#include "data/PlayerSorting.h"
+#include "data/WeekWeights.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

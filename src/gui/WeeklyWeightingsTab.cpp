@@ -4,10 +4,10 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "MainFrame.h"
-#include "WeeklyWeightingsTabLogic.h"
-#include "WindowSizing.h"
-#include "WxText.h"
+#include "gui/MainFrame.h"
+#include "gui/WeeklyWeightingsTabLogic.h"
+#include "ui/WindowSizing.h"
+#include "ui/WxText.h"
 
 namespace rostrix {
 

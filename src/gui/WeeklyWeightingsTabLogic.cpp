@@ -1,4 +1,4 @@
-#include "WeeklyWeightingsTabLogic.h"
+#include "gui/WeeklyWeightingsTabLogic.h"
 
 namespace rostrix {
 

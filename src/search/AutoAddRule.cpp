@@ -1,9 +1,9 @@
-#include "AutoAddRule.h"
+#include "search/AutoAddRule.h"
 
 #include <algorithm>
 
-#include "BestTeamSearch.h"
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

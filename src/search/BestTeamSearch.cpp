@@ -1,4 +1,4 @@
-#include "BestTeamSearch.h"
+#include "search/BestTeamSearch.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,9 +6,9 @@
 #include <iomanip>
 #include <iostream>
 
-#include "SearchEngines.h"
-#include "SelectionSteps.h"
-#include "TeamCount.h"
+#include "search/SearchEngines.h"
+#include "search/SelectionSteps.h"
+#include "search/TeamCount.h"
 
 namespace rostrix {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "CancelFlag.h"
-#include "ExactCount.h"
-#include "Player.h"
-#include "SearchProblem.h"
-#include "SortOperations.h"
-#include "TeamCombination.h"
-#include "WeekWeights.h"
+#include "data/Player.h"
+#include "data/SortOperations.h"
+#include "data/WeekWeights.h"
+#include "search/CancelFlag.h"
+#include "search/ExactCount.h"
+#include "search/SearchProblem.h"
+#include "search/TeamCombination.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "CapTest.h"
+#include "search/CapTest.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SumAccuracy.h"
+#include "search/SumAccuracy.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "CostGroup.h"
+#include "search/CostGroup.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CancelFlag.h"
-#include "CostUnits.h"
+#include "search/CancelFlag.h"
+#include "search/CostUnits.h"
 
 namespace rostrix {
 

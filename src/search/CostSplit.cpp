@@ -1,10 +1,10 @@
-#include "CostSplit.h"
+#include "search/CostSplit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "TeamCount.h"
+#include "search/TeamCount.h"
 
 namespace rostrix {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "CostUnits.h"
+#include "search/CostUnits.h"
 
 namespace rostrix {
 

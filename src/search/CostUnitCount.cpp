@@ -1,4 +1,4 @@
-#include "CostUnitCount.h"
+#include "search/CostUnitCount.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,7 +8,7 @@
 #include <numeric>
 #include <vector>
 
-#include "CostUnits.h"
+#include "search/CostUnits.h"
 
 namespace rostrix {
 

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "CancelFlag.h"
-#include "CapTest.h"
-#include "ExactCount.h"
-#include "SearchProblem.h"
+#include "search/CancelFlag.h"
+#include "search/CapTest.h"
+#include "search/ExactCount.h"
+#include "search/SearchProblem.h"
 
 namespace rostrix {
 

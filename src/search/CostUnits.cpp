@@ -1,4 +1,4 @@
-#include "CostUnits.h"
+#include "search/CostUnits.h"
 
 #include <algorithm>
 #include <cassert>

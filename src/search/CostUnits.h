@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CapTest.h"
-#include "SearchProblem.h"
+#include "search/CapTest.h"
+#include "search/SearchProblem.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "ExactCount.h"
+#include "search/ExactCount.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,15 +1,15 @@
 #include <cstdint>
 
-#include "CapTest.h"
-#include "CostUnitCount.h"
-#include "KeptTeamFinder.h"
-#include "OffGridCount.h"
-#include "ProgressLines.h"
-#include "SearchEngines.h"
-#include "SearchProblem.h"
-#include "SumAccuracy.h"
-#include "TransformCostCount.h"
-#include "ValidTeamCounter.h"
+#include "search/CapTest.h"
+#include "search/CostUnitCount.h"
+#include "search/KeptTeamFinder.h"
+#include "search/OffGridCount.h"
+#include "search/ProgressLines.h"
+#include "search/SearchEngines.h"
+#include "search/SearchProblem.h"
+#include "search/SumAccuracy.h"
+#include "search/TransformCostCount.h"
+#include "search/ValidTeamCounter.h"
 
 namespace rostrix {
 

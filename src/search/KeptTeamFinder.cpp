@@ -1,8 +1,8 @@
-#include "KeptTeamFinder.h"
+#include "search/KeptTeamFinder.h"
 
 #include <utility>
 
-#include "KeptTeamList.h"
+#include "search/KeptTeamList.h"
 
 namespace rostrix {
 

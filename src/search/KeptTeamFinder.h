@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "CancelFlag.h"
-#include "CapTest.h"
-#include "KeptTeamList.h"
-#include "ParetoFrontier.h"
-#include "SearchProblem.h"
-#include "SumAccuracy.h"
-#include "TeamLayout.h"
+#include "search/CancelFlag.h"
+#include "search/CapTest.h"
+#include "search/KeptTeamList.h"
+#include "search/ParetoFrontier.h"
+#include "search/SearchProblem.h"
+#include "search/SumAccuracy.h"
+#include "search/TeamLayout.h"
 
 namespace rostrix {
 

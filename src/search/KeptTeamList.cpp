@@ -1,4 +1,4 @@
-#include "KeptTeamList.h"
+#include "search/KeptTeamList.h"
 
 #include <limits>
 #include <utility>

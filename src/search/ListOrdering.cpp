@@ -1,4 +1,4 @@
-#include "ListOrdering.h"
+#include "search/ListOrdering.h"
 
 namespace rostrix {
 

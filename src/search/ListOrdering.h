@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BestTeamSearch.h"
-#include "PlayerManager.h"
-#include "PlayerSorting.h"
-#include "WeekWeights.h"
+#include "data/PlayerManager.h"
+#include "data/PlayerSorting.h"
+#include "data/WeekWeights.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "ModularTransform.h"
+#include "search/ModularTransform.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "OffGridCount.h"
+#include "search/OffGridCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <numeric>
 #include <vector>
 
-#include "CostUnitCount.h"
-#include "CostUnits.h"
-#include "SumAccuracy.h"
+#include "search/CostUnitCount.h"
+#include "search/CostUnits.h"
+#include "search/SumAccuracy.h"
 
 namespace rostrix {
 

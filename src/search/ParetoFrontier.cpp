@@ -1,4 +1,4 @@
-#include "ParetoFrontier.h"
+#include "search/ParetoFrontier.h"
 
 #include <algorithm>
 #include <limits>

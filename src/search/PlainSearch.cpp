@@ -1,8 +1,8 @@
 #include <cstdint>
 
-#include "KeptTeamList.h"
-#include "ProgressLines.h"
-#include "SearchEngines.h"
+#include "search/KeptTeamList.h"
+#include "search/ProgressLines.h"
+#include "search/SearchEngines.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "ProgressLines.h"
+#include "search/ProgressLines.h"
 
 #include <cassert>
 #include <iomanip>

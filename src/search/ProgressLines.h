@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "ExactCount.h"
+#include "search/ExactCount.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "RunningCostCount.h"
+#include "search/RunningCostCount.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ExactCount.h"
-#include "SearchProblem.h"
+#include "search/ExactCount.h"
+#include "search/SearchProblem.h"
 
 namespace rostrix {
 

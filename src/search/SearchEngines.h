@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "CancelFlag.h"
-#include "SearchProblem.h"
+#include "search/CancelFlag.h"
+#include "search/SearchProblem.h"
 
 namespace rostrix {
 

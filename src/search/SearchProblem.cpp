@@ -1,10 +1,10 @@
-#include "SearchProblem.h"
+#include "search/SearchProblem.h"
 
 #include <algorithm>
 
-#include "SelectionSteps.h"
-#include "TeamCount.h"
-#include "TeamTotals.h"
+#include "search/SelectionSteps.h"
+#include "search/TeamCount.h"
+#include "search/TeamTotals.h"
 
 namespace rostrix {
 

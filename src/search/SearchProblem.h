@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ExactCount.h"
+#include "search/ExactCount.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "SelectionSteps.h"
+#include "search/SelectionSteps.h"
 
 namespace rostrix {
 

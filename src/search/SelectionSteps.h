@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "SearchProblem.h"
+#include "search/SearchProblem.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "SumAccuracy.h"
+#include "search/SumAccuracy.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "TeamCombination.h"
+#include "search/TeamCombination.h"
 
-#include "TeamTotals.h"
+#include "search/TeamTotals.h"
 
 namespace rostrix {
 

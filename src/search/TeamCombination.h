@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Player.h"
-#include "WeekWeights.h"
+#include "data/Player.h"
+#include "data/WeekWeights.h"
 
 namespace rostrix {
 

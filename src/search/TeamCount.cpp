@@ -1,4 +1,4 @@
-#include "TeamCount.h"
+#include "search/TeamCount.h"
 
 #include <algorithm>
 #include <limits>

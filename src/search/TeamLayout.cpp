@@ -1,4 +1,4 @@
-#include "TeamLayout.h"
+#include "search/TeamLayout.h"
 
 namespace rostrix {
 

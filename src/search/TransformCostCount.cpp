@@ -1,4 +1,4 @@
-#include "TransformCostCount.h"
+#include "search/TransformCostCount.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,11 +8,11 @@
 #include <limits>
 #include <vector>
 
-#include "CostGroup.h"
-#include "CostSplit.h"
-#include "CostUnits.h"
-#include "ModularTransform.h"
-#include "TeamCount.h"
+#include "search/CostGroup.h"
+#include "search/CostSplit.h"
+#include "search/CostUnits.h"
+#include "search/ModularTransform.h"
+#include "search/TeamCount.h"
 
 namespace rostrix {
 

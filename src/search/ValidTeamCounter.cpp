@@ -1,4 +1,4 @@
-#include "ValidTeamCounter.h"
+#include "search/ValidTeamCounter.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,8 +6,8 @@
 #include <numeric>
 #include <utility>
 
-#include "RunningCostCount.h"
-#include "TeamCount.h"
+#include "search/RunningCostCount.h"
+#include "search/TeamCount.h"
 
 namespace rostrix {
 

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "CancelFlag.h"
-#include "CapTest.h"
-#include "ExactCount.h"
-#include "SearchEngines.h"
-#include "SearchProblem.h"
-#include "TeamLayout.h"
+#include "search/CancelFlag.h"
+#include "search/CapTest.h"
+#include "search/ExactCount.h"
+#include "search/SearchEngines.h"
+#include "search/SearchProblem.h"
+#include "search/TeamLayout.h"
 
 namespace rostrix {
 

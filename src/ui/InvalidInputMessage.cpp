@@ -1,9 +1,9 @@
-#include "InvalidInputMessage.h"
+#include "ui/InvalidInputMessage.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
-#include "MessageBox.h"
+#include "ui/MessageBox.h"
 
 namespace rostrix {
 

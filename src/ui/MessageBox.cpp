@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "ui/MessageBox.h"
 
 // The generic box's header needs its base class declared first.
 #include <wx/msgdlg.h>

@@ -1,4 +1,4 @@
-#include "RemovalOrder.h"
+#include "ui/RemovalOrder.h"
 
 #include <algorithm>
 #include <functional>

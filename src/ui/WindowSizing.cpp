@@ -1,4 +1,4 @@
-#include "WindowSizing.h"
+#include "ui/WindowSizing.h"
 
 #include <wx/sizer.h>
 #include <wx/window.h>

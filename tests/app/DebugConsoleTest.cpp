@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "ConsoleCapture.h"
-#include "DebugConsole.h"
-#include "PlayerManager.h"
+#include "app/DebugConsole.h"
+#include "data/PlayerManager.h"
 
 namespace rostrix {
 

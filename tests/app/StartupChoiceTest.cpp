@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DialogResults.h"
-#include "StartupChoice.h"
+#include "app/StartupChoice.h"
+#include "dialogs/DialogResults.h"
 
 namespace rostrix {
 

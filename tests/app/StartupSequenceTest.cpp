@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "DialogResults.h"
-#include "MainFrame.h"
 #include "ModalExpectations.h"
-#include "StartupSequence.h"
 #include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+#include "app/StartupSequence.h"
+#include "dialogs/DialogResults.h"
+#include "gui/MainFrame.h"
 
 namespace rostrix {
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "PlayerCardText.h"
+#include "card/PlayerCardText.h"
 
 namespace rostrix {
 

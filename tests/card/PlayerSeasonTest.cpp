@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "PlayerCardText.h"
-#include "PlayerSeason.h"
 #include "SeasonPool.h"
-#include "SelectPlayersTabLogic.h"
 #include "TestFiles.h"
+#include "card/PlayerCardText.h"
+#include "card/PlayerSeason.h"
+#include "gui/SelectPlayersTabLogic.h"
 
 namespace rostrix {
 

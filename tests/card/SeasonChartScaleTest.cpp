@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "SeasonChartScale.h"
+#include "card/SeasonChartScale.h"
 
 namespace rostrix {
 

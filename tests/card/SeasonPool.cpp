@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ConsoleCapture.h"
-#include "PlayerSeason.h"
 #include "TestFiles.h"
+#include "card/PlayerSeason.h"
 
 namespace rostrix {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "PlayerManager.h"
 #include "WorkDirectory.h"
+#include "data/PlayerManager.h"
 
 namespace rostrix {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "CommandLine.h"
 #include "TestFiles.h"
+#include "cli/CommandLine.h"
 
 namespace rostrix {
 

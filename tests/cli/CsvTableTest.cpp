@@ -1,8 +1,8 @@
 // CSV as spreadsheets and statistics sites write it.
 #include <gtest/gtest.h>
 
-#include "CsvTable.h"
-#include "CsvText.h"
+#include "cli/CsvTable.h"
+#include "cli/CsvText.h"
 
 namespace rostrix {
 

@@ -1,9 +1,9 @@
 // Files that belong together are replaced all or not at all.
 #include <gtest/gtest.h>
 
-#include "SafeFile.h"
 #include "TestFiles.h"
 #include "WorkDirectory.h"
+#include "data/SafeFile.h"
 
 namespace rostrix {
 

@@ -1,8 +1,8 @@
 // Reconciling the names of a CSV with the pool's rosters.
 #include <gtest/gtest.h>
 
-#include "NameFolding.h"
-#include "NameMatcher.h"
+#include "cli/NameFolding.h"
+#include "cli/NameMatcher.h"
 
 namespace rostrix {
 

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "BestTeamSearch.h"
 #include "CliFixture.h"
 #include "ConsoleCapture.h"
-#include "PlayerManager.h"
-#include "PlayerSorting.h"
 #include "TestFiles.h"
+#include "data/PlayerManager.h"
+#include "data/PlayerSorting.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ConsoleCapture.h"
-#include "PlayerManager.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
+#include "data/PlayerManager.h"
 
 namespace rostrix {
 

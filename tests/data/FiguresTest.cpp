@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Player.h"
-#include "Team.h"
-#include "WeekWeights.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "data/WeekWeights.h"
 
 namespace rostrix {
 

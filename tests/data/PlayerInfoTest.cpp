@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ConsoleCapture.h"
-#include "PlayerManager.h"
 #include "PoolDirTest.h"
-#include "Team.h"
 #include "TestFiles.h"
+#include "data/PlayerManager.h"
+#include "data/Team.h"
 
 namespace rostrix {
 

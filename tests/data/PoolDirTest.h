@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "PlayerManager.h"
 #include "WorkDirectory.h"
+#include "data/PlayerManager.h"
 
 namespace rostrix {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PoolDirTest.h"
-#include "SafeFile.h"
 #include "TestFiles.h"
+#include "data/SafeFile.h"
 
 namespace rostrix {
 

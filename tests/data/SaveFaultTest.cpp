@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "ConsoleCapture.h"
-#include "FileSystemCalls.h"
-#include "PlayerManager.h"
 #include "PoolDirTest.h"
-#include "SafeFile.h"
 #include "TestFiles.h"
+#include "data/FileSystemCalls.h"
+#include "data/PlayerManager.h"
+#include "data/SafeFile.h"
 
 namespace rostrix {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ConsoleCapture.h"
-#include "PlayerManager.h"
-#include "PlayerSorting.h"
 #include "PoolDirTest.h"
+#include "data/PlayerManager.h"
+#include "data/PlayerSorting.h"
 
 namespace rostrix {
 

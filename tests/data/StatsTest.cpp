@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ConsoleCapture.h"
-#include "Player.h"
-#include "PlayerManager.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
+#include "data/Player.h"
+#include "data/PlayerManager.h"
 
 namespace rostrix {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TextUtil.h"
+#include "data/TextUtil.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "WeekSalaryCap.h"
+#include "data/WeekSalaryCap.h"
 
 #include <gtest/gtest.h>
 

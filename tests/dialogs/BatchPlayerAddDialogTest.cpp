@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "BatchPlayerAddDialog.h"
-#include "DialogResults.h"
 #include "GuiInput.h"
 #include "WxTestApp.h"
+#include "dialogs/BatchPlayerAddDialog.h"
+#include "dialogs/DialogResults.h"
 
 namespace rostrix {
 

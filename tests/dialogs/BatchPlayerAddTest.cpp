@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BatchPlayerAdd.h"
+#include "dialogs/BatchPlayerAdd.h"
 
 namespace rostrix {
 

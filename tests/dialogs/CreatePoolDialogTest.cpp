@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "CreatePoolDialog.h"
-#include "DialogResults.h"
 #include "GuiInput.h"
 #include "ModalExpectations.h"
-#include "ProcessExit.h"
 #include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+#include "dialogs/CreatePoolDialog.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/ProcessExit.h"
 
 namespace rostrix {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "CreatePool.h"
-#include "DialogResults.h"
 #include "TestFiles.h"
 #include "WorkDirectory.h"
+#include "dialogs/CreatePool.h"
+#include "dialogs/DialogResults.h"
 
 namespace rostrix {
 

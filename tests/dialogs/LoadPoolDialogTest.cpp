@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "DialogResults.h"
 #include "GuiInput.h"
-#include "LoadPoolDialog.h"
 #include "ModalExpectations.h"
 #include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/LoadPoolDialog.h"
 
 namespace rostrix {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogResults.h"
-#include "LoadPool.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/LoadPool.h"
 
 namespace rostrix {
 

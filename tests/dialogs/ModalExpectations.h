@@ -15,10 +15,10 @@ class NonBlockingModalHook;
 #include <string>
 #include <vector>
 
-#include "BatchPlayerAddDialog.h"
-#include "CreatePoolDialog.h"
-#include "LoadPoolDialog.h"
-#include "PositionPlayersDialog.h"
+#include "dialogs/BatchPlayerAddDialog.h"
+#include "dialogs/CreatePoolDialog.h"
+#include "dialogs/LoadPoolDialog.h"
+#include "dialogs/PositionPlayersDialog.h"
 
 class NonBlockingModalHook : public wxTestingModalHook {
 public:

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "DialogResults.h"
 #include "GuiInput.h"
 #include "ModalExpectations.h"
-#include "PositionPlayersDialog.h"
 #include "TestFiles.h"
 #include "WorkDirectory.h"
 #include "WxTestApp.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/PositionPlayersDialog.h"
 
 namespace rostrix {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogResults.h"
-#include "PositionPlayers.h"
+#include "dialogs/DialogResults.h"
+#include "dialogs/PositionPlayers.h"
 
 namespace rostrix {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "ProcessExit.h"
+#include "dialogs/ProcessExit.h"
 
 namespace rostrix {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "TextLines.h"
-#include "TextUtil.h"
+#include "data/TextLines.h"
+#include "data/TextUtil.h"
 
 namespace {
 

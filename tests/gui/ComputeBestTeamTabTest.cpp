@@ -8,8 +8,8 @@
 #include <set>
 
 #include "MainFrameFixture.h"
-#include "WindowIds.h"
 #include "WxTestApp.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 

@@ -11,8 +11,8 @@
 
 #include <iostream>
 
-#include "WindowIds.h"
 #include "WxTestApp.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 

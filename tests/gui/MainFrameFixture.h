@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "MainFrame.h"
-#include "PlayerManager.h"
 #include "TestPool.h"
+#include "data/PlayerManager.h"
+#include "gui/MainFrame.h"
 
 class wxButton;
 class wxComboBox;

@@ -11,10 +11,10 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "InfoTabsLogic.h"
 #include "MainFrameFixture.h"
-#include "WindowIds.h"
 #include "WxTestApp.h"
+#include "gui/InfoTabsLogic.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 

@@ -7,11 +7,11 @@
 #include <wx/spinctrl.h>
 
 #include "MainFrameFixture.h"
-#include "PlayerCardWindow.h"
-#include "PlayerCards.h"
-#include "SeasonChart.h"
-#include "WindowIds.h"
 #include "WxTestApp.h"
+#include "card/PlayerCardWindow.h"
+#include "card/PlayerCards.h"
+#include "card/SeasonChart.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 

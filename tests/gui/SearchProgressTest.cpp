@@ -15,8 +15,8 @@
 
 #include "ConsoleCapture.h"
 #include "MainFrameFixture.h"
-#include "WindowIds.h"
 #include "WxTestApp.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 

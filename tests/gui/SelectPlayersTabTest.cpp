@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "MainFrameFixture.h"
-#include "WindowIds.h"
 #include "WxTestApp.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 

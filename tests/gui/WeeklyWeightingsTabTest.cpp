@@ -8,9 +8,9 @@
 #include <wx/stattext.h>
 
 #include "MainFrameFixture.h"
-#include "WeeklyWeightingsTabLogic.h"
-#include "WindowIds.h"
 #include "WxTestApp.h"
+#include "gui/WeeklyWeightingsTabLogic.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 

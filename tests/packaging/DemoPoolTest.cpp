@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "BestTeamSearch.h"
-#include "PlayerManager.h"
+#include "data/PlayerManager.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

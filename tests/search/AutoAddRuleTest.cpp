@@ -1,11 +1,11 @@
-#include "AutoAddRule.h"
+#include "search/AutoAddRule.h"
 
 #include <gtest/gtest.h>
 
-#include "BestTeamSearch.h"
-#include "PlayerManager.h"
 #include "TestPlayers.h"
 #include "WorkDirectory.h"
+#include "data/PlayerManager.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

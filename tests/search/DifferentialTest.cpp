@@ -5,7 +5,7 @@
 
 #include "OutcomeMatchers.h"
 #include "RandomProblems.h"
-#include "SearchEngines.h"
+#include "search/SearchEngines.h"
 
 namespace rostrix {
 

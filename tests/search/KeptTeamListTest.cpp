@@ -4,7 +4,7 @@
 #include <limits>
 #include <random>
 
-#include "KeptTeamList.h"
+#include "search/KeptTeamList.h"
 
 namespace rostrix {
 

@@ -8,12 +8,12 @@
 #include <regex>
 #include <thread>
 
-#include "BestTeamSearch.h"
-#include "ExactCount.h"
-#include "RunningCostCount.h"
-#include "SearchEngines.h"
 #include "TestPlayers.h"
 #include "TwoPriceTeams.h"
+#include "search/BestTeamSearch.h"
+#include "search/ExactCount.h"
+#include "search/RunningCostCount.h"
+#include "search/SearchEngines.h"
 
 namespace rostrix {
 

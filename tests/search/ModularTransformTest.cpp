@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "ExactCount.h"
-#include "ModularTransform.h"
+#include "search/ExactCount.h"
+#include "search/ModularTransform.h"
 
 namespace rostrix {
 

@@ -5,11 +5,11 @@
 #include <random>
 #include <sstream>
 
-#include "CapTest.h"
-#include "ExactCount.h"
-#include "OffGridCount.h"
-#include "SearchEngines.h"
-#include "SumAccuracy.h"
+#include "search/CapTest.h"
+#include "search/ExactCount.h"
+#include "search/OffGridCount.h"
+#include "search/SearchEngines.h"
+#include "search/SumAccuracy.h"
 
 namespace rostrix {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "ExactCount.h"
-#include "SearchProblem.h"
+#include "search/ExactCount.h"
+#include "search/SearchProblem.h"
 
 namespace rostrix {
 

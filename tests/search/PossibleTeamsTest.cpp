@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "BestTeamSearch.h"
-#include "TeamCount.h"
 #include "TestPlayers.h"
+#include "search/BestTeamSearch.h"
+#include "search/TeamCount.h"
 
 namespace rostrix {
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "ExactCount.h"
-#include "ProgressLines.h"
+#include "search/ExactCount.h"
+#include "search/ProgressLines.h"
 
 namespace rostrix {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "TeamCount.h"
+#include "search/TeamCount.h"
 
 namespace rostrix {
 

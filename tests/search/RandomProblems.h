@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "SearchProblem.h"
+#include "search/SearchProblem.h"
 
 namespace rostrix {
 

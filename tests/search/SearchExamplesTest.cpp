@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BestTeamSearch.h"
 #include "TestPlayers.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

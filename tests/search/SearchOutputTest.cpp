@@ -3,8 +3,8 @@
 #include <iomanip>
 #include <regex>
 
-#include "BestTeamSearch.h"
 #include "TestPlayers.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

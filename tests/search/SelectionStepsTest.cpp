@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "BestTeamSearch.h"
 #include "TestPlayers.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ConsoleCapture.h"
-#include "Player.h"
-#include "Team.h"
+#include "data/Player.h"
+#include "data/Team.h"
 
 namespace rostrix {
 

@@ -8,15 +8,15 @@
 #include <random>
 #include <sstream>
 
-#include "CapTest.h"
-#include "CostUnits.h"
-#include "ExactCount.h"
 #include "RandomProblems.h"
-#include "SearchEngines.h"
-#include "SumAccuracy.h"
-#include "TransformCostCount.h"
 #include "TwoPriceTeams.h"
-#include "ValidTeamCounter.h"
+#include "search/CapTest.h"
+#include "search/CostUnits.h"
+#include "search/ExactCount.h"
+#include "search/SearchEngines.h"
+#include "search/SumAccuracy.h"
+#include "search/TransformCostCount.h"
+#include "search/ValidTeamCounter.h"
 
 namespace rostrix {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ExactCount.h"
+#include "search/ExactCount.h"
 
 namespace rostrix {
 

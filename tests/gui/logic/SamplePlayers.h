@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "BestTeamSearch.h"
-#include "Player.h"
-#include "Team.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "search/BestTeamSearch.h"
 
 namespace rostrix {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SearchProgressLogic.h"
+#include "gui/SearchProgressLogic.h"
 
 namespace rostrix {
 

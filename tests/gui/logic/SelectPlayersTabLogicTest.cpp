@@ -1,5 +1,5 @@
 // The decisions of the Select Players tab: grid texts, sort entries, selected rows, summary.
-#include "SelectPlayersTabLogic.h"
+#include "gui/SelectPlayersTabLogic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The decisions of the Weekly Weightings tab.
-#include "WeeklyWeightingsTabLogic.h"
+#include "gui/WeeklyWeightingsTabLogic.h"
 
 #include <gtest/gtest.h>
 
