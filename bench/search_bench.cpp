@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "search/SearchEngines.h"
+#include "search/engine/SearchEngines.h"
 
 using namespace rostrix;
 
@@ -39,9 +39,9 @@ struct Shape {
 enum class Costs {
     Realistic,  // multiples of 25000 from 400000 to 4000000
     Demo,       // multiples of 25000 from 475000 to 9800000, as in the demo pool
-    Dollars,    // whole dollars from 475000 to 9800000, no common unit
+    Dollars,    // whole dollars from 475000 to 9800000, no common step
     Cents,      // dollars and cents from 475000 to 9800000
-    OddDollar,  // as Demo, but one player's cost off the grid by a dollar
+    OddDollar,  // as Demo, but one player's cost off the steps by a dollar
 };
 
 double drawCost(std::mt19937_64& rng, Costs kind) {

@@ -6,9 +6,9 @@
 #include <iomanip>
 #include <iostream>
 
-#include "search/SearchEngines.h"
-#include "search/SelectionSteps.h"
-#include "search/TeamCount.h"
+#include "search/engine/PossibleTeamCount.h"
+#include "search/engine/SearchEngines.h"
+#include "search/engine/SelectionSteps.h"
 
 namespace rostrix {
 

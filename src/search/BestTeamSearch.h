@@ -7,8 +7,8 @@
 #include "data/WeekWeights.h"
 #include "search/CancelFlag.h"
 #include "search/ExactCount.h"
-#include "search/SearchProblem.h"
 #include "search/TeamCombination.h"
+#include "search/engine/SearchProblem.h"
 
 namespace rostrix {
 

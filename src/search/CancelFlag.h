@@ -15,4 +15,9 @@ private:
     std::atomic<bool> requested{false};
 };
 
+// Whether a search given this flag, or none, was asked to stop.
+[[nodiscard]] inline bool isRequested(const CancelFlag* cancel) {
+    return cancel != nullptr && cancel->isRequested();
+}
+
 }  // namespace rostrix

@@ -1,6 +1,6 @@
 #include "search/TeamCombination.h"
 
-#include "search/TeamTotals.h"
+#include "search/engine/TeamTotals.h"
 
 namespace rostrix {
 

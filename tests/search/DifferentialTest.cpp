@@ -5,7 +5,7 @@
 
 #include "OutcomeMatchers.h"
 #include "RandomProblems.h"
-#include "search/SearchEngines.h"
+#include "search/engine/SearchEngines.h"
 
 namespace rostrix {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <random>
 
-#include "search/KeptTeamList.h"
+#include "search/kept/KeptTeamList.h"
 
 namespace rostrix {
 

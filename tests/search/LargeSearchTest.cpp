@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <regex>
 #include <thread>
@@ -12,8 +13,8 @@
 #include "TwoPriceTeams.h"
 #include "search/BestTeamSearch.h"
 #include "search/ExactCount.h"
-#include "search/RunningCostCount.h"
-#include "search/SearchEngines.h"
+#include "search/counting/RunningCostCount.h"
+#include "search/engine/SearchEngines.h"
 
 namespace rostrix {
 
@@ -72,7 +73,7 @@ TEST(LargeSearchTest, CountsBeyond2To53AreExact) {
     }
 }
 
-// One cheap winger a dollar dearer than the others: no unit coarser than a dollar is common to
+// One cheap winger a dollar dearer than the others: no step coarser than a dollar is common to
 // all costs, so the teams with and without that winger are counted apart; a team with him at
 // an exact multiple of the steps is a dollar over the cap.
 TEST(LargeSearchTest, OneCostOffTheOthersUnitIsCountedApart) {
@@ -113,9 +114,9 @@ TEST(LargeSearchTest, CountsBeyond2To53AreExactWithFractionalCosts) {
     }
     for (unsigned mostDear = 0; mostDear <= 10; mostDear += 2) {
         problem.salaryCap = 2.5 + 0.5 * mostDear;
-        ExactCount valid = 0;
-        ASSERT_TRUE(countByRunningCost(problem, 1000, valid));
-        EXPECT_EQ(decimalText(valid), decimalText(independentValidCount(mostDear))) << mostDear;
+        const std::optional<ExactCount> valid = countByRunningCost(problem, 1000);
+        ASSERT_TRUE(valid.has_value());
+        EXPECT_EQ(decimalText(*valid), decimalText(independentValidCount(mostDear))) << mostDear;
     }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "search/ExactCount.h"
-#include "search/ModularTransform.h"
+#include "search/counting/ModularTransform.h"
 
 namespace rostrix {
 

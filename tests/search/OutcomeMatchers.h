@@ -8,7 +8,7 @@
 #include <string>
 
 #include "search/ExactCount.h"
-#include "search/SearchProblem.h"
+#include "search/engine/SearchProblem.h"
 
 namespace rostrix {
 

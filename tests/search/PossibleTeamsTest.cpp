@@ -4,7 +4,7 @@
 
 #include "TestPlayers.h"
 #include "search/BestTeamSearch.h"
-#include "search/TeamCount.h"
+#include "search/engine/PossibleTeamCount.h"
 
 namespace rostrix {
 

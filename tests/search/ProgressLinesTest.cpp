@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "search/ExactCount.h"
-#include "search/ProgressLines.h"
+#include "search/engine/ProgressLines.h"
 
 namespace rostrix {
 

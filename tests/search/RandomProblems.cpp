@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "search/TeamCount.h"
+#include "search/engine/PossibleTeamCount.h"
 
 namespace rostrix {
 

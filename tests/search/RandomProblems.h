@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "search/SearchProblem.h"
+#include "search/engine/SearchProblem.h"
 
 namespace rostrix {
 

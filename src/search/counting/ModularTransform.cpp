@@ -1,0 +1,382 @@
+#include "search/counting/ModularTransform.h"
+
+#include <algorithm>
+#include <cassert>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace rostrix {
+
+namespace {
+
+using Word = std::uint32_t;
+using Double = std::uint64_t;
+
+constexpr Word kGenerators[ModularTransform::kPrimeCount] = {31, 13, 3};
+
+// base^exponent modulo p, by squaring.
+Word power(Word base, std::uint64_t exponent, Word p) {
+    Double result = 1;
+    Double factor = base;
+    while (exponent > 0) {
+        if (exponent & 1) {
+            result = result * factor % p;
+        }
+        factor = factor * factor % p;
+        exponent >>= 1;
+    }
+    return static_cast<Word>(result);
+}
+
+// Arithmetic modulo an odd prime below 2^31 in Montgomery's form, branch-free so that the
+// stage loops vectorise.
+struct Modulus {
+    Word p;
+    Word negInverse;
+
+    // t / 2^32 modulo p, for t < p * 2^32.
+    Word reduce(Double t) const {
+        const Word m = static_cast<Word>(t) * negInverse;
+        const Word u = static_cast<Word>((t + static_cast<Double>(m) * p) >> 32);
+        return std::min(u, u - p);
+    }
+    Word multiply(Word a, Word b) const { return reduce(static_cast<Double>(a) * b); }
+    Word add(Word a, Word b) const {
+        const Word s = a + b;
+        return std::min(s, s - p);
+    }
+    Word subtract(Word a, Word b) const {
+        const Word d = a - b;
+        return std::min(d, d + p);
+    }
+    // a * 2^32 modulo p: the form in which multiply() takes a factor to give a * b.
+    Word montgomeryForm(Word a) const {
+        return static_cast<Word>((static_cast<Double>(a) << 32) % p);
+    }
+};
+
+// -1 / p modulo 2^32, by Newton's iteration.
+Word negatedInverse(Word p) {
+    Word inverse = p;
+    for (int i = 0; i < 5; ++i) {
+        inverse *= 2 - p * inverse;
+    }
+    return 0U - inverse;
+}
+
+// One stage of decimation in frequency: (x, y) -> (x + y, (x - y) w) for every pair len
+// apart. Compiled for AVX-512 and AVX2 as well, taken where the processor has them.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void frequencyStage(
+    Modulus mod, Word* values, std::size_t n, std::size_t len, const Word* w) {
+    for (std::size_t i = 0; i < n; i += 2 * len) {
+        Word* x = values + i;
+        Word* y = x + len;
+        for (std::size_t j = 0; j < len; ++j) {
+            const Word u = x[j];
+            const Word v = y[j];
+            x[j] = mod.add(u, v);
+            y[j] = mod.multiply(mod.subtract(u, v), w[j]);
+        }
+    }
+}
+
+// One stage of decimation in time: (x, y) -> (x + y w, x - y w).
+__attribute__((target_clones("avx512f", "avx2", "default"))) void timeStage(
+    Modulus mod, Word* values, std::size_t n, std::size_t len, const Word* w) {
+    for (std::size_t i = 0; i < n; i += 2 * len) {
+        Word* x = values + i;
+        Word* y = x + len;
+        for (std::size_t j = 0; j < len; ++j) {
+            const Word u = x[j];
+            const Word v = mod.multiply(y[j], w[j]);
+            x[j] = mod.add(u, v);
+            y[j] = mod.subtract(u, v);
+        }
+    }
+}
+
+// The three stages of length 4, 2 and 1 together on each block of 8, whose inner loops are
+// too short for the stage loop to vectorise.
+void frequencyLastStages(Modulus mod, Word* values, std::size_t n, const Word* w4, const Word* w2) {
+    for (std::size_t i = 0; i < n; i += 8) {
+        Word* x = values + i;
+        Word a[8];
+        for (int j = 0; j < 4; ++j) {
+            a[j] = mod.add(x[j], x[j + 4]);
+            a[j + 4] = mod.multiply(mod.subtract(x[j], x[j + 4]), w4[j]);
+        }
+        Word b[8];
+        for (int h = 0; h < 8; h += 4) {
+            for (int j = 0; j < 2; ++j) {
+                b[h + j] = mod.add(a[h + j], a[h + j + 2]);
+                b[h + j + 2] = mod.multiply(mod.subtract(a[h + j], a[h + j + 2]), w2[j]);
+            }
+        }
+        for (int h = 0; h < 8; h += 2) {
+            x[h] = mod.add(b[h], b[h + 1]);
+            x[h + 1] = mod.subtract(b[h], b[h + 1]);
+        }
+    }
+}
+
+void timeFirstStages(Modulus mod, Word* values, std::size_t n, const Word* w4, const Word* w2) {
+    for (std::size_t i = 0; i < n; i += 8) {
+        Word* x = values + i;
+        Word a[8];
+        for (int h = 0; h < 8; h += 2) {
+            a[h] = mod.add(x[h], x[h + 1]);
+            a[h + 1] = mod.subtract(x[h], x[h + 1]);
+        }
+        Word b[8];
+        for (int h = 0; h < 8; h += 4) {
+            for (int j = 0; j < 2; ++j) {
+                const Word v = mod.multiply(a[h + j + 2], w2[j]);
+                b[h + j] = mod.add(a[h + j], v);
+                b[h + j + 2] = mod.subtract(a[h + j], v);
+            }
+        }
+        for (int j = 0; j < 4; ++j) {
+            const Word v = mod.multiply(b[j + 4], w4[j]);
+            x[j] = mod.add(b[j], v);
+            x[j + 4] = mod.subtract(b[j], v);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// The last and first four stages with AVX2: the pairs 8 apart in two registers, those 4, 2 and
+// 1 apart brought together by shuffles in one. The short stages took a third of a transform's
+// time in the stage loop and the scalar code.
+struct VectorModulus {
+    __m256i p;
+    __m256i negInverse;
+};
+
+__attribute__((target("avx2"))) inline __m256i vectorMultiply(VectorModulus mod, __m256i a,
+                                                              __m256i b) {
+    const __m256i evenProducts = _mm256_mul_epu32(a, b);
+    const __m256i oddProducts =
+        _mm256_mul_epu32(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32));
+    const __m256i evenSums = _mm256_add_epi64(
+        evenProducts, _mm256_mul_epu32(_mm256_mul_epu32(evenProducts, mod.negInverse), mod.p));
+    const __m256i oddSums = _mm256_add_epi64(
+        oddProducts, _mm256_mul_epu32(_mm256_mul_epu32(oddProducts, mod.negInverse), mod.p));
+    const __m256i u = _mm256_blend_epi32(_mm256_srli_epi64(evenSums, 32), oddSums, 0xAA);
+    return _mm256_min_epu32(u, _mm256_sub_epi32(u, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i vectorAdd(VectorModulus mod, __m256i a, __m256i b) {
+    const __m256i s = _mm256_add_epi32(a, b);
+    return _mm256_min_epu32(s, _mm256_sub_epi32(s, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i vectorSubtract(VectorModulus mod, __m256i a,
+                                                              __m256i b) {
+    const __m256i d = _mm256_sub_epi32(a, b);
+    return _mm256_min_epu32(d, _mm256_add_epi32(d, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i rootsOf(const Word* w, int count) {
+    alignas(32) Word lanes[8];
+    for (int i = 0; i < 8; ++i) {
+        lanes[i] = w[i % count];
+    }
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+}
+
+// Stages of length 4, 2 and 1 of decimation in frequency on one block of 8.
+__attribute__((target("avx2"))) inline __m256i frequencyInRegister(VectorModulus mod, __m256i v,
+                                                                   __m256i roots4, __m256i roots2) {
+    // Length 4: lanes j and j + 4.
+    __m256i u = _mm256_permute2x128_si256(v, v, 0x00);
+    __m256i w = _mm256_permute2x128_si256(v, v, 0x11);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w),
+                           vectorMultiply(mod, vectorSubtract(mod, u, w), roots4), 0xF0);
+    // Length 2: lanes j and j + 2 of each half.
+    u = _mm256_shuffle_epi32(v, 0x44);
+    w = _mm256_shuffle_epi32(v, 0xEE);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w),
+                           vectorMultiply(mod, vectorSubtract(mod, u, w), roots2), 0xCC);
+    // Length 1: neighbouring lanes, whose root is 1.
+    u = _mm256_shuffle_epi32(v, 0xA0);
+    w = _mm256_shuffle_epi32(v, 0xF5);
+    return _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xAA);
+}
+
+// Stages of length 1, 2 and 4 of decimation in time on one block of 8.
+__attribute__((target("avx2"))) inline __m256i timeInRegister(VectorModulus mod, __m256i v,
+                                                              __m256i roots4, __m256i roots2) {
+    __m256i u = _mm256_shuffle_epi32(v, 0xA0);
+    __m256i w = _mm256_shuffle_epi32(v, 0xF5);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xAA);
+    u = _mm256_shuffle_epi32(v, 0x44);
+    w = vectorMultiply(mod, _mm256_shuffle_epi32(v, 0xEE), roots2);
+    v = _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xCC);
+    u = _mm256_permute2x128_si256(v, v, 0x00);
+    w = vectorMultiply(mod, _mm256_permute2x128_si256(v, v, 0x11), roots4);
+    return _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xF0);
+}
+
+// The modulus and the roots of the four shortest stages, in registers.
+struct ShortStages {
+    VectorModulus mod;
+    __m256i roots8;
+    __m256i roots4;
+    __m256i roots2;
+
+    __attribute__((target("avx2"))) ShortStages(Modulus scalar, const Word* twiddles)
+        : mod{_mm256_set1_epi32(static_cast<int>(scalar.p)),
+              _mm256_set1_epi32(static_cast<int>(scalar.negInverse))},
+          roots8(rootsOf(twiddles + 8, 8)),
+          roots4(rootsOf(twiddles + 4, 4)),
+          roots2(rootsOf(twiddles + 2, 2)) {}
+};
+
+// The last four stages (length 8 to 1) on each block of 16.
+__attribute__((target("avx2"))) void frequencyLastStagesAvx2(Modulus scalar, Word* values,
+                                                             std::size_t n, const Word* twiddles) {
+    const ShortStages stages(scalar, twiddles);
+    const VectorModulus& mod = stages.mod;
+    for (std::size_t i = 0; i < n; i += 16) {
+        auto* low = reinterpret_cast<__m256i*>(values + i);
+        auto* high = reinterpret_cast<__m256i*>(values + i + 8);
+        const __m256i x = _mm256_loadu_si256(low);
+        const __m256i y = _mm256_loadu_si256(high);
+        const __m256i sum = vectorAdd(mod, x, y);
+        const __m256i difference = vectorMultiply(mod, vectorSubtract(mod, x, y), stages.roots8);
+        _mm256_storeu_si256(low, frequencyInRegister(mod, sum, stages.roots4, stages.roots2));
+        _mm256_storeu_si256(high,
+                            frequencyInRegister(mod, difference, stages.roots4, stages.roots2));
+    }
+}
+
+// The first four stages (length 1 to 8) on each block of 16.
+__attribute__((target("avx2"))) void timeFirstStagesAvx2(Modulus scalar, Word* values,
+                                                         std::size_t n, const Word* twiddles) {
+    const ShortStages stages(scalar, twiddles);
+    const VectorModulus& mod = stages.mod;
+    for (std::size_t i = 0; i < n; i += 16) {
+        auto* low = reinterpret_cast<__m256i*>(values + i);
+        auto* high = reinterpret_cast<__m256i*>(values + i + 8);
+        const __m256i x =
+            timeInRegister(mod, _mm256_loadu_si256(low), stages.roots4, stages.roots2);
+        const __m256i y = vectorMultiply(
+            mod, timeInRegister(mod, _mm256_loadu_si256(high), stages.roots4, stages.roots2),
+            stages.roots8);
+        _mm256_storeu_si256(low, vectorAdd(mod, x, y));
+        _mm256_storeu_si256(high, vectorSubtract(mod, x, y));
+    }
+}
+
+#endif
+
+bool hasAvx2() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void multiplyAddValues(
+    Modulus mod, Word* sums, const Word* x, const Word* y, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        sums[i] = mod.add(sums[i], mod.multiply(x[i], y[i]));
+    }
+}
+
+}  // namespace
+
+ModularTransform::ModularTransform(unsigned logSize, std::size_t prime, Stages stages)
+    : p(kPrimes[prime]),
+      negInverse(negatedInverse(p)),
+      length(std::size_t{1} << logSize),
+      vectorStages(stages == Stages::Fastest && hasAvx2()) {
+    assert(logSize >= 1 && logSize <= kLargestLogSize && prime < kPrimeCount);
+    const Modulus mod{p, negInverse};
+    twiddles.assign(length, 0);
+    for (std::size_t len = 1; len < length; len <<= 1) {
+        const Word root = mod.montgomeryForm(power(kGenerators[prime], (p - 1) / (2 * len), p));
+        Word current = mod.montgomeryForm(1);
+        for (std::size_t j = 0; j < len; ++j) {
+            twiddles[len + j] = current;
+            current = mod.multiply(current, root);
+        }
+    }
+    // Each product carries a factor 2^-32 and the inverse a factor of the length: undo both.
+    const Word inverseLength = power(static_cast<Word>(length % p), p - 2, p);
+    finalFactor = mod.montgomeryForm(mod.montgomeryForm(inverseLength));
+}
+
+void ModularTransform::forward(std::uint32_t* values) const {
+    const Modulus mod{p, negInverse};
+    const bool vector = vectorStages && length >= 16;
+    std::size_t len = length / 2;
+    for (; len >= (vector ? 16 : 8); len >>= 1) {
+        frequencyStage(mod, values, length, len, twiddles.data() + len);
+    }
+#if defined(__x86_64__)
+    if (vector) {
+        frequencyLastStagesAvx2(mod, values, length, twiddles.data());
+        return;
+    }
+#endif
+    if (length >= 8) {
+        frequencyLastStages(mod, values, length, twiddles.data() + 4, twiddles.data() + 2);
+        return;
+    }
+    for (; len >= 1; len >>= 1) {
+        frequencyStage(mod, values, length, len, twiddles.data() + len);
+    }
+}
+
+void ModularTransform::multiplyAdd(std::uint32_t* sums, const std::uint32_t* x,
+                                   const std::uint32_t* y) const {
+    multiplyAddValues(Modulus{p, negInverse}, sums, x, y, length);
+}
+
+// Decimation in time with the forward roots gives the forward transform of the products,
+// which is the convolution times the length at the negated indices: reverse them after.
+void ModularTransform::inverseOfProducts(std::uint32_t* sums) const {
+    const Modulus mod{p, negInverse};
+    std::size_t len = 1;
+#if defined(__x86_64__)
+    if (vectorStages && length >= 16) {
+        timeFirstStagesAvx2(mod, sums, length, twiddles.data());
+        len = 16;
+    }
+#endif
+    if (len == 1 && length >= 8) {
+        timeFirstStages(mod, sums, length, twiddles.data() + 4, twiddles.data() + 2);
+        len = 8;
+    }
+    for (; len < length; len <<= 1) {
+        timeStage(mod, sums, length, len, twiddles.data() + len);
+    }
+    std::reverse(sums + 1, sums + length);
+    for (std::size_t i = 0; i < length; ++i) {
+        sums[i] = mod.multiply(sums[i], finalFactor);
+    }
+}
+
+// Garner's mixed-radix reconstruction: x = r0 + p0 (c1 + p1 c2).
+unsigned __int128 ModularTransform::combine(const std::uint32_t* remainders, std::size_t primes) {
+    assert(primes >= 1 && primes <= kPrimeCount);
+    using Wide = unsigned __int128;
+    Wide value = remainders[0];
+    Wide radix = kPrimes[0];
+    for (std::size_t k = 1; k < primes; ++k) {
+        const Double pk = kPrimes[k];
+        // (r_k - value) / radix modulo p_k.
+        const Double inverseRadix = power(static_cast<Word>(radix % pk), pk - 2, kPrimes[k]);
+        const Double difference = (remainders[k] + pk - static_cast<Double>(value % pk)) % pk;
+        value += radix * (difference * inverseRadix % pk);
+        radix *= pk;
+    }
+    return value;
+}
+
+}  // namespace rostrix

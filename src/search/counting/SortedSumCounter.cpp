@@ -1,0 +1,294 @@
+#include "search/counting/SortedSumCounter.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "search/counting/RunningCostCount.h"
+#include "search/engine/PossibleTeamCount.h"
+
+namespace rostrix {
+
+namespace {
+
+// The index set of the given rank in the lexicographic order of ascending listings.
+void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, unsigned* out) {
+    unsigned next = 0;
+    for (unsigned j = 0; j < picks; ++j) {
+        for (;; ++next) {
+            std::uint64_t starting = 0;  // sets whose entry j is `next`
+            // Smaller than the part's own number of sets, which fits.
+            [[maybe_unused]] const bool fits =
+                exactBinomial(candidates - next - 1, picks - j - 1, starting);
+            assert(fits);
+            if (rank < starting) {
+                out[j] = next++;
+                break;
+            }
+            rank -= starting;
+        }
+    }
+}
+
+}  // namespace
+
+SortedSumCounter::SortedSumCounter(const SearchProblem& searchProblem, const CapTest& capTest,
+                                   const FastSearchOptions& options, const CancelFlag* cancel)
+    : problem(searchProblem),
+      cap(capTest),
+      tuning(options),
+      layout(searchProblem.picks),
+      elements(layout.teamSize()),
+      cancelFlag(cancel) {
+    // Entries of the sorted group are numbered in 32 bits.
+    chooseGroups(std::min<std::size_t>(options.maxGroupSize, UINT32_MAX));
+}
+
+// Sorting the group A costs |A| log |A|, and each combination of the other group one binary
+// search in A: pick the split with the least work whose sorted group fits in memory.
+void SortedSumCounter::chooseGroups(std::size_t maxGroupSize) {
+    std::vector<Part> parts;
+    double teams = 1;
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        if (problem.picks[p] == 0) {
+            continue;
+        }
+        Part part;
+        part.position = p;
+        part.candidates = static_cast<unsigned>(problem.costs[p].size());
+        part.picks = problem.picks[p];
+        // A part beyond 128 bits is never the sorted group (its size is limited) and is only
+        // walked; its size only steers the choice.
+        if (!exactWideBinomial(part.candidates, part.picks, part.combinations)) {
+            part.combinations = kLargestCount;
+        }
+        teams *= static_cast<double>(part.combinations);
+        parts.push_back(part);
+    }
+    constexpr std::size_t maxSplitParts = 20;
+    unsigned long bestMask = 0;
+    double bestWork = teams;
+    if (parts.size() <= maxSplitParts) {
+        for (unsigned long mask = 1; mask < (1UL << parts.size()); ++mask) {
+            double size = 1;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (mask & (1UL << i)) {
+                    size *= static_cast<double>(parts[i].combinations);
+                }
+            }
+            if (size > static_cast<double>(maxGroupSize)) {
+                continue;
+            }
+            const double depth = std::log2(size + 1) + 1;
+            const double splitWork = size * depth + teams / size * depth;
+            if (splitWork < bestWork) {
+                bestWork = splitWork;
+                bestMask = mask;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        (bestMask & (1UL << i) ? sortedParts : walkedParts).push_back(parts[i]);
+    }
+    work = bestWork;
+}
+
+void SortedSumCounter::collectSortedGroup() {
+    walk(sortedParts, 0, sortedParts.empty() ? 0 : sortedParts[0].picks, 0, 0.0, Visit::Collect);
+    if (cap.margin == 0) {
+        // Exact sums are never settled one by one: their numbers are not needed.
+        std::sort(sortedSums.begin(), sortedSums.end());
+        return;
+    }
+    // Sorting the numbers by their sums keeps the memory at 20 bytes per sum at most.
+    sortedIds.resize(sortedSums.size());
+    std::iota(sortedIds.begin(), sortedIds.end(), std::uint32_t{0});
+    std::sort(sortedIds.begin(), sortedIds.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return sortedSums[a] < sortedSums[b] || (sortedSums[a] == sortedSums[b] && a < b);
+    });
+    std::vector<double> ordered(sortedSums.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i] = sortedSums[sortedIds[i]];
+    }
+    sortedSums.swap(ordered);
+}
+
+// Visits every combination of the parts, each part's index sets in enumeration order, with
+// the running sum of their costs.
+void SortedSumCounter::walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining,
+                            unsigned start, double sum, Visit visit) {
+    if (cancelled) {
+        return;
+    }
+    if (part == parts.size()) {
+        if (visit == Visit::Collect) {
+            sortedSums.push_back(sum);
+        } else {
+            tally(sum);
+            if (cancelFlag != nullptr && --untilCancelCheck == 0) {
+                untilCancelCheck = std::uint64_t{1} << 12;
+                cancelled = cancelFlag->isRequested();
+            }
+        }
+        return;
+    }
+    const Part& current = parts[part];
+    const std::vector<double>& costs = problem.costs[current.position];
+    const std::size_t slot = layout.offset(current.position) + current.picks - remaining;
+    for (unsigned a = start; a + remaining <= current.candidates; ++a) {
+        elements[slot] = a;
+        const double next = sum + costs[a];
+        if (remaining > 1) {
+            walk(parts, part, remaining - 1, a + 1, next, visit);
+        } else if (part + 1 < parts.size()) {
+            walk(parts, part + 1, parts[part + 1].picks, 0, next, visit);
+        } else {
+            walk(parts, part + 1, 0, 0, next, visit);
+        }
+    }
+}
+
+void SortedSumCounter::tally(double partnerSum) {
+    if (!settling) {
+        pendingPartners.emplace_back(partnerSum, walkedRank++);
+        if (pendingPartners.size() >= partnerBatchSize) {
+            countPendingPartners();
+        }
+        return;
+    }
+    // Settling: only sums with a margin are ever unclear.
+    const double surelyWithin = cap.boundCap - cap.margin;
+    const double surelyAbove = cap.boundCap + cap.margin;
+    const auto within = std::partition_point(sortedSums.begin(), sortedSums.end(), [&](double sum) {
+        return sum + partnerSum <= surelyWithin;
+    });
+    const auto unclear = std::partition_point(
+        within, sortedSums.end(), [&](double sum) { return sum + partnerSum <= surelyAbove; });
+    for (auto it = within; it != unclear; ++it) {
+        decodeEntry(sortedParts, sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
+        if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
+            ++validCount;
+        }
+    }
+}
+
+// Counts the partners of a batch of walked sums at once: sorted, each next sum's partners end
+// no later than the previous one's, so one sweep down the sorted group finds them all
+// (binary searches in a large group mostly wait for memory).
+void SortedSumCounter::countPendingPartners() {
+    std::sort(pendingPartners.begin(), pendingPartners.end());
+    std::size_t within = sortedSums.size();
+    std::size_t unclear = sortedSums.size();
+    const double surelyWithin = cap.boundCap - cap.margin;
+    const double surelyAbove = cap.boundCap + cap.margin;
+    for (const auto& [partnerSum, rank] : pendingPartners) {
+        if (cap.margin == 0) {
+            // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
+            const double room = cap.boundCap - partnerSum;
+            while (within > 0 && sortedSums[within - 1] > room) {
+                --within;
+            }
+            validCount += within;
+            continue;
+        }
+        while (within > 0 && !(sortedSums[within - 1] + partnerSum <= surelyWithin)) {
+            --within;
+        }
+        while (unclear > within && !(sortedSums[unclear - 1] + partnerSum <= surelyAbove)) {
+            --unclear;
+        }
+        validCount += within;
+        if (unclear > within) {
+            unclearCount += unclear - within;
+            if (unsettled.size() < tuning.maxUnclearCosts) {
+                unsettled.push_back(rank);
+            } else {
+                unsettledComplete = false;
+            }
+        }
+    }
+    pendingPartners.clear();
+}
+
+// Writes the index sets of the group's combination number `id` into the team array.
+void SortedSumCounter::decodeEntry(const std::vector<Part>& parts, std::uint64_t id) {
+    std::uint64_t rest = id;
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const Part& part = parts[i];
+        // Only groups whose combinations are numbered in 64 bits are decoded.
+        const auto combinations = static_cast<std::uint64_t>(part.combinations);
+        unrankCombination(part.candidates, part.picks, rest % combinations,
+                          elements.data() + layout.offset(part.position));
+        rest /= combinations;
+    }
+}
+
+ExactCount SortedSumCounter::count() {
+    validCount = 0;
+    unclearCount = 0;
+    settling = false;
+    untilCancelCheck = 1;
+    collectSortedGroup();
+    cancelled = isRequested(cancelFlag);
+    walkedRank = 0;
+    unsettled.clear();
+    // Walked combinations are numbered in 64 bits; beyond that the second walk settles.
+    unsettledComplete = walkedCombinations() <= ExactCount{UINT64_MAX};
+    partnerBatchSize = std::clamp<std::size_t>(sortedSums.size(), 4096, std::size_t{1} << 19);
+    pendingPartners.reserve(partnerBatchSize);
+    walkAll();
+    countPendingPartners();
+    pendingPartners = {};
+    if (unclearCount == 0) {
+        return validCount;
+    }
+    // Many sums at the cap that only the search's order of addition decides, as with costs in
+    // fractions in coarse steps: follow that order for all teams at once if it stays small.
+    if (unclearCount > tuning.maxUnclearCosts && !cancelled) {
+        if (const std::optional<ExactCount> folded =
+                countByRunningCost(problem, tuning.maxRunningCosts)) {
+            return *folded;
+        }
+    }
+    settling = true;
+    if (unsettledComplete) {
+        settleRecordedPartners();
+    } else {
+        walkAll();
+    }
+    return validCount;
+}
+
+ExactCount SortedSumCounter::walkedCombinations() const {
+    ExactCount combinations = 1;
+    for (const Part& part : walkedParts) {
+        if (__builtin_mul_overflow(combinations, part.combinations, &combinations)) {
+            return kLargestCount;
+        }
+    }
+    return combinations;
+}
+
+// Settles the walked combinations recorded in the first walk, with their sum taken in the
+// walk's own order so that their unclear partners are the same.
+void SortedSumCounter::settleRecordedPartners() {
+    for (const std::uint64_t rank : unsettled) {
+        decodeEntry(walkedParts, rank);
+        double sum = 0;
+        for (const Part& part : walkedParts) {
+            const std::size_t first = layout.offset(part.position);
+            for (std::size_t e = first; e < first + part.picks; ++e) {
+                sum += problem.costs[part.position][elements[e]];
+            }
+        }
+        tally(sum);
+    }
+}
+
+void SortedSumCounter::walkAll() {
+    walk(walkedParts, 0, walkedParts.empty() ? 0 : walkedParts[0].picks, 0, 0.0, Visit::Tally);
+}
+
+}  // namespace rostrix

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "search/CancelFlag.h"
+#include "search/ExactCount.h"
+#include "search/engine/CapTest.h"
+#include "search/engine/SearchEngines.h"
+#include "search/engine/SearchProblem.h"
+#include "search/engine/TeamLayout.h"
+
+namespace rostrix {
+
+// Counts the teams whose cost, added in the search's own order, is within the cap, without
+// visiting them one by one: the positions are split into two groups, the cost sums of one
+// group are sorted, and every combination of the other group counts its partners there by
+// binary search. Sums so near the cap that the order of addition could decide are settled
+// team by team in the search's own order, or, when there are many, by following that order
+// for all teams at once.
+class SortedSumCounter {
+public:
+    SortedSumCounter(const SearchProblem& problem, const CapTest& capTest,
+                     const FastSearchOptions& options, const CancelFlag* cancel = nullptr);
+
+    // The count; meaningless once a cancel was requested.
+    [[nodiscard]] ExactCount count();
+    // The work count() takes, in comparisons (about).
+    [[nodiscard]] double estimatedWork() const { return work; }
+
+private:
+    struct Part {
+        std::size_t position = 0;
+        unsigned candidates = 0;
+        unsigned picks = 0;
+        ExactCount combinations = 0;
+    };
+    enum class Visit { Collect, Tally };
+
+    void chooseGroups(std::size_t maxGroupSize);
+    void collectSortedGroup();
+    void walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining, unsigned start,
+              double sum, Visit visit);
+    void walkAll();
+    void tally(double partnerSum);
+    void countPendingPartners();
+    void decodeEntry(const std::vector<Part>& parts, std::uint64_t id);
+    [[nodiscard]] ExactCount walkedCombinations() const;
+    void settleRecordedPartners();
+
+    const SearchProblem& problem;
+    CapTest cap;
+    FastSearchOptions tuning;
+    TeamLayout layout;
+    std::vector<unsigned> elements;
+    std::vector<Part> sortedParts;  // the group whose sums are sorted
+    std::vector<Part> walkedParts;  // the group walked combination by combination
+    std::vector<double> sortedSums;
+    std::vector<std::uint32_t> sortedIds;  // enumeration index of each sorted sum
+    const CancelFlag* cancelFlag;
+    std::uint64_t untilCancelCheck = 0;
+    bool cancelled = false;
+    double work = 0;
+    ExactCount validCount = 0;
+    ExactCount unclearCount = 0;  // sums whose side of the cap the order of addition decides
+    bool settling = false;        // second walk: decide the unclear sums one by one
+    // Walked sums, with their combination's number, whose partners are not counted yet.
+    std::vector<std::pair<double, std::uint64_t>> pendingPartners;
+    std::size_t partnerBatchSize = 0;
+    std::uint64_t walkedRank = 0;
+    std::vector<std::uint64_t> unsettled;  // walked combinations with unclear partners
+    bool unsettledComplete = true;         // every such combination is recorded
+};
+
+}  // namespace rostrix

@@ -1,0 +1,55 @@
+#include "search/counting/ValidTeamCount.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "search/counting/OffStepCount.h"
+#include "search/counting/SortedSumCounter.h"
+#include "search/counting/StepTableCount.h"
+#include "search/counting/TransformCount.h"
+
+namespace rostrix {
+
+namespace {
+
+// A few costs off the others' steps, as one salary a dollar off, are set apart; more would
+// double the tables' work once more for each.
+constexpr std::size_t kMostOffStep = 4;
+
+// Measured: a comparison of the sorted-sum walk takes about as long as eight butterflies of a
+// transform.
+constexpr double kButterfliesPerComparison = 8;
+
+}  // namespace
+
+ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
+                           const SumAccuracy& costs, const FastSearchOptions& options,
+                           const CancelFlag* cancel) {
+    const bool tables = costs.exact && options.maxCostTableEntries > 0;
+    if (tables) {
+        if (const std::optional<ExactCount> valid =
+                countByStepTables(problem, cap, options.maxCostTableEntries, cancel)) {
+            return *valid;
+        }
+        if (const std::optional<ExactCount> valid = countWithOffStepCandidates(
+                problem, cap, options.maxCostTableEntries, kMostOffStep, cancel)) {
+            return *valid;
+        }
+    }
+    SortedSumCounter counter(problem, cap, options, cancel);
+    // Whole costs too fine for the tables, such as whole dollars: by cost with transforms,
+    // when that takes less time than walking one group against the other.
+    if (costs.exact) {
+        if (const std::optional<ExactCount> valid =
+                countByTransforms(problem, cap, options.transformBlockLength,
+                                  counter.estimatedWork() * kButterfliesPerComparison, cancel)) {
+            return *valid;
+        }
+    }
+    if (isRequested(cancel)) {
+        return 0;
+    }
+    return counter.count();
+}
+
+}  // namespace rostrix

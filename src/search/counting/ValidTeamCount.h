@@ -1,0 +1,48 @@
+#pragma once
+
+#include "search/CancelFlag.h"
+#include "search/ExactCount.h"
+#include "search/engine/CapTest.h"
+#include "search/engine/SearchEngines.h"
+#include "search/engine/SearchProblem.h"
+#include "search/engine/SumAccuracy.h"
+
+namespace rostrix {
+
+// Counts the teams whose cost, added in the search's own order, is within the cap, when some
+// teams are and some are not. The methods are tried in this order; each gives up when it does
+// not suit the costs or would take too long or too much memory, and the next one is tried.
+// A step is the greatest common divisor of the costs above each position's cheapest candidate
+// (25,000 for salaries like 1,225,000 and 475,000; 1 for whole dollars). Figures for the
+// season pool (250/350/250/50 players picking 2/4/3/1, 2.46e21 teams) unless said otherwise.
+//
+// 1. By cost in steps, with tables (counting/StepTableCount.h): whole costs with exact sums;
+//    each position's index sets are tabulated by cost in steps and the tables combined up to
+//    the cap. Time grows with positions x candidates x picks x steps to the cap plus the
+//    table combinations (at most 4e8), not with the number of teams: 0.065 s, 14.2 MiB.
+//    Memory: at most maxCostTableEntries counts of 16 bytes (32 MiB).
+// 2. A few costs off the others' steps set apart (counting/OffStepCount.h): whole costs of
+//    which at most 4 candidates (a salary a dollar off) keep the step too fine for the tables;
+//    every way of taking those few, and the rest counted as in 1 in the others' steps. At most
+//    2^4 counts as in 1: 0.073 s, 14.2 MiB with one cost a dollar off.
+// 3. By cost with transforms (counting/TransformCount.h): whole costs however fine the step,
+//    at most 12 positions, when its work is below that of 4 (a comparison of 4 takes about as
+//    long as 8 butterflies of a transform). The positions in three groups; two convolved by
+//    number-theoretic transforms a block of 2^20 steps at a time, the third tallied window by
+//    window. Time grows with the square of the steps from the cheapest team to the cap and
+//    hardly with the number of teams: 12.2 s in whole dollars (30 million to the cap), 1.2 s
+//    for 1.08e13 teams. Memory: about 36 bytes per step of a block (39.9 MiB peak).
+// 4. Sorted sums of one group (counting/SortedSumCounter.h): any finite costs. The positions
+//    in two groups; the cost sums of one are sorted (at most maxGroupSize, 20 bytes each:
+//    40 MiB) and every team of the other counts its partners by binary search. Sums so near
+//    the cap that the order of addition decides are settled team by team, or, beyond
+//    maxUnclearCosts of them, by following that order for all teams at once
+//    (counting/RunningCostCount.h, at most maxRunningCosts running costs). Time grows with
+//    the number of teams: about 5 s for 1.08e13 teams in cents (8.4 MiB), a minute at 1e14.
+//
+// The count is meaningless once a cancel was requested.
+[[nodiscard]] ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
+                                         const SumAccuracy& costs, const FastSearchOptions& options,
+                                         const CancelFlag* cancel);
+
+}  // namespace rostrix

@@ -1,0 +1,132 @@
+#include "search/kept/KeptTeamFinder.h"
+
+#include <utility>
+
+#include "search/kept/KeptTeamList.h"
+
+namespace rostrix {
+
+KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest& capTest,
+                               const SumAccuracy& pointsAccuracy, std::size_t maxFrontierSize,
+                               const CancelFlag* cancel)
+    : problem(searchProblem),
+      cap(capTest),
+      // The threshold is a team total itself, so its magnitude is covered twice over.
+      pointsMargin(pointsAccuracy.margin(pointsAccuracy.largestTeamMagnitude)),
+      bestTeams(effectiveKeepCount(searchProblem)),
+      layout(searchProblem.picks),
+      emptyTeam(ParetoFrontier::single(0, 0)),
+      elements(layout.teamSize()),
+      cancelFlag(cancel) {
+    for (std::size_t p = problem.picks.size(); p-- > 0;) {
+        if (problem.picks[p] == 0) {
+            continue;
+        }
+        Level level;
+        level.position = p;
+        level.candidates = static_cast<unsigned>(problem.costs[p].size());
+        level.picks = problem.picks[p];
+        level.costs = problem.costs[p].data();
+        level.points = problem.points[p].data();
+        levels.push_back(std::move(level));
+    }
+    buildBounds(maxFrontierSize);
+}
+
+// From the fastest level to the slowest: the index sets of r more picks from candidate i on
+// are those without i (r from i + 1 on) and those with i (r - 1 from i + 1 on).
+void KeptTeamFinder::buildBounds(std::size_t maxFrontierSize) {
+    fasterTeams.resize(levels.size());
+    const ParetoFrontier* faster = &emptyTeam;
+    for (std::size_t l = levels.size(); l-- > 0;) {
+        Level& level = levels[l];
+        level.faster = faster;
+        const unsigned n = level.candidates;
+        const unsigned k = level.picks;
+        // The slowest level never needs the bound of its whole position.
+        const unsigned deepest = l == 0 ? k - 1 : k;
+        level.rest.assign(deepest + 1, std::vector<ParetoFrontier>(n + 1));
+        for (unsigned r = 1; r <= deepest; ++r) {
+            for (unsigned i = n - r + 1; i-- > 0;) {
+                const ParetoFrontier& fewer = r == 1 ? *faster : level.rest[r - 1][i + 1];
+                ParetoFrontier::uniteShifted(level.rest[r][i + 1], fewer, level.costs[i],
+                                             level.points[i], level.rest[r][i]);
+                level.rest[r][i].coarsen(maxFrontierSize);
+            }
+        }
+        if (l > 0) {
+            fasterTeams[l] = std::move(level.rest[k][0]);
+            level.rest.pop_back();
+            faster = &fasterTeams[l];
+        }
+    }
+}
+
+std::vector<KeptTeam> KeptTeamFinder::run() {
+    if (!levels.empty()) {
+        descend(0, levels[0].picks, 0, 0.0, 0.0);
+    }
+    return bestTeams.release();
+}
+
+void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, double cost,
+                             double points) {
+    if (cancelFlag != nullptr && --untilCancelCheck == 0) {
+        untilCancelCheck = std::uint64_t{1} << 12;
+        stopped = stopped || cancelFlag->isRequested();
+    }
+    if (stopped) {
+        return;
+    }
+    const Level& level = levels[l];
+    const std::size_t slot = layout.offset(level.position) + level.picks - remaining;
+    const bool lastPick = remaining == 1;
+    if (lastPick && l + 1 == levels.size()) {
+        scanLastIndex(level, slot, start, cost, points);
+        return;
+    }
+    for (unsigned a = start; a + remaining <= level.candidates; ++a) {
+        const double nextCost = cost + level.costs[a];
+        const double nextPoints = points + level.points[a];
+        const ParetoFrontier& rest = lastPick ? *level.faster : level.rest[remaining - 1][a + 1];
+        const double best = rest.bestWithin((cap.boundCap - nextCost) + cap.margin);
+        if (!(nextPoints + best + pointsMargin > bestTeams.threshold())) {
+            continue;
+        }
+        elements[slot] = a;
+        if (lastPick) {
+            descend(l + 1, levels[l + 1].picks, 0, nextCost, nextPoints);
+        } else {
+            descend(l, remaining - 1, a + 1, nextCost, nextPoints);
+        }
+    }
+}
+
+// The fastest digit of the enumeration: single teams, in order.
+void KeptTeamFinder::scanLastIndex(const Level& level, std::size_t slot, unsigned start,
+                                   double cost, double points) {
+    const double costLimit = cap.boundCap + cap.margin;
+    for (unsigned a = start; a < level.candidates; ++a) {
+        if (cost + level.costs[a] > costLimit) {
+            continue;
+        }
+        if (!(points + level.points[a] + pointsMargin > bestTeams.threshold())) {
+            continue;
+        }
+        elements[slot] = a;
+        offerCurrentTeam();
+    }
+}
+
+// Decides on the team exactly as the plain engine does, with its own sums.
+void KeptTeamFinder::offerCurrentTeam() {
+    if (!(layout.plainSum(problem.costs, elements.data()) <= cap.cap)) {
+        return;
+    }
+    if (!(layout.plainSum(problem.points, elements.data()) > bestTeams.threshold())) {
+        return;
+    }
+    bestTeams.keep(buildKeptTeam(problem, layout.selection(elements.data())));
+}
+
+}  // namespace rostrix

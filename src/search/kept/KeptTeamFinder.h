@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "search/CancelFlag.h"
+#include "search/engine/CapTest.h"
+#include "search/engine/SearchProblem.h"
+#include "search/engine/SumAccuracy.h"
+#include "search/engine/TeamLayout.h"
+#include "search/kept/KeptTeamList.h"
+#include "search/kept/ParetoFrontier.h"
+
+namespace rostrix {
+
+// Finds the kept teams of a search: walks the enumeration in its own order and hands every
+// team that could beat the threshold, in that order, to the same list rule as the plain
+// engine. A sub-tree of the enumeration is skipped only when a bound shows that none of its
+// teams within the cap has more points than the current threshold: then none enters, the
+// threshold stays, and skipping it changes nothing.
+class KeptTeamFinder {
+public:
+    KeptTeamFinder(const SearchProblem& problem, const CapTest& capTest,
+                   const SumAccuracy& pointsAccuracy, std::size_t maxFrontierSize,
+                   const CancelFlag* cancel = nullptr);
+
+    // The kept teams; incomplete when cancelled() says so.
+    [[nodiscard]] std::vector<KeptTeam> run();
+    [[nodiscard]] bool cancelled() const { return stopped; }
+
+private:
+    // One position with picks, walked from its lowest chosen index to its highest. The
+    // enumeration nests positions from the last (slowest) to the first (fastest).
+    struct Level {
+        std::size_t position = 0;
+        unsigned candidates = 0;
+        unsigned picks = 0;
+        const double* costs = nullptr;
+        const double* points = nullptr;
+        // rest[r][i]: the best points of r more index sets of this position chosen from
+        // candidates i onwards together with any team of the faster positions, by cost.
+        std::vector<std::vector<ParetoFrontier>> rest;
+        const ParetoFrontier* faster = nullptr;  // any team of the faster positions
+    };
+
+    void buildBounds(std::size_t maxFrontierSize);
+    void descend(std::size_t level, unsigned remaining, unsigned start, double cost, double points);
+    void scanLastIndex(const Level& level, std::size_t slot, unsigned start, double cost,
+                       double points);
+    void offerCurrentTeam();
+
+    const SearchProblem& problem;
+    CapTest cap;
+    double pointsMargin = 0;
+    KeptTeamList bestTeams;
+    TeamLayout layout;
+    std::vector<Level> levels;  // slowest first
+    ParetoFrontier emptyTeam;
+    std::vector<ParetoFrontier> fasterTeams;  // one per level: all teams of the slower ones
+    std::vector<unsigned> elements;
+    const CancelFlag* cancelFlag;
+    std::uint64_t untilCancelCheck = 1;
+    bool stopped = false;
+};
+
+}  // namespace rostrix
