@@ -31,12 +31,29 @@ std::string describe(const SearchProblem& problem) {
 // transforms in blocks of 4 costs.
 TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
     const FastSearchOptions tunings[] = {{},
-                                         {3, std::size_t{1} << 23, 0, 1000000, 0},
+                                         {.maxFrontierSize = 3,
+                                          .maxGroupSize = std::size_t{1} << 23,
+                                          .maxUnclearCosts = 0,
+                                          .maxRunningCosts = 1000000,
+                                          .maxCostTableEntries = 0},
                                          {},
-                                         {1, 1, 0, 4, 0},
+                                         {.maxFrontierSize = 1,
+                                          .maxGroupSize = 1,
+                                          .maxUnclearCosts = 0,
+                                          .maxRunningCosts = 4,
+                                          .maxCostTableEntries = 0},
                                          {},
-                                         {8, 40, 2, 30, 64},
-                                         {8, 1, 2, 30, 0, 4}};
+                                         {.maxFrontierSize = 8,
+                                          .maxGroupSize = 40,
+                                          .maxUnclearCosts = 2,
+                                          .maxRunningCosts = 30,
+                                          .maxCostTableEntries = 64},
+                                         {.maxFrontierSize = 8,
+                                          .maxGroupSize = 1,
+                                          .maxUnclearCosts = 2,
+                                          .maxRunningCosts = 30,
+                                          .maxCostTableEntries = 0,
+                                          .transformBlockLength = 4}};
     std::mt19937_64 rng(20240601);
     constexpr int problems = 3000;
     for (int i = 0; i < problems; ++i) {

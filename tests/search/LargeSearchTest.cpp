@@ -6,9 +6,9 @@
 #include <chrono>
 #include <optional>
 #include <random>
-#include <regex>
 #include <thread>
 
+#include "SearchTranscript.h"
 #include "TestPlayers.h"
 #include "TwoPriceTeams.h"
 #include "search/BestTeamSearch.h"
@@ -132,22 +132,12 @@ TEST(LargeSearchTest, ConsoleShowsEveryDigitAndThinnedProgress) {
     EXPECT_EQ(decimalText(search.exactPossibleTeams()), "2460991416623906250000");
     ConsoleCapture console;
     search.computeBestTeams(0, 7900000, 25, {1});
-    const std::string text = console.text();
-    const std::string header =
-        "2460991416623906250000 team combinations will be tested.  Please wait... \n";
-    ASSERT_EQ(text.substr(0, header.size()), header);
-    EXPECT_EQ(text.substr(header.size(), 18), "5.00e+16/2.46e+21\n");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 49219 + 1);
-    const std::size_t summary = text.rfind("Tried ");
-    ASSERT_NE(summary, std::string::npos);
-    EXPECT_EQ(text.substr(summary - 18, 18), "2.46e+21/2.46e+21\n");
-    std::string valid;
-    appendScientific(valid, independentValidCount(4), 2);
-    valid = std::regex_replace(valid, std::regex("[.+]"), "\\$&");
-    EXPECT_TRUE(std::regex_match(text.substr(summary),
-                                 std::regex("Tried 2\\.46e\\+21 teams \\(" + valid +
-                                            " valid\\) in [0-9]+s \\(.* teams/s\\)\n")))
-        << text.substr(summary);
+    const std::string progress = expectSearchTranscript(console.text(), search.exactPossibleTeams(),
+                                                        independentValidCount(4), true);
+    ASSERT_GE(progress.size(), 18u);
+    EXPECT_EQ(progress.substr(0, 18), "5.00e+16/2.46e+21\n");
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), '\n'), 49219);
+    EXPECT_EQ(progress.substr(progress.size() - 18), "2.46e+21/2.46e+21\n");
     EXPECT_EQ(decimalText(search.triedTeams), "2460991416623906250000");
     EXPECT_EQ(decimalText(search.validTeams), decimalText(independentValidCount(4)));
     EXPECT_EQ(search.bestTeams.size(), 25u);
