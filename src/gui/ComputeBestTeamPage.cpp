@@ -1,41 +1,49 @@
-// The Compute Best Team tab: runs the best-team search and lists its teams.
+#include "gui/ComputeBestTeamPage.h"
+
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/font.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "gui/ComputeBestTeamTabLogic.h"
-#include "gui/MainFrame.h"
+#include "gui/ComputeBestTeamPageLogic.h"
+#include "gui/PoolWorkspace.h"
 #include "gui/SearchProgress.h"
 #include "gui/WindowIds.h"
 #include "ui/InvalidInputMessage.h"
+#include "ui/MessageBox.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
 
 namespace rostrix {
 
-void MainFrame::createComputeBestTeamControls() {
-    wxPanel* page = gui_pnlComputeBestTeam;
+ComputeBestTeamPage::ComputeBestTeamPage(wxWindow* notebook, PoolWorkspace& shared)
+    : wxPanel(notebook, wxID_ANY), workspace(shared) {
+    createControls();
+    setProperties();
+    layOut();
+    gui_btnComputeBestTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onComputeClicked, this);
+    gui_lstBestTeams->Bind(wxEVT_LISTBOX, &ComputeBestTeamPage::onBestTeamSelected, this);
+}
+
+void ComputeBestTeamPage::createControls() {
     gui_btnComputeBestTeams =
-        new wxButton(page, WindowIds::kComputeBestTeams, translated("Compute Best Teams"));
+        new wxButton(this, WindowIds::kComputeBestTeams, translated("Compute Best Teams"));
     gui_lblTimeRemaining = new wxStaticText(
-        page, WindowIds::kTimeRemaining,
+        this, WindowIds::kTimeRemaining,
         translated("Time Remaining:  [not implemented yet.  You should see some output on the "
                    "debug console]"));
     const wxString oneEmptyLine[] = {wxEmptyString};
-    gui_lblBestTeams = new wxStaticText(page, wxID_ANY, translated("Best Teams:"));
-    gui_lstBestTeams = new wxListBox(page, WindowIds::kBestTeams, wxDefaultPosition, wxDefaultSize,
+    gui_lblBestTeams = new wxStaticText(this, wxID_ANY, translated("Best Teams:"));
+    gui_lstBestTeams = new wxListBox(this, WindowIds::kBestTeams, wxDefaultPosition, wxDefaultSize,
                                      1, oneEmptyLine, wxLB_SINGLE);
-    gui_lblTeamPlayers = new wxStaticText(page, wxID_ANY, translated("Players On Selected Team:"));
-    gui_lstTeamPlayers = new wxListBox(page, WindowIds::kTeamPlayers, wxDefaultPosition,
+    gui_lblTeamPlayers = new wxStaticText(this, wxID_ANY, translated("Players On Selected Team:"));
+    gui_lstTeamPlayers = new wxListBox(this, WindowIds::kTeamPlayers, wxDefaultPosition,
                                        wxDefaultSize, 1, oneEmptyLine, wxLB_SINGLE);
 }
 
-void MainFrame::setComputeBestTeamProperties() {
+void ComputeBestTeamPage::setProperties() {
     // The label does not wrap by itself on every toolkit; keep it to its 120-pixel column.
     gui_lblTimeRemaining->Wrap(120);
     setMinimumSize(gui_lblTimeRemaining, 120, 120);
@@ -47,7 +55,7 @@ void MainFrame::setComputeBestTeamProperties() {
     gui_lstTeamPlayers->SetSelection(0);
 }
 
-void MainFrame::layOutComputeBestTeamPage() {
+void ComputeBestTeamPage::layOut() {
     auto* actions = new wxBoxSizer(wxVERTICAL);
     actions->Add(gui_btnComputeBestTeams, 0, wxALL, 2);
     actions->Add(gui_lblTimeRemaining, 0, wxALL, 2);
@@ -64,14 +72,27 @@ void MainFrame::layOutComputeBestTeamPage() {
     row->Add(actions, 0, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 2);
     row->Add(teams, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 2);
     row->Add(players, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 2);
-    fitPageToSizer(gui_pnlComputeBestTeam, row);
+    fitPageToSizer(this, row);
 }
 
-void MainFrame::onComputeClicked(wxCommandEvent&) {
-    const WeekWeights weights = weekWeights;
-    const int week = selectedWeek();
-    const SearchWeekChoice choice = chooseSearchWeek(
-        playerManager.getWeekCount(), week, playerManager.salaryCapType, playerManager.salaryCaps);
+bool ComputeBestTeamPage::reportMissingCandidates() {
+    const PlayerManager& pool = workspace.pool();
+    const std::string text =
+        missingCandidatesText(pool.singularNames, pool.pluralNames, workspace.search());
+    if (text.empty()) {
+        return false;
+    }
+    showMessageBox(toWxString(text), translated("Not enough players"),
+                   wxOK | wxICON_INFORMATION | wxCENTRE, nullptr);
+    return true;
+}
+
+void ComputeBestTeamPage::onComputeClicked(wxCommandEvent&) {
+    const WeekWeights weights = workspace.weekWeights();
+    const int week = workspace.selectedWeek();
+    const PlayerManager& pool = workspace.pool();
+    const SearchWeekChoice choice =
+        chooseSearchWeek(pool.getWeekCount(), week, pool.salaryCapType, pool.salaryCaps);
     if (!choice.canSearch) {
         showInvalidInput(toWxString(choice.message));
         return;
@@ -81,41 +102,45 @@ void MainFrame::onComputeClicked(wxCommandEvent&) {
         return;
     }
 
-    if (!runSearchWithProgress(this, bestTeamSearch, week, choice.salaryCap, kBestTeamsKept,
-                               weights)) {
+    BestTeamSearch& search = workspace.search();
+    // The progress dialog and the blocked input belong to the whole window.
+    if (!runSearchWithProgress(wxGetTopLevelParent(this), search, week, choice.salaryCap,
+                               kBestTeamsKept, weights)) {
         return;  // cancelled: the teams of the previous search stay listed
     }
 
     gui_lstBestTeams->Clear();
-    if (bestTeamSearch.bestTeams.empty()) {
+    if (search.bestTeams.empty()) {
         for (const std::string& line : noTeamLines()) {
             gui_lstBestTeams->Append(translated(line));
         }
         return;
     }
-    for (const TeamCombination& team : bestTeamSearch.bestTeams) {
+    for (const TeamCombination& team : search.bestTeams) {
         gui_lstBestTeams->Append(toWxString(teamLineText(team)));
     }
     gui_lstBestTeams->SetSelection(0);
     showTeamPlayers(0);
 }
 
-void MainFrame::onBestTeamSelected(wxCommandEvent&) {
+void ComputeBestTeamPage::onBestTeamSelected(wxCommandEvent&) {
     const int selection = gui_lstBestTeams->GetSelection();
-    if (bestTeamSearch.bestTeams.empty() || selection < 0 ||
-        static_cast<size_t>(selection) >= bestTeamSearch.bestTeams.size()) {
+    const BestTeamSearch& search = workspace.search();
+    if (search.bestTeams.empty() || selection < 0 ||
+        static_cast<size_t>(selection) >= search.bestTeams.size()) {
         return;
     }
     showTeamPlayers(static_cast<unsigned>(selection));
 }
 
-void MainFrame::showTeamPlayers(unsigned teamIndex) {
+void ComputeBestTeamPage::showTeamPlayers(unsigned teamIndex) {
     gui_lstTeamPlayers->Clear();
-    if (teamIndex >= bestTeamSearch.bestTeams.size()) {
+    const BestTeamSearch& search = workspace.search();
+    if (teamIndex >= search.bestTeams.size()) {
         return;
     }
     for (const std::string& line :
-         teamPlayerLines(bestTeamSearch.bestTeams[teamIndex], playerManager.picksPerPosition)) {
+         teamPlayerLines(search.bestTeams[teamIndex], workspace.pool().picksPerPosition)) {
         gui_lstTeamPlayers->Append(toWxString(line));
     }
 }
