@@ -6,11 +6,9 @@
 #include <wx/statusbr.h>
 
 #include "card/PlayerCards.h"
-#include "gui/AboutPage.h"
 #include "gui/ComputeBestTeamPage.h"
-#include "gui/PoolSettingsPage.h"
+#include "gui/InfoPage.h"
 #include "gui/SelectPlayersPage.h"
-#include "gui/WeeklyInputPage.h"
 #include "gui/WeeklyWeightingsPage.h"
 #include "gui/WindowIds.h"
 #include "ui/WxText.h"
@@ -32,15 +30,7 @@ MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const
     // Smaller, the Select Players controls would cover each other, and GTK complains.
     SetMinSize(wxSize(kMinimumWidth, kMinimumHeight));
 
-    // Each page builds, sets up and lays out its own controls.
-    computeBestTeamPage = new ComputeBestTeamPage(gui_nbkMain, *this);
-    selectPlayersPage = new SelectPlayersPage(gui_nbkMain, *this);
-    weeklyInputPage = new WeeklyInputPage(gui_nbkMain);
-    poolSettingsPage = new PoolSettingsPage(gui_nbkMain);
-    aboutPage = new AboutPage(gui_nbkMain);
-    weeklyWeightingsPage = new WeeklyWeightingsPage(gui_nbkMain);
-
-    addPages();
+    createPages();
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(gui_nbkMain, 1, wxEXPAND);
     SetSizer(frameSizer);
@@ -75,7 +65,15 @@ void MainFrame::createStatusBar() {
     gui_stbMain->SetStatusText(wxEmptyString, 1);
 }
 
-void MainFrame::addPages() {
+// Each page builds, sets up and lays out its own controls.
+void MainFrame::createPages() {
+    computeBestTeamPage = new ComputeBestTeamPage(gui_nbkMain, *this);
+    selectPlayersPage = new SelectPlayersPage(gui_nbkMain, *this);
+    auto* weeklyInputPage = new InfoPage(gui_nbkMain, InfoPage::Kind::WeeklyInput);
+    auto* poolSettingsPage = new InfoPage(gui_nbkMain, InfoPage::Kind::PoolSettings);
+    auto* aboutPage = new InfoPage(gui_nbkMain, InfoPage::Kind::About);
+    weeklyWeightingsPage = new WeeklyWeightingsPage(gui_nbkMain);
+
     gui_nbkMain->AddPage(aboutPage, translated("About"), false);
     gui_nbkMain->AddPage(poolSettingsPage, translated("Pool Settings"), false);
     gui_nbkMain->AddPage(weeklyInputPage, translated("Weekly Input"), false);

@@ -19,11 +19,8 @@ class wxStatusBar;
 
 namespace rostrix {
 
-class AboutPage;
 class ComputeBestTeamPage;
-class PoolSettingsPage;
 class SelectPlayersPage;
-class WeeklyInputPage;
 class WeeklyWeightingsPage;
 
 // The main window: a notebook with the About, Pool Settings, Weekly Input, Select Players,
@@ -72,14 +69,12 @@ private:
     wxNotebook* gui_nbkMain = nullptr;
     ComputeBestTeamPage* computeBestTeamPage = nullptr;
     SelectPlayersPage* selectPlayersPage = nullptr;
-    WeeklyInputPage* weeklyInputPage = nullptr;
-    PoolSettingsPage* poolSettingsPage = nullptr;
-    AboutPage* aboutPage = nullptr;
     WeeklyWeightingsPage* weeklyWeightingsPage = nullptr;
 
     void createMenuBar();
     void createStatusBar();
-    void addPages();
+    // Builds the six pages and adds them to the notebook, left to right.
+    void createPages();
 
     // Reads the Weekly Weightings page; returns whether the weights changed.
     bool readWeekWeights();
