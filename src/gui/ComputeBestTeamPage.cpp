@@ -20,30 +20,25 @@ namespace rostrix {
 
 ComputeBestTeamPage::ComputeBestTeamPage(wxWindow* notebook, PoolWorkspace& shared)
     : wxPanel(notebook, wxID_ANY), workspace(shared) {
-    createControls();
-    setProperties();
-    layOut();
-    gui_btnComputeBestTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onComputeClicked, this);
-    gui_lstBestTeams->Bind(wxEVT_LISTBOX, &ComputeBestTeamPage::onBestTeamSelected, this);
+    build();
 }
 
-void ComputeBestTeamPage::createControls() {
-    gui_btnComputeBestTeams =
+void ComputeBestTeamPage::build() {
+    auto* gui_btnComputeBestTeams =
         new wxButton(this, WindowIds::kComputeBestTeams, translated("Compute Best Teams"));
-    gui_lblTimeRemaining = new wxStaticText(
+    auto* gui_lblTimeRemaining = new wxStaticText(
         this, WindowIds::kTimeRemaining,
         translated("Time Remaining:  [not implemented yet.  You should see some output on the "
                    "debug console]"));
     const wxString oneEmptyLine[] = {wxEmptyString};
-    gui_lblBestTeams = new wxStaticText(this, wxID_ANY, translated("Best Teams:"));
+    auto* gui_lblBestTeams = new wxStaticText(this, wxID_ANY, translated("Best Teams:"));
     gui_lstBestTeams = new wxListBox(this, WindowIds::kBestTeams, wxDefaultPosition, wxDefaultSize,
                                      1, oneEmptyLine, wxLB_SINGLE);
-    gui_lblTeamPlayers = new wxStaticText(this, wxID_ANY, translated("Players On Selected Team:"));
+    auto* gui_lblTeamPlayers =
+        new wxStaticText(this, wxID_ANY, translated("Players On Selected Team:"));
     gui_lstTeamPlayers = new wxListBox(this, WindowIds::kTeamPlayers, wxDefaultPosition,
                                        wxDefaultSize, 1, oneEmptyLine, wxLB_SINGLE);
-}
 
-void ComputeBestTeamPage::setProperties() {
     // The label does not wrap by itself on every toolkit; keep it to its 120-pixel column.
     gui_lblTimeRemaining->Wrap(120);
     setMinimumSize(gui_lblTimeRemaining, 120, 120);
@@ -53,9 +48,7 @@ void ComputeBestTeamPage::setProperties() {
     gui_lstBestTeams->SetSelection(0);
     gui_lstTeamPlayers->SetFont(listFont);
     gui_lstTeamPlayers->SetSelection(0);
-}
 
-void ComputeBestTeamPage::layOut() {
     auto* actions = new wxBoxSizer(wxVERTICAL);
     actions->Add(gui_btnComputeBestTeams, 0, wxALL, 2);
     actions->Add(gui_lblTimeRemaining, 0, wxALL, 2);
@@ -73,6 +66,9 @@ void ComputeBestTeamPage::layOut() {
     row->Add(teams, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 2);
     row->Add(players, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 2);
     fitPageToSizer(this, row);
+
+    gui_btnComputeBestTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onComputeClicked, this);
+    gui_lstBestTeams->Bind(wxEVT_LISTBOX, &ComputeBestTeamPage::onBestTeamSelected, this);
 }
 
 bool ComputeBestTeamPage::reportMissingCandidates() {

@@ -2,10 +2,8 @@
 
 #include <wx/panel.h>
 
-class wxButton;
 class wxCommandEvent;
 class wxListBox;
-class wxStaticText;
 
 namespace rostrix {
 
@@ -24,18 +22,12 @@ public:
 
 private:
     PoolWorkspace& workspace;
-
-    wxButton* gui_btnComputeBestTeams = nullptr;
-    wxStaticText* gui_lblTimeRemaining = nullptr;
-    wxStaticText* gui_lblBestTeams = nullptr;
+    // The lists the search's results go to; the button and the labels need no pointer.
     wxListBox* gui_lstBestTeams = nullptr;
-    wxStaticText* gui_lblTeamPlayers = nullptr;
     wxListBox* gui_lstTeamPlayers = nullptr;
 
-    void createControls();
-    void setProperties();
-    void layOut();
-
+    // Creates the controls, sets them up, lays them out and binds their events.
+    void build();
     void onComputeClicked(wxCommandEvent& event);
     void onBestTeamSelected(wxCommandEvent& event);
 };
