@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "gui/InfoPagesLogic.h"
+#include "gui/InfoPageLogic.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
 

@@ -13,7 +13,7 @@
 
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
-#include "gui/InfoPagesLogic.h"
+#include "gui/InfoPageLogic.h"
 #include "gui/WindowIds.h"
 
 namespace rostrix {

@@ -1,4 +1,4 @@
-#include "gui/InfoPagesLogic.h"
+#include "gui/InfoPageLogic.h"
 
 #include <array>
 
