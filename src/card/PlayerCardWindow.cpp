@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "card/PlayerCardText.h"
+#include "card/PlayerCardWindowLogic.h"
 #include "card/PlayerSeason.h"
 #include "card/SeasonChart.h"
 #include "ui/WxText.h"

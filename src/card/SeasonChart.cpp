@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "card/PlayerCardText.h"
-#include "card/SeasonChartScale.h"
+#include "card/PlayerCardWindowLogic.h"
+#include "card/SeasonChartLogic.h"
 
 namespace rostrix {
 

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/BatchPlayerAdd.h"
+#include "dialogs/BatchPlayerAddDialogLogic.h"
 #include "dialogs/DialogResults.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
@@ -35,23 +35,21 @@ const char kInstructions[] =
 
 wxIMPLEMENT_CLASS(BatchPlayerAddDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(BatchPlayerAddDialog, wxDialog)
-    EVT_TEXT(BatchPlayerAddDialog::kPastedTextId, BatchPlayerAddDialog::onTextChanged)
-    EVT_SPINCTRL(BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::onNamePositionChanged)
-    EVT_SPINCTRL(BatchPlayerAddDialog::kPatternLengthId,
-                 BatchPlayerAddDialog::onPatternLengthChanged)
-    // A spin control takes a typed number only when focus leaves; its text events follow the
-    // typing.
-    EVT_TEXT(BatchPlayerAddDialog::kNamePositionId, BatchPlayerAddDialog::onNamePositionTyped)
-    EVT_TEXT(BatchPlayerAddDialog::kPatternLengthId, BatchPlayerAddDialog::onPatternLengthTyped)
-    EVT_BUTTON(BatchPlayerAddDialog::kOKId, BatchPlayerAddDialog::onOKClicked)
-    EVT_BUTTON(BatchPlayerAddDialog::kCancelId, BatchPlayerAddDialog::onCancelClicked)
-    EVT_CLOSE(BatchPlayerAddDialog::onCloseWindow)
-wxEND_EVENT_TABLE()
-
 BatchPlayerAddDialog::BatchPlayerAddDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long)
     : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE) {
+    // Bound first, as a table would be, so that events fired while the controls are built
+    // reach the handlers too.
+    Bind(wxEVT_TEXT, &BatchPlayerAddDialog::onTextChanged, this, kPastedTextId);
+    Bind(wxEVT_SPINCTRL, &BatchPlayerAddDialog::onNamePositionChanged, this, kNamePositionId);
+    Bind(wxEVT_SPINCTRL, &BatchPlayerAddDialog::onPatternLengthChanged, this, kPatternLengthId);
+    // A spin control takes a typed number only when focus leaves; its text events follow the
+    // typing.
+    Bind(wxEVT_TEXT, &BatchPlayerAddDialog::onNamePositionTyped, this, kNamePositionId);
+    Bind(wxEVT_TEXT, &BatchPlayerAddDialog::onPatternLengthTyped, this, kPatternLengthId);
+    Bind(wxEVT_BUTTON, &BatchPlayerAddDialog::onOKClicked, this, kOKId);
+    Bind(wxEVT_BUTTON, &BatchPlayerAddDialog::onCancelClicked, this, kCancelId);
+    Bind(wxEVT_CLOSE_WINDOW, &BatchPlayerAddDialog::onCloseWindow, this);
     createControls();
     setProperties();
     doLayout();

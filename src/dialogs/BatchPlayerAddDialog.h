@@ -68,7 +68,6 @@ private:
     wxButton* gui_btnCancel = nullptr;
 
     wxDECLARE_CLASS(BatchPlayerAddDialog);
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace rostrix

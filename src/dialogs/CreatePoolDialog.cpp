@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/CreatePool.h"
+#include "dialogs/CreatePoolDialogLogic.h"
 #include "dialogs/DialogResults.h"
 #include "dialogs/PositionPlayersDialog.h"
 #include "dialogs/ProcessExit.h"
@@ -55,20 +55,19 @@ wxStaticLine* verticalLine(wxWindow* parent) {
 
 wxIMPLEMENT_CLASS(CreatePoolDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(CreatePoolDialog, wxDialog)
-    EVT_BUTTON(CreatePoolDialog::kCreateId, CreatePoolDialog::onCreateClicked)
-    EVT_BUTTON(CreatePoolDialog::kCancelId, CreatePoolDialog::onCancelClicked)
-    EVT_BUTTON(CreatePoolDialog::kAddId, CreatePoolDialog::onAddClicked)
-    EVT_BUTTON(CreatePoolDialog::kDeleteId, CreatePoolDialog::onUnusedButtonClicked)
-    EVT_BUTTON(CreatePoolDialog::kMoveUpId, CreatePoolDialog::onUnusedButtonClicked)
-    EVT_BUTTON(CreatePoolDialog::kMoveDownId, CreatePoolDialog::onUnusedButtonClicked)
-    EVT_CLOSE(CreatePoolDialog::onCloseWindow)
-wxEND_EVENT_TABLE()
-
 CreatePoolDialog::CreatePoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
                                    const wxString& title, const wxPoint& pos, const wxSize& size,
                                    long)
     : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE), playerManager(manager) {
+    // Bound first, as a table would be, so that events fired while the controls are built
+    // reach the handlers too.
+    Bind(wxEVT_BUTTON, &CreatePoolDialog::onCreateClicked, this, kCreateId);
+    Bind(wxEVT_BUTTON, &CreatePoolDialog::onCancelClicked, this, kCancelId);
+    Bind(wxEVT_BUTTON, &CreatePoolDialog::onAddClicked, this, kAddId);
+    Bind(wxEVT_BUTTON, &CreatePoolDialog::onUnusedButtonClicked, this, kDeleteId);
+    Bind(wxEVT_BUTTON, &CreatePoolDialog::onUnusedButtonClicked, this, kMoveUpId);
+    Bind(wxEVT_BUTTON, &CreatePoolDialog::onUnusedButtonClicked, this, kMoveDownId);
+    Bind(wxEVT_CLOSE_WINDOW, &CreatePoolDialog::onCloseWindow, this);
     createControls();
     setProperties();
     doLayout();

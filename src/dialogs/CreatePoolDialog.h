@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "data/PlayerManager.h"
-#include "dialogs/CreatePool.h"
+#include "dialogs/CreatePoolDialogLogic.h"
 
 class wxButton;
 class wxListCtrl;
@@ -81,7 +81,6 @@ private:
     wxButton* gui_btnCancel = nullptr;
 
     wxDECLARE_CLASS(CreatePoolDialog);
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace rostrix

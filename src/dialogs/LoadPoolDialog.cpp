@@ -8,7 +8,7 @@
 
 #include "dialogs/CreatePoolDialog.h"
 #include "dialogs/DialogResults.h"
-#include "dialogs/LoadPool.h"
+#include "dialogs/LoadPoolDialogLogic.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
@@ -23,21 +23,20 @@ constexpr int kGap = 2;
 
 wxIMPLEMENT_CLASS(LoadPoolDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(LoadPoolDialog, wxDialog)
-    EVT_COMBOBOX(LoadPoolDialog::kPoolId, LoadPoolDialog::onPoolChosen)
-    EVT_BUTTON(LoadPoolDialog::kLoadId, LoadPoolDialog::onLoadClicked)
-    EVT_BUTTON(LoadPoolDialog::kDeleteId, LoadPoolDialog::onDeleteClicked)
-    EVT_BUTTON(LoadPoolDialog::kCancelId, LoadPoolDialog::onCancelClicked)
-    EVT_CLOSE(LoadPoolDialog::onCloseWindow)
-    EVT_CHAR_HOOK(LoadPoolDialog::onKeyPressed)
-    EVT_COMBOBOX_DROPDOWN(LoadPoolDialog::kPoolId, LoadPoolDialog::onDropDownShown)
-    EVT_COMBOBOX_CLOSEUP(LoadPoolDialog::kPoolId, LoadPoolDialog::onDropDownHidden)
-wxEND_EVENT_TABLE()
-
 LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindowID id,
                                const wxString& title, const wxPoint& pos, const wxSize& size,
                                long style)
     : wxDialog(parent, id, title, pos, size, style), playerManager(manager) {
+    // Bound first, as a table would be, so that events fired while the controls are built
+    // reach the handlers too.
+    Bind(wxEVT_COMBOBOX, &LoadPoolDialog::onPoolChosen, this, kPoolId);
+    Bind(wxEVT_BUTTON, &LoadPoolDialog::onLoadClicked, this, kLoadId);
+    Bind(wxEVT_BUTTON, &LoadPoolDialog::onDeleteClicked, this, kDeleteId);
+    Bind(wxEVT_BUTTON, &LoadPoolDialog::onCancelClicked, this, kCancelId);
+    Bind(wxEVT_CLOSE_WINDOW, &LoadPoolDialog::onCloseWindow, this);
+    Bind(wxEVT_CHAR_HOOK, &LoadPoolDialog::onKeyPressed, this);
+    Bind(wxEVT_COMBOBOX_DROPDOWN, &LoadPoolDialog::onDropDownShown, this, kPoolId);
+    Bind(wxEVT_COMBOBOX_CLOSEUP, &LoadPoolDialog::onDropDownHidden, this, kPoolId);
     createControls();
     setProperties();
     doLayout();

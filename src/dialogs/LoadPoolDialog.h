@@ -53,7 +53,6 @@ private:
     wxButton* gui_btnCancel = nullptr;
 
     wxDECLARE_CLASS(LoadPoolDialog);
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace rostrix

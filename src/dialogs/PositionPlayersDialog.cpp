@@ -13,7 +13,7 @@
 
 #include "dialogs/BatchPlayerAddDialog.h"
 #include "dialogs/DialogResults.h"
-#include "dialogs/PositionPlayers.h"
+#include "dialogs/PositionPlayersDialogLogic.h"
 #include "ui/InvalidInputMessage.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
@@ -30,20 +30,18 @@ constexpr int kHeadingPointSize = 12;
 
 wxIMPLEMENT_CLASS(PositionPlayersDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(PositionPlayersDialog, wxDialog)
-    EVT_BUTTON(PositionPlayersDialog::kAddPlayerId, PositionPlayersDialog::onAddPlayerClicked)
-    EVT_BUTTON(PositionPlayersDialog::kRemovePlayerId, PositionPlayersDialog::onRemovePlayerClicked)
-    EVT_BUTTON(PositionPlayersDialog::kBatchPlayerAddId,
-               PositionPlayersDialog::onBatchPlayerAddClicked)
-    EVT_BUTTON(PositionPlayersDialog::kNextId, PositionPlayersDialog::onNextClicked)
-    EVT_BUTTON(PositionPlayersDialog::kCancelId, PositionPlayersDialog::onCancelClicked)
-    EVT_CLOSE(PositionPlayersDialog::onCloseWindow)
-wxEND_EVENT_TABLE()
-
 PositionPlayersDialog::PositionPlayersDialog(const PlayerManager& playerManager, wxWindow* parent,
                                              wxWindowID id, const wxString& title,
                                              const wxPoint& pos, const wxSize& size, long)
     : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE), poolCopy(playerManager) {
+    // Bound first, as a table would be, so that events fired while the controls are built
+    // reach the handlers too.
+    Bind(wxEVT_BUTTON, &PositionPlayersDialog::onAddPlayerClicked, this, kAddPlayerId);
+    Bind(wxEVT_BUTTON, &PositionPlayersDialog::onRemovePlayerClicked, this, kRemovePlayerId);
+    Bind(wxEVT_BUTTON, &PositionPlayersDialog::onBatchPlayerAddClicked, this, kBatchPlayerAddId);
+    Bind(wxEVT_BUTTON, &PositionPlayersDialog::onNextClicked, this, kNextId);
+    Bind(wxEVT_BUTTON, &PositionPlayersDialog::onCancelClicked, this, kCancelId);
+    Bind(wxEVT_CLOSE_WINDOW, &PositionPlayersDialog::onCloseWindow, this);
     createControls();
     setProperties();
     doLayout();

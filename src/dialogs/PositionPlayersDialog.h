@@ -69,7 +69,6 @@ private:
     wxButton* gui_btnCancel = nullptr;
 
     wxDECLARE_CLASS(PositionPlayersDialog);
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace rostrix

@@ -1,31 +1,57 @@
 #pragma once
 
+#include <wx/defs.h>
+
 namespace rostrix {
 
-// Window identifiers of the main window that its event table and its tests use.
+// Window identifiers of the main window: its menu items and the controls whose events are
+// bound or that its tests look up. All lie above the toolkit's own range and differ from one
+// another, so that an event or a lookup by identifier can only reach the one window meant.
+// Controls with no behaviour of their own keep wxID_ANY.
 namespace WindowIds {
 
-constexpr int kMenuNew = 0;
-constexpr int kMenuSave = 1;
-constexpr int kMenuClose = 2;
-constexpr int kMenuExit = 3;
-constexpr int kStatusBar = 0;
+enum : int {
+    // File menu.
+    kMenuNew = wxID_HIGHEST + 1,
+    kMenuSave,
+    kMenuClose,
+    kMenuExit,
 
-constexpr int kNotebook = 4;
-constexpr int kPosition = 5;
-constexpr int kSortBy = 6;
-constexpr int kWeek = 7;
-constexpr int kWeekRange = 8;
-constexpr int kAllPlayers = 9;
-constexpr int kAddedPlayers = 10;
-constexpr int kAdd = 11;
-constexpr int kRemove = 12;
-constexpr int kAutoAdd = 13;
-constexpr int kComputeBestTeams = 14;
-constexpr int kTimeRemaining = 15;
-constexpr int kBestTeams = 16;
-constexpr int kTeamPlayers = 17;
-constexpr int kSummary = 18;
+    kStatusBar,
+    kNotebook,
+
+    // Select Players.
+    kPosition,
+    kSortBy,
+    kWeek,
+    kWeekRange,
+    kAllPlayers,
+    kAddedPlayers,
+    kAdd,
+    kRemove,
+    kAutoAdd,
+    kSummary,
+
+    // Compute Best Team.
+    kComputeBestTeams,
+    kTimeRemaining,
+    kBestTeams,
+    kTeamPlayers,
+
+    // Weekly Weightings: a label and a spin control per week from here on (weekLabel,
+    // weekWeight); it stays last, as a season's week count has no fixed bound.
+    kFirstWeekControl,
+};
+
+// The label "Week <n>: " of the 0-based week on the Weekly Weightings page.
+constexpr int weekLabel(unsigned week) {
+    return kFirstWeekControl + 2 * static_cast<int>(week);
+}
+
+// The weight's spin control of the 0-based week on the Weekly Weightings page.
+constexpr int weekWeight(unsigned week) {
+    return weekLabel(week) + 1;
+}
 
 }  // namespace WindowIds
 

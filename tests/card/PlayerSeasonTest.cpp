@@ -6,9 +6,9 @@
 
 #include "SeasonPool.h"
 #include "TestFiles.h"
-#include "card/PlayerCardText.h"
+#include "card/PlayerCardWindowLogic.h"
 #include "card/PlayerSeason.h"
-#include "gui/SelectPlayersTabLogic.h"
+#include "gui/SelectPlayersPageLogic.h"
 
 namespace rostrix {
 

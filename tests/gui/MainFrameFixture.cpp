@@ -138,8 +138,9 @@ wxListBox* MainFrameTest::teamPlayersList() const {
 }
 
 wxSpinCtrl* MainFrameTest::weekSpin(int week) const {
-    return findChild<wxSpinCtrl>(page(NotebookPages::kWeeklyWeightings),
-                                 [week](wxWindow* window) { return window->GetId() == week; });
+    return findChild<wxSpinCtrl>(page(NotebookPages::kWeeklyWeightings), [week](wxWindow* window) {
+        return window->GetId() == WindowIds::weekWeight(static_cast<unsigned>(week));
+    });
 }
 
 void MainFrameTest::selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks) {

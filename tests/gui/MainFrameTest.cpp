@@ -13,7 +13,7 @@
 
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
-#include "gui/InfoTabsLogic.h"
+#include "gui/InfoPageLogic.h"
 #include "gui/WindowIds.h"
 
 namespace rostrix {
@@ -69,7 +69,8 @@ TEST_F(MainFrameTest, MenuAndStatusBarHoldOnlyTheirEmptyShells) {
         EXPECT_EQ(text(item->GetHelp()), "");
     }
     EXPECT_EQ(items, (Texts{"New", "Save", "Close", "-", "Exit"}));
-    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, -2, 3}));
+    EXPECT_EQ(ids, (std::vector<int>{WindowIds::kMenuNew, WindowIds::kMenuSave,
+                                     WindowIds::kMenuClose, -2, WindowIds::kMenuExit}));
 
     wxStatusBar* statusBar = frame->GetStatusBar();
     ASSERT_NE(statusBar, nullptr);

@@ -9,7 +9,7 @@
 
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
-#include "gui/WeeklyWeightingsTabLogic.h"
+#include "gui/WeeklyWeightingsPageLogic.h"
 #include "gui/WindowIds.h"
 
 namespace rostrix {
@@ -35,7 +35,8 @@ std::vector<TestPoolPosition> positionsOverWeeks(unsigned weekCount) {
 wxStaticText* weekLabel(wxWindow* page, int week) {
     for (wxWindow* child : page->GetChildren()) {
         auto* label = dynamic_cast<wxStaticText*>(child);
-        if (label != nullptr && label->GetId() == week) {
+        if (label != nullptr &&
+            label->GetId() == WindowIds::weekLabel(static_cast<unsigned>(week))) {
             return label;
         }
     }
@@ -59,7 +60,7 @@ TEST_F(MainFrameTest, OneLabelledSpinControlPerWeekFirstHalfOnTheLeft) {
     std::vector<int> columnsX;
     for (int week = 0; week < 5; ++week) {
         wxSpinCtrl* spin = weekSpin(static_cast<size_t>(week));
-        EXPECT_EQ(spin->GetId(), week);
+        EXPECT_EQ(spin->GetId(), WindowIds::weekWeight(static_cast<unsigned>(week)));
         EXPECT_EQ(spin->GetValue(), 1);
         EXPECT_EQ(spin->GetMin(), 0);
         EXPECT_EQ(spin->GetMax(), 100);

@@ -1,4 +1,4 @@
-#include "dialogs/CreatePool.h"
+#include "dialogs/CreatePoolDialogLogic.h"
 
 #include "data/TextUtil.h"
 #include "dialogs/DialogResults.h"

@@ -1,5 +1,5 @@
 // The decisions of the Weekly Weightings tab.
-#include "gui/WeeklyWeightingsTabLogic.h"
+#include "gui/WeeklyWeightingsPageLogic.h"
 
 #include <gtest/gtest.h>
 

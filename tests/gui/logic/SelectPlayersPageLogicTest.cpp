@@ -1,5 +1,5 @@
 // The decisions of the Select Players tab: grid texts, sort entries, selected rows, summary.
-#include "gui/SelectPlayersTabLogic.h"
+#include "gui/SelectPlayersPageLogic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// The Select Players tab: the pool's players and the candidates of one position at a time.
+#include "gui/SelectPlayersPage.h"
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
@@ -11,9 +12,9 @@
 
 #include <algorithm>
 
-#include "gui/MainFrame.h"
+#include "gui/PoolWorkspace.h"
 #include "gui/ReadableSelectionRenderer.h"
-#include "gui/SelectPlayersTabLogic.h"
+#include "gui/SelectPlayersPageLogic.h"
 #include "gui/WindowIds.h"
 #include "search/AutoAddRule.h"
 #include "ui/RemovalOrder.h"
@@ -22,51 +23,133 @@
 
 namespace rostrix {
 
-void MainFrame::createSelectPlayersControls() {
-    wxPanel* page = gui_pnlSelectPlayers;
-    gui_lblOptions = new wxStaticText(page, wxID_ANY, translated("Options"));
+SelectPlayersPage::SelectPlayersPage(wxWindow* notebook, PoolWorkspace& shared)
+    : wxPanel(notebook, wxID_ANY), workspace(shared) {
+    createControls();
+    setProperties();
+    layOut();
+    bindEvents();
+}
+
+void SelectPlayersPage::bindEvents() {
+    gui_cboPosition->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onPositionChosen, this);
+    gui_cboSortBy->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onSortOrWeekChosen, this);
+    gui_cboWeek->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onSortOrWeekChosen, this);
+    gui_btnAdd->Bind(wxEVT_BUTTON, &SelectPlayersPage::onAddClicked, this);
+    gui_btnRemove->Bind(wxEVT_BUTTON, &SelectPlayersPage::onRemoveClicked, this);
+    gui_btnAutoAdd->Bind(wxEVT_BUTTON, &SelectPlayersPage::onAutoAddClicked, this);
+    gui_grdAllPlayers->Bind(wxEVT_GRID_CELL_LEFT_DCLICK,
+                            &SelectPlayersPage::onAllPlayersDoubleClick, this);
+    gui_grdAddedPlayers->Bind(wxEVT_GRID_CELL_LEFT_DCLICK,
+                              &SelectPlayersPage::onAddedPlayersDoubleClick, this);
+    // Player cards: Enter on a grid row opens the card of the row's player, as a double-click
+    // does.
+    gui_grdAllPlayers->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        onPlayerGridKey(event, gui_grdAllPlayers, selectedPositionPlayers());
+    });
+    gui_grdAddedPlayers->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        onPlayerGridKey(event, gui_grdAddedPlayers, selectedPositionCandidates());
+    });
+    Bind(wxEVT_SIZE, &SelectPlayersPage::onResized, this);
+}
+
+void SelectPlayersPage::showPool() {
+    const PlayerManager& pool = workspace.pool();
+    gui_cboPosition->Clear();
+    for (unsigned i = 0; i < pool.positionCount; ++i) {
+        gui_cboPosition->Append(toWxString(pool.getPluralName(i)));
+    }
+    if (pool.positionCount > 0) {
+        gui_cboPosition->SetSelection(0);
+    }
+
+    const unsigned weekCount = pool.getWeekCount();
+    gui_cboWeek->Clear();
+    for (const std::string& item : weekSelectorItems(weekCount)) {
+        gui_cboWeek->Append(toWxString(item));
+    }
+    if (weekCount > 0) {
+        gui_cboWeek->SetSelection(static_cast<int>(weekCount) - 1);
+    }
+    // Their items are known only now: make room for the longest.
+    for (wxComboBox* selector : {gui_cboPosition, gui_cboWeek}) {
+        selector->InvalidateBestSize();
+    }
+    setMinimumSize(gui_cboPosition, 96, 21);
+    setMinimumSize(gui_cboWeek, 56, 21);
+    Layout();
+
+    sortPlayers(selectedSortText(), selectedWeek());
+    fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
+    refreshAddedPlayers();
+}
+
+int SelectPlayersPage::selectedPosition() const {
+    const int position = gui_cboPosition->GetSelection();
+    if (position < 0 || static_cast<size_t>(position) >= workspace.pool().positionPlayers.size()) {
+        return -1;
+    }
+    return position;
+}
+
+int SelectPlayersPage::selectedWeek() const {
+    return gui_cboWeek->GetSelection();
+}
+
+// The untranslated entry text, so that a message catalogue cannot break the sort.
+std::string SelectPlayersPage::selectedSortText() const {
+    const int entry = gui_cboSortBy->GetSelection();
+    const std::vector<std::string>& labels = sortEntryLabels();
+    if (entry < 0 || static_cast<size_t>(entry) >= labels.size()) {
+        return std::string();
+    }
+    return labels[static_cast<size_t>(entry)];
+}
+
+void SelectPlayersPage::createControls() {
+    gui_lblOptions = new wxStaticText(this, wxID_ANY, translated("Options"));
 
     const wxString emptyItem[] = {translated("[empty]")};
-    gui_lblPosition = new wxStaticText(page, wxID_ANY, translated("Position:"));
-    gui_cboPosition = new wxComboBox(page, WindowIds::kPosition, wxEmptyString, wxDefaultPosition,
+    gui_lblPosition = new wxStaticText(this, wxID_ANY, translated("Position:"));
+    gui_cboPosition = new wxComboBox(this, WindowIds::kPosition, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
 
     wxArrayString sortItems;
     for (const std::string& label : sortEntryLabels()) {
         sortItems.Add(translated(label));
     }
-    gui_lblSortBy = new wxStaticText(page, wxID_ANY, translated("Sort By:"));
-    gui_cboSortBy = new wxComboBox(page, WindowIds::kSortBy, wxEmptyString, wxDefaultPosition,
+    gui_lblSortBy = new wxStaticText(this, wxID_ANY, translated("Sort By:"));
+    gui_cboSortBy = new wxComboBox(this, WindowIds::kSortBy, wxEmptyString, wxDefaultPosition,
                                    wxDefaultSize, sortItems, wxCB_DROPDOWN | wxCB_READONLY);
 
-    gui_lblWeek = new wxStaticText(page, wxID_ANY, translated("On Week:"));
-    gui_cboWeek = new wxComboBox(page, WindowIds::kWeek, wxEmptyString, wxDefaultPosition,
+    gui_lblWeek = new wxStaticText(this, wxID_ANY, translated("On Week:"));
+    gui_cboWeek = new wxComboBox(this, WindowIds::kWeek, wxEmptyString, wxDefaultPosition,
                                  wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
 
     const wxString rangeItems[] = {translated("Up to selected week"),
                                    translated("Just selected week")};
-    gui_rbxWeekRange = new wxRadioBox(page, WindowIds::kWeekRange, wxEmptyString, wxDefaultPosition,
+    gui_rbxWeekRange = new wxRadioBox(this, WindowIds::kWeekRange, wxEmptyString, wxDefaultPosition,
                                       wxDefaultSize, 2, rangeItems, 1, wxRA_SPECIFY_COLS);
 
     gui_lblAllPlayers = new wxStaticText(
-        page, wxID_ANY,
+        this, wxID_ANY,
         translated("All Players\n\n(double-click\n a player for\n full statistics)"));
-    gui_grdAllPlayers = new wxGrid(page, WindowIds::kAllPlayers);
+    gui_grdAllPlayers = new wxGrid(this, WindowIds::kAllPlayers);
 
-    gui_lblAddPlayers = new wxStaticText(page, wxID_ANY, translated("Add Players\nto Consider"));
-    gui_btnAdd = new wxButton(page, WindowIds::kAdd, translated("Add"));
-    gui_btnRemove = new wxButton(page, WindowIds::kRemove, translated("Remove"));
-    gui_btnAutoAdd = new wxButton(page, WindowIds::kAutoAdd, translated("Auto Add"));
+    gui_lblAddPlayers = new wxStaticText(this, wxID_ANY, translated("Add Players\nto Consider"));
+    gui_btnAdd = new wxButton(this, WindowIds::kAdd, translated("Add"));
+    gui_btnRemove = new wxButton(this, WindowIds::kRemove, translated("Remove"));
+    gui_btnAutoAdd = new wxButton(this, WindowIds::kAutoAdd, translated("Auto Add"));
     gui_lblXOrMorePlayersNeeded =
-        new wxStaticText(page, WindowIds::kSummary, "gui_lblXOrMorePlayersNeeded");
+        new wxStaticText(this, WindowIds::kSummary, "gui_lblXOrMorePlayersNeeded");
 
     gui_lblAddedPlayers = new wxStaticText(
-        page, wxID_ANY,
+        this, wxID_ANY,
         translated("Added Players\n\n(double-click\n a player for\n full statistics)"));
-    gui_grdAddedPlayers = new wxGrid(page, WindowIds::kAddedPlayers);
+    gui_grdAddedPlayers = new wxGrid(this, WindowIds::kAddedPlayers);
 }
 
-void MainFrame::setUpPlayerGrid(wxGrid* grid) {
+void SelectPlayersPage::setUpPlayerGrid(wxGrid* grid) {
     grid->CreateGrid(1, kPlayerGridColumnCount, wxGrid::wxGridSelectCells);
     grid->SetRowLabelSize(35);
     grid->SetColLabelSize(17);
@@ -92,7 +175,7 @@ void MainFrame::setUpPlayerGrid(wxGrid* grid) {
     grid->SetMinSize(grid->GetBestSize());
 }
 
-void MainFrame::setSelectPlayersProperties() {
+void SelectPlayersPage::setProperties() {
     gui_rbxWeekRange->SetSelection(0);
     gui_rbxWeekRange->Hide();
     setMinimumSize(gui_lblOptions, 80, 26);
@@ -107,7 +190,6 @@ void MainFrame::setSelectPlayersProperties() {
     setUpPlayerGrid(gui_grdAllPlayers);
     setUpPlayerGrid(gui_grdAddedPlayers);
     gui_grdAddedPlayers->DisableDragRowSize();
-    bindPlayerCardKeys();
 }
 
 namespace {
@@ -121,10 +203,9 @@ wxSizer* labelAbove(wxWindow* label, wxWindow* control) {
 
 }  // namespace
 
-void MainFrame::layOutSelectPlayersPage() {
-    wxPanel* page = gui_pnlSelectPlayers;
+void SelectPlayersPage::layOut() {
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    const auto addLine = [&] { pageSizer->Add(new wxStaticLine(page, wxID_ANY), 0, wxEXPAND); };
+    const auto addLine = [&] { pageSizer->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND); };
 
     addLine();
     auto* options = new wxBoxSizer(wxHORIZONTAL);
@@ -157,8 +238,7 @@ void MainFrame::layOutSelectPlayersPage() {
     pageSizer->Add(addedPlayers, 1, wxEXPAND | wxTOP, 2);
     addLine();
 
-    fitPageToSizer(page, pageSizer);
-    page->Bind(wxEVT_SIZE, &MainFrame::onSelectPlayersResized, this);
+    fitPageToSizer(this, pageSizer);
 }
 
 namespace {
@@ -167,26 +247,28 @@ const std::vector<Player> noPlayers;
 
 }  // namespace
 
-const std::vector<Player>& MainFrame::selectedPositionPlayers() const {
+const std::vector<Player>& SelectPlayersPage::selectedPositionPlayers() const {
     const int position = selectedPosition();
-    return position < 0 ? noPlayers : playerManager.positionPlayers[static_cast<size_t>(position)];
+    return position < 0 ? noPlayers
+                        : workspace.pool().positionPlayers[static_cast<size_t>(position)];
 }
 
-const std::vector<Player>& MainFrame::selectedPositionCandidates() const {
+const std::vector<Player>& SelectPlayersPage::selectedPositionCandidates() const {
     const int position = selectedPosition();
-    if (position < 0 || static_cast<size_t>(position) >= bestTeamSearch.candidates.size()) {
+    if (position < 0 || static_cast<size_t>(position) >= workspace.search().candidates.size()) {
         return noPlayers;
     }
-    return bestTeamSearch.candidates[static_cast<size_t>(position)];
+    return workspace.search().candidates[static_cast<size_t>(position)];
 }
 
-void MainFrame::sortPlayers(const std::string& sortText, int week) {
-    sortPoolAndCandidates(playerManager, bestTeamSearch, sortText, week, weekWeights);
+void SelectPlayersPage::sortPlayers(const std::string& sortText, int week) {
+    sortPoolAndCandidates(workspace.pool(), workspace.search(), sortText, week,
+                          workspace.weekWeights());
 }
 
-void MainFrame::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
+void SelectPlayersPage::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
     const std::vector<std::vector<std::string>> rows =
-        playerGridRows(players, selectedWeek(), weekWeights);
+        playerGridRows(players, selectedWeek(), workspace.weekWeights());
 
     grid->BeginBatch();
     if (grid->GetNumberRows() > 0) {
@@ -205,9 +287,9 @@ void MainFrame::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players)
     grid->EndBatch();
 }
 
-void MainFrame::refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
+void SelectPlayersPage::refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
     const std::vector<std::vector<std::string>> rows =
-        playerGridRows(players, selectedWeek(), weekWeights);
+        playerGridRows(players, selectedWeek(), workspace.weekWeights());
     bool same = grid->GetNumberRows() == static_cast<int>(rows.size());
     for (size_t row = 0; same && row < rows.size(); ++row) {
         for (size_t column = 0; same && column < rows[row].size(); ++column) {
@@ -225,7 +307,7 @@ void MainFrame::refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& playe
     grid->Scroll(viewX, viewY);
 }
 
-void MainFrame::refreshSelectPlayersGrids() {
+void SelectPlayersPage::refreshGrids() {
     sortPlayers(selectedSortText(), selectedWeek());
     refreshPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
     refreshPlayerGrid(gui_grdAddedPlayers, selectedPositionCandidates());
@@ -233,7 +315,8 @@ void MainFrame::refreshSelectPlayersGrids() {
 
 // The column widths suit a small font; where the toolkit's font needs more room for a label
 // or a figure, the column grows so that nothing is cut off.
-void MainFrame::fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string>& longestTexts) {
+void SelectPlayersPage::fitPlayerGridColumns(wxGrid* grid,
+                                             const std::vector<std::string>& longestTexts) {
     constexpr int kPadding = 8;
     const wxFont labelFont = grid->GetLabelFont();
     const wxFont cellFont = grid->GetDefaultCellFont();
@@ -256,7 +339,7 @@ void MainFrame::fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string
     }
 }
 
-std::vector<int> MainFrame::getSelectedRows(wxGrid* grid) const {
+std::vector<int> SelectPlayersPage::getSelectedRows(wxGrid* grid) {
     std::vector<RowBlock> blocks;
     for (const wxGridBlockCoords& block : grid->GetSelectedBlocks()) {
         blocks.push_back(RowBlock{block.GetTopRow(), block.GetBottomRow()});
@@ -264,55 +347,56 @@ std::vector<int> MainFrame::getSelectedRows(wxGrid* grid) const {
     return rowsOfBlocks(blocks);
 }
 
-void MainFrame::refreshAddedPlayers() {
+void SelectPlayersPage::refreshAddedPlayers() {
     fillPlayerGrid(gui_grdAddedPlayers, selectedPositionCandidates());
-    summaryLabelText = toWxString(candidateSummaryText(playerManager.pluralNames, bestTeamSearch));
+    summaryLabelText =
+        toWxString(candidateSummaryText(workspace.pool().pluralNames, workspace.search()));
     showSummary();
 }
 
 // The summary takes the rest of its row and wraps there when it is longer: with many
 // positions it is wider than the window.
-void MainFrame::showSummary() {
+void SelectPlayersPage::showSummary() {
     if (summaryLabelText.empty()) {
         return;
     }
     wxStaticText* label = gui_lblXOrMorePlayersNeeded;
     label->SetLabelText(summaryLabelText);
     label->SetMinSize(wxSize(0, -1));
-    gui_pnlSelectPlayers->Layout();
+    this->Layout();
     const int width = label->GetSize().x;
     if (width > 0 && label->GetBestSize().x > width) {
         label->Wrap(width);
-        gui_pnlSelectPlayers->Layout();
+        this->Layout();
     }
 }
 
-void MainFrame::onSelectPlayersResized(wxSizeEvent& event) {
+void SelectPlayersPage::onResized(wxSizeEvent& event) {
     event.Skip();
     showSummary();
 }
 
-void MainFrame::onPositionChosen(wxCommandEvent&) {
+void SelectPlayersPage::onPositionChosen(wxCommandEvent&) {
     fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
     refreshAddedPlayers();
 }
 
-void MainFrame::onSortOrWeekChosen(wxCommandEvent&) {
+void SelectPlayersPage::onSortOrWeekChosen(wxCommandEvent&) {
     sortPlayers(selectedSortText(), selectedWeek());
     fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
     refreshAddedPlayers();
-    refreshPlayerCards();
+    workspace.weekChosen();
 }
 
-void MainFrame::onAddClicked(wxCommandEvent&) {
+void SelectPlayersPage::onAddClicked(wxCommandEvent&) {
     const int position = selectedPosition();
     if (position >= 0) {
         const auto p = static_cast<unsigned>(position);
-        const std::vector<int> rows =
-            rowsWithin(getSelectedRows(gui_grdAllPlayers), playerManager.positionPlayers[p].size());
+        const std::vector<int> rows = rowsWithin(getSelectedRows(gui_grdAllPlayers),
+                                                 workspace.pool().positionPlayers[p].size());
         for (int row : rows) {
-            addNewCandidate(bestTeamSearch, p,
-                            playerManager.getPlayer(p, static_cast<unsigned>(row)));
+            addNewCandidate(workspace.search(), p,
+                            workspace.pool().getPlayer(p, static_cast<unsigned>(row)));
         }
     }
     sortPlayers(selectedSortText(), selectedWeek());
@@ -320,32 +404,53 @@ void MainFrame::onAddClicked(wxCommandEvent&) {
     refreshAddedPlayers();
 }
 
-void MainFrame::onRemoveClicked(wxCommandEvent&) {
+void SelectPlayersPage::onRemoveClicked(wxCommandEvent&) {
     const int position = selectedPosition();
     if (position >= 0) {
         const auto p = static_cast<unsigned>(position);
-        const std::vector<int> rows =
-            removalOrder(getSelectedRows(gui_grdAddedPlayers), bestTeamSearch.candidateCount(p));
+        const std::vector<int> rows = removalOrder(getSelectedRows(gui_grdAddedPlayers),
+                                                   workspace.search().candidateCount(p));
         for (int row : rows) {
-            bestTeamSearch.removeCandidate(p, static_cast<unsigned>(row));
+            workspace.search().removeCandidate(p, static_cast<unsigned>(row));
         }
     }
     refreshAddedPlayers();
 }
 
-void MainFrame::onAutoAddClicked(wxCommandEvent&) {
-    addAutoCandidates(bestTeamSearch, playerManager);
+void SelectPlayersPage::onAutoAddClicked(wxCommandEvent&) {
+    addAutoCandidates(workspace.search(), workspace.pool());
     sortPlayers(selectedSortText(), selectedWeek());
     refreshPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
     refreshAddedPlayers();
 }
 
-void MainFrame::onAllPlayersDoubleClick(wxGridEvent& event) {
+void SelectPlayersPage::onAllPlayersDoubleClick(wxGridEvent& event) {
     openPlayerCard(selectedPositionPlayers(), event.GetRow());
 }
 
-void MainFrame::onAddedPlayersDoubleClick(wxGridEvent& event) {
+void SelectPlayersPage::onAddedPlayersDoubleClick(wxGridEvent& event) {
     openPlayerCard(selectedPositionCandidates(), event.GetRow());
+}
+
+// Enter opens the card of the row the grid's cursor is on, instead of moving the cursor down.
+void SelectPlayersPage::onPlayerGridKey(wxKeyEvent& event, wxGrid* grid,
+                                        const std::vector<Player>& players) {
+    const int key = event.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
+        openPlayerCard(players, grid->GetGridCursorRow());
+        return;
+    }
+    event.Skip();
+}
+
+// The grids show these lists in list order, so a row is an index into them.
+void SelectPlayersPage::openPlayerCard(const std::vector<Player>& players, int row) {
+    const int position = selectedPosition();
+    if (position < 0 || row < 0 || static_cast<size_t>(row) >= players.size()) {
+        return;
+    }
+    workspace.openPlayerCard(static_cast<unsigned>(position),
+                             players[static_cast<size_t>(row)].name);
 }
 
 }  // namespace rostrix

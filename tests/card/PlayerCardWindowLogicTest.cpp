@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "card/PlayerCardText.h"
+#include "card/PlayerCardWindowLogic.h"
 
 namespace rostrix {
 

@@ -1,21 +1,21 @@
-// The Weekly Weightings tab: one weight per week of statistics.
-#include <wx/scrolwin.h>
+#include "gui/WeeklyWeightingsPage.h"
+
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "gui/MainFrame.h"
-#include "gui/WeeklyWeightingsTabLogic.h"
+#include "gui/WeeklyWeightingsPageLogic.h"
+#include "gui/WindowIds.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
 
 namespace rostrix {
 
-void MainFrame::buildWeeklyWeightingsTab() {
-    const unsigned weekCount = playerManager.getWeekCount();
-    wxScrolledWindow* page = gui_pnlWeeklyWeightings;
+WeeklyWeightingsPage::WeeklyWeightingsPage(wxWindow* notebook)
+    : wxScrolledWindow(notebook, wxID_ANY) {}
 
-    gui_lblWeightingsHelp = new wxStaticText(page, wxID_ANY, translated(weightingsHelpText()));
+void WeeklyWeightingsPage::build(unsigned weekCount) {
+    gui_lblWeightingsHelp = new wxStaticText(this, wxID_ANY, translated(weightingsHelpText()));
     // Labels do not wrap by themselves on every toolkit.
     gui_lblWeightingsHelp->Wrap(705);
     setMinimumSize(gui_lblWeightingsHelp, 705, 100);
@@ -35,34 +35,29 @@ void MainFrame::buildWeeklyWeightingsTab() {
     pageSizer->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT, 20);
 
     weekWeightSpins.clear();
-    weekWeights.clear();
     for (unsigned week = 0; week < weekCount; ++week) {
-        const auto id = static_cast<wxWindowID>(week);
-        auto* label = new wxStaticText(page, id, toWxString(weekLabelText(week)));
-        auto* spin = new wxSpinCtrl(page, id, "1", wxDefaultPosition, wxDefaultSize,
-                                    wxSP_ARROW_KEYS, 0, 100, 1, "wxSpinCtrl");
+        auto* label =
+            new wxStaticText(this, WindowIds::weekLabel(week), toWxString(weekLabelText(week)));
+        auto* spin = new wxSpinCtrl(this, WindowIds::weekWeight(week), "1", wxDefaultPosition,
+                                    wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 1, "wxSpinCtrl");
         wxFlexGridSizer* column = weekGoesLeft(week, weekCount) ? leftWeeks : rightWeeks;
         column->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         column->Add(spin);
         weekWeightSpins.push_back(spin);
-        weekWeights.push_back(1);
     }
 
-    page->SetSizer(pageSizer);
-    page->SetScrollRate(0, 10);
-    page->FitInside();
-    page->Layout();
+    SetSizer(pageSizer);
+    SetScrollRate(0, 10);
+    FitInside();
+    Layout();
 }
 
-bool MainFrame::readWeekWeights() {
+WeekWeights WeeklyWeightingsPage::readWeights(unsigned weekCount) const {
     WeekWeights read;
-    const unsigned weekCount = playerManager.getWeekCount();
     for (unsigned week = 0; week < weekCount && week < weekWeightSpins.size(); ++week) {
         read.push_back(weekWeightSpins[week]->GetValue());
     }
-    const bool changed = read != weekWeights;
-    weekWeights = std::move(read);
-    return changed;
+    return read;
 }
 
 }  // namespace rostrix

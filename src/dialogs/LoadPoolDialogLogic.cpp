@@ -1,4 +1,4 @@
-#include "dialogs/LoadPool.h"
+#include "dialogs/LoadPoolDialogLogic.h"
 
 #include "dialogs/DialogResults.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialogs/DialogResults.h"
-#include "dialogs/PositionPlayers.h"
+#include "dialogs/PositionPlayersDialogLogic.h"
 
 namespace rostrix {
 

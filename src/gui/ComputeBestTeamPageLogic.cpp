@@ -1,4 +1,4 @@
-#include "gui/ComputeBestTeamTabLogic.h"
+#include "gui/ComputeBestTeamPageLogic.h"
 
 #include "data/TextUtil.h"
 #include "data/WeekSalaryCap.h"

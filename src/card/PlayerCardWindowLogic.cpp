@@ -1,4 +1,4 @@
-#include "card/PlayerCardText.h"
+#include "card/PlayerCardWindowLogic.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "gui/InfoTabsLogic.h"
+#include "gui/InfoPageLogic.h"
 
 #include <array>
 

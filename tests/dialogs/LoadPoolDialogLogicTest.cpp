@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialogs/DialogResults.h"
-#include "dialogs/LoadPool.h"
+#include "dialogs/LoadPoolDialogLogic.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "dialogs/PositionPlayers.h"
+#include "dialogs/PositionPlayersDialogLogic.h"
 
 #include "dialogs/DialogResults.h"
 #include "ui/RemovalOrder.h"

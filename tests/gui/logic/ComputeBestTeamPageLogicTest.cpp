@@ -1,5 +1,5 @@
 // The decisions of the Compute Best Team tab: the candidate check, the week's cap, the lines.
-#include "gui/ComputeBestTeamTabLogic.h"
+#include "gui/ComputeBestTeamPageLogic.h"
 
 #include <gtest/gtest.h>
 

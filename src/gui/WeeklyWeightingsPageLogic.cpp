@@ -1,4 +1,4 @@
-#include "gui/WeeklyWeightingsTabLogic.h"
+#include "gui/WeeklyWeightingsPageLogic.h"
 
 namespace rostrix {
 

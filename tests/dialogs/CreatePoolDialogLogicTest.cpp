@@ -5,7 +5,7 @@
 
 #include "TestFiles.h"
 #include "WorkDirectory.h"
-#include "dialogs/CreatePool.h"
+#include "dialogs/CreatePoolDialogLogic.h"
 #include "dialogs/DialogResults.h"
 
 namespace rostrix {

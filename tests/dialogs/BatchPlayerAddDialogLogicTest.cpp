@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/BatchPlayerAdd.h"
+#include "dialogs/BatchPlayerAddDialogLogic.h"
 
 namespace rostrix {
 

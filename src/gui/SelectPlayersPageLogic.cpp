@@ -1,4 +1,4 @@
-#include "gui/SelectPlayersTabLogic.h"
+#include "gui/SelectPlayersPageLogic.h"
 
 #include <set>
 

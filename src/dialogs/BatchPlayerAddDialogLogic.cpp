@@ -1,4 +1,4 @@
-#include "dialogs/BatchPlayerAdd.h"
+#include "dialogs/BatchPlayerAddDialogLogic.h"
 
 #include <cctype>
 

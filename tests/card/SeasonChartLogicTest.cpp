@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "card/SeasonChartScale.h"
+#include "card/SeasonChartLogic.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "card/SeasonChartScale.h"
+#include "card/SeasonChartLogic.h"
 
 #include <algorithm>
 #include <cmath>

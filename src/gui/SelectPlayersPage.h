@@ -1,0 +1,100 @@
+#pragma once
+
+#include <wx/panel.h>
+
+#include <string>
+#include <vector>
+
+#include "data/Player.h"
+
+class wxButton;
+class wxComboBox;
+class wxCommandEvent;
+class wxGrid;
+class wxGridEvent;
+class wxKeyEvent;
+class wxRadioBox;
+class wxSizeEvent;
+class wxStaticText;
+
+namespace rostrix {
+
+class PoolWorkspace;
+
+// The Select Players tab: the players of one position at a time with their figures for the
+// chosen week, in the chosen order, and the candidates the best-team search will combine.
+class SelectPlayersPage : public wxPanel {
+public:
+    SelectPlayersPage(wxWindow* notebook, PoolWorkspace& workspace);
+
+    // Fills the selectors for the pool just read and shows its first position on its last week.
+    void showPool();
+    // Sorts by the selected entry again and brings both grids up to date (after the weights
+    // changed).
+    void refreshGrids();
+
+    // The 0-based week chosen, -1 when none is.
+    int selectedWeek() const;
+
+    void sortPlayers(const std::string& sortText, int week);
+    void fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players);
+    static std::vector<int> getSelectedRows(wxGrid* grid);
+    void refreshAddedPlayers();
+
+private:
+    PoolWorkspace& workspace;
+
+    wxStaticText* gui_lblOptions = nullptr;
+    wxStaticText* gui_lblPosition = nullptr;
+    wxComboBox* gui_cboPosition = nullptr;
+    wxStaticText* gui_lblSortBy = nullptr;
+    wxComboBox* gui_cboSortBy = nullptr;
+    wxStaticText* gui_lblWeek = nullptr;
+    wxComboBox* gui_cboWeek = nullptr;
+    wxRadioBox* gui_rbxWeekRange = nullptr;
+    wxStaticText* gui_lblAllPlayers = nullptr;
+    wxGrid* gui_grdAllPlayers = nullptr;
+    wxStaticText* gui_lblAddPlayers = nullptr;
+    wxButton* gui_btnAdd = nullptr;
+    wxButton* gui_btnRemove = nullptr;
+    wxButton* gui_btnAutoAdd = nullptr;
+    wxStaticText* gui_lblXOrMorePlayersNeeded = nullptr;
+    wxStaticText* gui_lblAddedPlayers = nullptr;
+    wxGrid* gui_grdAddedPlayers = nullptr;
+
+    // The summary under the Add buttons before it is wrapped to its row.
+    wxString summaryLabelText;
+
+    void createControls();
+    void setProperties();
+    void layOut();
+    void bindEvents();
+    void setUpPlayerGrid(wxGrid* grid);
+    void fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string>& longestTexts);
+    void showSummary();
+    // Rewrites the grid when what it shows differs from `players` now (after a sort or a change
+    // of weights), keeping the rows in view; a grid that still matches is left as it is, with
+    // its selection.
+    void refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& players);
+
+    // The selected position, or -1 when the pool has none.
+    int selectedPosition() const;
+    const std::vector<Player>& selectedPositionPlayers() const;
+    const std::vector<Player>& selectedPositionCandidates() const;
+    std::string selectedSortText() const;
+
+    void onPositionChosen(wxCommandEvent& event);
+    void onSortOrWeekChosen(wxCommandEvent& event);
+    void onAddClicked(wxCommandEvent& event);
+    void onRemoveClicked(wxCommandEvent& event);
+    void onAutoAddClicked(wxCommandEvent& event);
+    void onAllPlayersDoubleClick(wxGridEvent& event);
+    void onAddedPlayersDoubleClick(wxGridEvent& event);
+    void onResized(wxSizeEvent& event);
+
+    // A double-click or Enter on a grid row opens the card of the row's player.
+    void onPlayerGridKey(wxKeyEvent& event, wxGrid* grid, const std::vector<Player>& players);
+    void openPlayerCard(const std::vector<Player>& players, int row);
+};
+
+}  // namespace rostrix
