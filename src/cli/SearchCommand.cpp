@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "cli/ConsoleRedirect.h"
 #include "cli/PoolSession.h"
 #include "cli/SearchReport.h"
 #include "cli/SearchSetup.h"
@@ -77,8 +76,11 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
     }
 
     {
-        ConsoleRedirect toStandardError(err.rdbuf());
-        search.computeBestTeams(week, cap, std::max(1, options.keep), weights);
+        // The search leaves its number format in force on the stream it prints to.
+        std::ios errFormat(nullptr);
+        errFormat.copyfmt(err);
+        search.computeBestTeams(week, cap, std::max(1, options.keep), weights, err);
+        err.copyfmt(errFormat);
     }
     const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
                               search.bestTeams};
