@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(StartupSequenceTest, WithoutPoolsCreateNewPoolComesFirstAndCancelEndsTheProgram) {
-    PlayerManager store(std::cout);
+    PlayerManager store{std::cout};
     bool wasTopWindow = false;
     wxTEST_DIALOG(runStartupSequence(*wxTheApp, store),
                   wxExpectModal<CreatePoolDialog>(
@@ -67,7 +67,7 @@ TEST_F(StartupSequenceTest, WithoutPoolsCreateNewPoolComesFirstAndCancelEndsTheP
 
 TEST_F(StartupSequenceTest, WithPoolsLoadPoolComesFirstAndGivingUpEndsTheProgram) {
     writeTwoPools();
-    PlayerManager store(std::cout);
+    PlayerManager store{std::cout};
     bool wasTopWindow = false;
     wxTEST_DIALOG(
         runStartupSequence(*wxTheApp, store),
@@ -82,7 +82,7 @@ TEST_F(StartupSequenceTest, WithPoolsLoadPoolComesFirstAndGivingUpEndsTheProgram
 
 TEST_F(StartupSequenceTest, AChosenPoolOpensTheMainWindow) {
     writeTwoPools();
-    PlayerManager store(std::cout);
+    PlayerManager store{std::cout};
     // What Load does with the second pool, before it ends the dialog with 1.
     wxTEST_DIALOG(runStartupSequence(*wxTheApp, store),
                   wxExpectModal<LoadPoolDialog>(dialogresult::kPoolLoaded, [&](LoadPoolDialog&) {

@@ -61,7 +61,7 @@ protected:
     }
 
     WorkDirectory work;
-    PlayerManager store(std::cout);
+    PlayerManager store{std::cout};
     CreatePoolDialog dialog{store, nullptr, wxID_ANY, wxEmptyString};
     std::vector<int> exitStatuses;
     bool closingMessageShown = false;
@@ -242,7 +242,7 @@ TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         WorkDirectory caseWork;
-        PlayerManager caseStore(std::cout);
+        PlayerManager caseStore{std::cout};
         CreatePoolDialog caseDialog(caseStore, nullptr, wxID_ANY, wxEmptyString);
         const int result = showModalWith(caseDialog, [&] {
             c.enter(caseDialog);

@@ -116,7 +116,7 @@ TEST(CreatePoolTest, NewPoolIsLoadedIntoACopyThatHasReadNoSettings) {
     writeFile("./data/fresh/settings.txt",
               "#positions\r\n1\r\n#position names\r\nwing\r\nwings\r\n#players per "
               "position\r\n3\r\n#salary cap type\r\nweekly\r\n");
-    PlayerManager store(std::cout);
+    PlayerManager store{std::cout};
     store.dataDirectory = "./data/old";
     store.positionCount = 1;
     store.singularNames = {"centre"};
