@@ -56,17 +56,8 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-class QuietConsole {
-public:
-    QuietConsole() : previous(std::cout.rdbuf(&sink)) {}
-    ~QuietConsole() { std::cout.rdbuf(previous); }
-    QuietConsole(const QuietConsole&) = delete;
-    QuietConsole& operator=(const QuietConsole&) = delete;
-
-private:
-    NullBuffer sink;
-    std::streambuf* previous;
-};
+NullBuffer nullBuffer;
+std::ostream nullConsole(&nullBuffer);
 
 void writeFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -279,8 +270,7 @@ void BM_FullLoad(benchmark::State& state) {
     std::size_t players = 0;
     unsigned weeks = 0;
     for (auto _ : state) {
-        QuietConsole quiet;
-        PlayerManager manager;
+        PlayerManager manager(nullConsole);
         loadPool(manager);
         players = playerCount(manager);
         weeks = manager.getWeekCount();
@@ -301,11 +291,10 @@ void BM_LargePoolLoad(benchmark::State& state) {
     unsigned weeks = 0;
     std::size_t peak = 0;
     for (auto _ : state) {
-        QuietConsole quiet;
         const std::size_t before = heapInUse.load();
         heapPeak = before;
         {
-            PlayerManager manager;
+            PlayerManager manager(nullConsole);
             loadPool(manager);
             players = playerCount(manager);
             weeks = manager.getWeekCount();
@@ -326,8 +315,7 @@ BENCHMARK(BM_LargePoolLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 void damagedLoad(benchmark::State& state, const char* folder) {
     pools->enter(folder);
     for (auto _ : state) {
-        QuietConsole quiet;
-        PlayerManager manager;
+        PlayerManager manager(nullConsole);
         if (manager.getPoolCount() > 0) {
             loadPool(manager);
         }
@@ -355,8 +343,7 @@ template <class SortCall>
 void sortBenchmark(benchmark::State& state, SortCall sortCall) {
     pools->enter("season");
     PlayerManager loaded = [] {
-        QuietConsole quiet;
-        PlayerManager manager;
+        PlayerManager manager(nullConsole);
         loadPool(manager);
         return manager;
     }();

@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 
+#include <iostream>
+
 #include "app/DebugConsole.h"
 #include "data/PlayerManager.h"
 
@@ -16,7 +18,7 @@ public:
 private:
     // Constructed first, so that it holds back what constructing the PlayerManager prints.
     DebugConsole console;
-    PlayerManager playerManager;
+    PlayerManager playerManager{std::cout};
 };
 
 }  // namespace rostrix

@@ -1,11 +1,16 @@
 #include "cli/CheckCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
+#include "cli/CommandOptions.h"
+#include "cli/CommandRun.h"
 #include "cli/NameMatcher.h"
 #include "cli/NumberText.h"
 #include "cli/PoolSession.h"
@@ -283,6 +288,16 @@ int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) 
     out << findings.size() << (findings.size() == 1 ? " problem" : " problems") << " found in "
         << poolName << ".\n";
     return 1;
+}
+
+void addCheckCommand(CLI::App& app, CommandRun& run) {
+    auto pool = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand(
+        "check",
+        "Report what is missing or inconsistent in a pool's files; changes nothing. "
+        "Exit status 0 only when nothing is found.");
+    addPoolOption(*command, *pool);
+    command->callback([pool, &run] { run.status = runCheck(*pool, run.out, run.err); });
 }
 
 }  // namespace rostrix

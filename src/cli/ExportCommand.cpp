@@ -1,9 +1,14 @@
 #include "cli/ExportCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <sstream>
 
+#include "cli/CommandOptions.h"
+#include "cli/CommandRun.h"
 #include "cli/CsvText.h"
 #include "cli/NumberText.h"
 #include "cli/PoolSession.h"
@@ -137,6 +142,24 @@ int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     return 0;
+}
+
+void addExportCommand(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<ExportOptions>();
+    CLI::App* command = app.add_subcommand(
+        "export",
+        "Write a week of a pool (or every week) as CSV: the weekly files' values and "
+        "the figures of the Select Players grid.");
+    addPoolOption(*command, options->pool);
+    auto* week = command->add_option("--week", options->week,
+                                     "week number (default: the last week of statistics)");
+    command->add_flag("--all-weeks", options->allWeeks, "every week, one after the other")
+        ->excludes(week);
+    addWeightsOption(*command, options->weights);
+    command->add_option("--output", options->output,
+                        "CSV file to write (default: standard "
+                        "output)");
+    command->callback([options, &run] { run.status = runExport(*options, run.out, run.err); });
 }
 
 }  // namespace rostrix

@@ -4,7 +4,13 @@
 #include <ostream>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace rostrix {
+
+struct CommandRun;
 
 struct ExportOptions {
     std::string pool;
@@ -19,5 +25,9 @@ struct ExportOptions {
 // not list the player), then the figures the window shows for that week. Importing the rows of
 // one week gives back the same weekly files. Returns the exit status.
 int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
+
+// Adds the "export" subcommand with its options to `app`; when it is the one given, it runs
+// with `run`'s streams and leaves its exit status there.
+void addExportCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace rostrix

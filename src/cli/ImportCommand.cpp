@@ -1,10 +1,15 @@
 #include "cli/ImportCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "cli/ColumnMapping.h"
+#include "cli/CommandOptions.h"
+#include "cli/CommandRun.h"
 #include "cli/CsvTable.h"
 #include "cli/ImportedWeek.h"
 #include "cli/NameFolding.h"
@@ -17,6 +22,29 @@
 #include "data/WeekFiles.h"
 
 namespace rostrix {
+
+namespace {
+
+// "," ";" "tab" (or a tab character) as the CSV separator.
+bool separatorFromText(const std::string& text, char& separator) {
+    if (text == "," || text == ";") {
+        separator = text[0];
+        return true;
+    }
+    if (text == "tab" || text == "\t") {
+        separator = '\t';
+        return true;
+    }
+    return false;
+}
+
+// What the command line gives an import: the separator comes as text.
+struct ImportLine {
+    ImportOptions options;
+    std::string separator = ",";
+};
+
+}  // namespace
 
 namespace {
 
@@ -226,6 +254,42 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         out << "Wrote " << summary << "\n";
     }
     return 0;
+}
+
+void addImportCommand(CLI::App& app, CommandRun& run) {
+    auto line = std::make_shared<ImportLine>();
+    ImportOptions& options = line->options;
+    CLI::App* command = app.add_subcommand(
+        "import",
+        "Write a week's pl-info, pl-stats and games files from CSV files with a header line. "
+        "Names are matched to the rosters; nothing is written when any row is wrong.");
+    addPoolOption(*command, options.pool);
+    command->add_option("--week", options.week,
+                        "week number (default: for each file, the week after its last file)");
+    command->add_option("--info", options.infoFile,
+                        "CSV with name, team and cost columns -> pl-info<N>.txt");
+    command->add_option("--stats", options.statsFile,
+                        "CSV with name, season points and season games -> pl-stats<N>.txt");
+    command->add_option("--games", options.gamesFile,
+                        "CSV with team and games-this-week columns -> games<N>.txt");
+    command->add_option("--names", options.namesFile,
+                        "CSV of aliases: the name as the files write it, the roster name");
+    command->add_option("--column", options.columns,
+                        "ROLE=HEADER names the column of a role (name, team, cost, points, "
+                        "games); info.ROLE, stats.ROLE or games.ROLE for one file only");
+    command->add_option("--separator", line->separator, "',' (default), ';' or tab");
+    command->add_flag("--force", options.force, "replace week files that exist");
+    command->add_flag("--dry-run", options.dryRun, "print what would be written, write nothing");
+    command->add_flag("--allow-unmatched", options.allowUnmatched,
+                      "leave out rows whose name no roster has instead of stopping");
+    command->callback([line, &run] {
+        if (!separatorFromText(line->separator, line->options.separator)) {
+            run.err << "--separator " << line->separator << ": expected ',', ';' or tab\n";
+            run.status = kUsageError;
+            return;
+        }
+        run.status = runImport(line->options, run.out, run.err);
+    });
 }
 
 }  // namespace rostrix

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace rostrix {
+
+struct CommandRun;
 
 struct ImportOptions {
     std::string pool;
@@ -25,5 +31,9 @@ struct ImportOptions {
 // wrote (or would write) and to `err` every problem; writes nothing at all when any input is
 // wrong. Returns the exit status: 0 when written, 1 otherwise.
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
+
+// Adds the "import" subcommand with its options to `app`; when it is the one given, it runs
+// with `run`'s streams and leaves its exit status there.
+void addImportCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace rostrix

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
-#include "cli/ConsoleRedirect.h"
 #include "cli/TextList.h"
 
 namespace rostrix {
@@ -18,25 +16,16 @@ std::string catalogueList(const std::vector<std::string>& names) {
 }  // namespace
 
 bool PoolSession::open(const std::string& poolName, std::string& errorMessage) {
-    std::ostringstream log;
-    {
-        ConsoleRedirect quiet(log.rdbuf());
-        manager = std::make_unique<PlayerManager>();
-    }
+    manager = std::make_unique<PlayerManager>(log);
     const std::vector<std::string>& names = manager->poolNames;
     const auto found = std::find(names.begin(), names.end(), poolName);
     if (found == names.end()) {
         errorMessage = "./data/pools.dat lists no pool named '" + poolName +
                        "' (pools: " + catalogueList(names) +
                        "); run rostrix-cli in the folder that holds data/";
-        loadLog += log.str();
         return false;
     }
-    {
-        ConsoleRedirect quiet(log.rdbuf());
-        manager->loadPoolSeasonInfo(static_cast<unsigned>(found - names.begin()));
-    }
-    loadLog += log.str();
+    manager->loadPoolSeasonInfo(static_cast<unsigned>(found - names.begin()));
     if (manager->positionCount == 0) {
         errorMessage = manager->dataDirectory + "/settings.txt names no position";
         return false;
@@ -55,21 +44,11 @@ bool PoolSession::openFully(const std::string& poolName, std::ostream& err) {
 }
 
 void PoolSession::loadRosters() {
-    std::ostringstream log;
-    {
-        ConsoleRedirect quiet(log.rdbuf());
-        manager->loadPlayers();
-    }
-    loadLog += log.str();
+    manager->loadPlayers();
 }
 
 void PoolSession::loadEverything() {
-    std::ostringstream log;
-    {
-        ConsoleRedirect quiet(log.rdbuf());
-        manager->loadChosenPool();
-    }
-    loadLog += log.str();
+    manager->loadChosenPool();
 }
 
 std::vector<std::string> PoolSession::rosterNames() const {

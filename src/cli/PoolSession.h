@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,15 @@
 namespace rostrix {
 
 // One pool of ./data/ opened the way the window opens it. The store's console lines (each
-// loaded name, the first missing week of each series) are kept in `loadLog` rather than
+// loaded name, the first missing week of each series) are kept in `loadLog()` rather than
 // printed, since standard output carries the command's result.
 class PoolSession {
 public:
+    PoolSession() = default;
+    // The store writes into this session's own log.
+    PoolSession(const PoolSession&) = delete;
+    PoolSession& operator=(const PoolSession&) = delete;
+
     // Reads the catalogue and the pool's settings; false with a message when the catalogue
     // has no pool of that name or its settings name no position.
     bool open(const std::string& poolName, std::string& errorMessage);
@@ -33,9 +39,10 @@ public:
     // The first position whose roster holds the name, or positionCount when none does.
     unsigned positionOf(const std::string& name) const;
 
-    std::string loadLog;
+    std::string loadLog() const { return log.str(); }
 
 private:
+    std::ostringstream log;
     std::unique_ptr<PlayerManager> manager;
 };
 

@@ -1,11 +1,15 @@
 #include "cli/SearchCommand.h"
 
-#include <iostream>
+#include <CLI/CLI.hpp>
 
-#include "cli/ConsoleRedirect.h"
+#include <memory>
+
+#include "cli/CommandOptions.h"
+#include "cli/CommandRun.h"
 #include "cli/PoolSession.h"
 #include "cli/SearchReport.h"
 #include "cli/SearchSetup.h"
+#include "cli/TextList.h"
 #include "cli/WeekChoice.h"
 #include "search/AutoAddRule.h"
 #include "search/BestTeamSearch.h"
@@ -26,15 +30,15 @@ void addEveryPlayer(const PlayerManager& pool, BestTeamSearch& search) {
 }  // namespace
 
 int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.format != "text" && options.format != "csv" && options.format != "json") {
-        err << "--format " << options.format << ": expected text, csv or json\n";
+    const ReportFormat* format = reportFormatNamed(options.format);
+    if (format == nullptr) {
+        err << "--format " << options.format << ": expected " << orList(reportFormatNames())
+            << "\n";
         return 1;
     }
     SortKey key = SortKey::ByWeightedRating;
     if (!sortKeyFromText(options.sort, key)) {
-        err << "--sort " << options.sort
-            << ": expected name, team, cost, points, games, ppg, wppg, gtw, projected or "
-               "rating\n";
+        err << "--sort " << options.sort << ": expected " << sortNameList() << "\n";
         return 1;
     }
     PoolSession session;
@@ -77,19 +81,44 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
     }
 
     {
-        ConsoleRedirect toStandardError(err.rdbuf());
-        search.computeBestTeams(week, cap, std::max(1, options.keep), weights);
+        // The search leaves its number format in force on the stream it prints to.
+        std::ios errFormat(nullptr);
+        errFormat.copyfmt(err);
+        search.computeBestTeams(week, cap, std::max(1, options.keep), weights, err);
+        err.copyfmt(errFormat);
     }
     const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
                               search.bestTeams};
-    if (options.format == "json") {
-        out << searchReportJson(result, pool);
-    } else if (options.format == "csv") {
-        out << searchReportCsv(result, pool);
-    } else {
-        out << searchReportText(result, pool);
-    }
+    out << format->write(result, pool);
     return 0;
+}
+
+void addSearchCommand(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<SearchOptions>();
+    CLI::App* command =
+        app.add_subcommand("search",
+                           "Find the best teams of a week as the Compute Best Team tab does; the "
+                           "search's progress lines go to standard error.");
+    addPoolOption(*command, options->pool);
+    command->add_option("--week", options->week, "week number (default: the last week)");
+    addWeightsOption(*command, options->weights);
+    command
+        ->add_option("--candidates", options->candidates,
+                     "auto (what Auto Add takes: the first 2 x picks + 3 of each position in "
+                     "the --sort order), all (every player), or a file of names, one a line")
+        ->capture_default_str();
+    command
+        ->add_option("--sort", options->sort,
+                     "list order: " + sortNameList() + " (the window's *Rating*)")
+        ->capture_default_str();
+    command->add_option("--keep", options->keep, "how many teams to list")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    const std::vector<std::string> formats = reportFormatNames();
+    command->add_option("--format", options->format, orList(formats))
+        ->capture_default_str()
+        ->check(CLI::IsMember(formats));
+    command->callback([options, &run] { run.status = runSearch(*options, run.out, run.err); });
 }
 
 }  // namespace rostrix

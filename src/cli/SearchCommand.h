@@ -4,7 +4,13 @@
 #include <ostream>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace rostrix {
+
+struct CommandRun;
 
 struct SearchOptions {
     std::string pool;
@@ -19,5 +25,9 @@ struct SearchOptions {
 // Runs the window's search headlessly: the same candidates rule, the same engine and the same
 // kept teams. The teams go to `out`; the search's own console lines go to standard error.
 int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err);
+
+// Adds the "search" subcommand with its options to `app`; when it is the one given, it runs
+// with `run`'s streams and leaves its exit status there.
+void addSearchCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace rostrix

@@ -126,4 +126,21 @@ std::string searchReportJson(const SearchResult& result, const PlayerManager& po
     return report.dump(2) + "\n";
 }
 
+const ReportFormat* reportFormatNamed(const std::string& name) {
+    for (const ReportFormat& format : kReportFormats) {
+        if (name == format.name) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> reportFormatNames() {
+    std::vector<std::string> names;
+    for (const ReportFormat& format : kReportFormats) {
+        names.emplace_back(format.name);
+    }
+    return names;
+}
+
 }  // namespace rostrix

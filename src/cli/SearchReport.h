@@ -23,4 +23,20 @@ std::string searchReportText(const SearchResult& result, const PlayerManager& po
 std::string searchReportCsv(const SearchResult& result, const PlayerManager& pool);
 std::string searchReportJson(const SearchResult& result, const PlayerManager& pool);
 
+// The report formats by name, in the order help and messages list them.
+struct ReportFormat {
+    const char* name;
+    std::string (*write)(const SearchResult& result, const PlayerManager& pool);
+};
+inline constexpr ReportFormat kReportFormats[] = {
+    {"text", searchReportText},
+    {"csv", searchReportCsv},
+    {"json", searchReportJson},
+};
+
+// The format of that name, or nullptr.
+const ReportFormat* reportFormatNamed(const std::string& name);
+// Every format's name.
+std::vector<std::string> reportFormatNames();
+
 }  // namespace rostrix

@@ -1,7 +1,6 @@
 #include "cli/SearchSetup.h"
 
 #include <fstream>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -26,23 +25,22 @@ bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salar
 }
 
 bool sortKeyFromText(const std::string& text, SortKey& key) {
-    static const std::map<std::string, SortKey> kShortNames = {
-        {"name", SortKey::ByName},
-        {"team", SortKey::ByTeam},
-        {"cost", SortKey::ByCost},
-        {"points", SortKey::ByPoints},
-        {"games", SortKey::ByGames},
-        {"ppg", SortKey::ByPointsPerGame},
-        {"wppg", SortKey::ByWeightedPointsPerGame},
-        {"gtw", SortKey::ByGamesThisWeek},
-        {"projected", SortKey::ByWeightedProjectedPoints},
-        {"rating", SortKey::ByWeightedRating}};
-    const auto found = kShortNames.find(toLowerCase(text));
-    if (found != kShortNames.end()) {
-        key = found->second;
-        return true;
+    const std::string lower = toLowerCase(text);
+    for (const SortName& sort : kSortNames) {
+        if (lower == sort.name) {
+            key = sort.key;
+            return true;
+        }
     }
     return false;
+}
+
+std::string sortNameList() {
+    std::vector<std::string> names;
+    for (const SortName& sort : kSortNames) {
+        names.emplace_back(sort.name);
+    }
+    return orList(names);
 }
 
 bool addListedCandidates(const std::string& path, const PlayerManager& pool, BestTeamSearch& search,

@@ -17,8 +17,28 @@ namespace rostrix {
 bool searchCap(int week, SalaryCapType capType, const std::vector<double>& salaryCaps, double& cap,
                std::string& errorMessage);
 
-// A sort key by its short name (name, team, cost, points, games, ppg, wppg, gtw, projected,
-// rating), in any case.
+// The short names of the list orders, in the order help and messages list them.
+struct SortName {
+    const char* name;
+    SortKey key;
+};
+inline constexpr SortName kSortNames[] = {
+    {"name", SortKey::ByName},
+    {"team", SortKey::ByTeam},
+    {"cost", SortKey::ByCost},
+    {"points", SortKey::ByPoints},
+    {"games", SortKey::ByGames},
+    {"ppg", SortKey::ByPointsPerGame},
+    {"wppg", SortKey::ByWeightedPointsPerGame},
+    {"gtw", SortKey::ByGamesThisWeek},
+    {"projected", SortKey::ByWeightedProjectedPoints},
+    {"rating", SortKey::ByWeightedRating},
+};
+
+// "name, team, ... or rating".
+std::string sortNameList();
+
+// A sort key by its short name, in any case.
 bool sortKeyFromText(const std::string& text, SortKey& key);
 
 // Names of a candidates file: one per line; blank lines and lines beginning with # skipped.

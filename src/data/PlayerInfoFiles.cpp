@@ -1,5 +1,5 @@
-#include <iostream>
 #include <map>
+#include <ostream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -99,20 +99,20 @@ void PlayerManager::loadTeams() {
             entry->second.gamesByWeek.push_back(games);
         }
     }
-    std::cout << series.endLine("loadTeams: Couldn't open ");
+    *console << series.endLine("loadTeams: Couldn't open ");
 }
 
 void PlayerManager::loadPlayerInfo(unsigned position) {
     PlayerInfoValues values(teams);
     readPlayerWeeks(positionPlayers, position, size_t{position} + 1, dataDirectory, "pl-info",
-                    kInfoComplaint, NameMatching::FirstEntry, values);
+                    kInfoComplaint, NameMatching::FirstEntry, values, *console);
 }
 
 void PlayerManager::loadAllPlayerInfo() {
     // Each file is read once for all positions.
     PlayerInfoValues values(teams);
     readPlayerWeeks(positionPlayers, 0, positionCount, dataDirectory, "pl-info", kInfoComplaint,
-                    NameMatching::FirstEntry, values);
+                    NameMatching::FirstEntry, values, *console);
 }
 
 }  // namespace rostrix

@@ -4,18 +4,19 @@
 
 namespace rostrix {
 
-PlayerManager::PlayerManager() {
+PlayerManager::PlayerManager(std::ostream& storeConsole) : console(&storeConsole) {
     getPools(poolNames, poolCount);
 }
 
 PlayerManager::PlayerManager(const PlayerManager& other)
-    : SortOperations<PlayerManager>(other), PoolData(other) {
+    : SortOperations<PlayerManager>(other), PoolData(other), console(other.console) {
     pointPlayersAtOwnTeams(other);
 }
 
 PlayerManager& PlayerManager::operator=(const PlayerManager& other) {
     if (this != &other) {
         PoolData::operator=(other);
+        console = other.console;
         pointPlayersAtOwnTeams(other);
     }
     return *this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace rostrix {
 // Every path is relative to the working directory: "./data/pools.dat" and "./data/<pool>/...".
 class PlayerManager : public SortOperations<PlayerManager>, public PoolData {
 public:
-    // Reads the catalogue.
-    PlayerManager();
+    // Reads the catalogue. What the store has to say about the files it reads (files it cannot
+    // open, entries it skips) goes to `storeConsole`, which must outlive the store and its copies.
+    explicit PlayerManager(std::ostream& storeConsole);
     // Copies every field; the copy's players refer to the copy's own teams.
     PlayerManager(const PlayerManager& other);
     PlayerManager& operator=(const PlayerManager& other);
@@ -62,6 +64,8 @@ public:
     std::vector<std::vector<Player>>& sortableLists() { return positionPlayers; }
 
 private:
+    std::ostream* console;
+
     // Points the players, copied from `original`, at this manager's own team records.
     void pointPlayersAtOwnTeams(const PlayerManager& original);
 };

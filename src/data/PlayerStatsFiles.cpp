@@ -59,14 +59,14 @@ private:
 void PlayerManager::loadPlayerStats(unsigned position) {
     PlayerStatsValues values;
     readPlayerWeeks(positionPlayers, position, size_t{position} + 1, dataDirectory, "pl-stats",
-                    kStatsComplaint, NameMatching::OneEntryEach, values);
+                    kStatsComplaint, NameMatching::OneEntryEach, values, *console);
 }
 
 void PlayerManager::loadAllPlayerStats() {
     // Each file is read once for all positions.
     PlayerStatsValues values;
     readPlayerWeeks(positionPlayers, 0, positionCount, dataDirectory, "pl-stats", kStatsComplaint,
-                    NameMatching::OneEntryEach, values);
+                    NameMatching::OneEntryEach, values, *console);
 }
 
 }  // namespace rostrix

@@ -1,6 +1,6 @@
 #include "data/PlayerWeekReader.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "data/RosterNameIndex.h"
 #include "data/TextLines.h"
@@ -11,7 +11,7 @@ namespace rostrix {
 
 void readPlayerWeeks(std::vector<std::vector<Player>>& rosters, size_t first, size_t last,
                      const std::string& directory, const char* stem, const std::string& complaint,
-                     NameMatching matching, PlayerWeekValues& values) {
+                     NameMatching matching, PlayerWeekValues& values, std::ostream& console) {
     if (last > rosters.size()) {
         last = rosters.size();
     }
@@ -50,7 +50,7 @@ void readPlayerWeeks(std::vector<std::vector<Player>>& rosters, size_t first, si
     }
     const std::string endLine = series.endLine(complaint);
     for (size_t position = first; position < last; ++position) {
-        std::cout << endLine;
+        console << endLine;
     }
 }
 

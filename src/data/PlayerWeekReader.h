@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,9 @@ public:
 // each file once, as triples of lines (name, then the two value lines; a last triple that
 // lacks a line is ignored), and gives every roster entry of the positions first to last-1
 // exactly one week per file. Prints the line that ends the series (see WeeklyFileSeries) once
-// per position, as reading each position on its own would.
+// per position on `console`, as reading each position on its own would.
 void readPlayerWeeks(std::vector<std::vector<Player>>& rosters, size_t first, size_t last,
                      const std::string& directory, const char* stem, const std::string& complaint,
-                     NameMatching matching, PlayerWeekValues& values);
+                     NameMatching matching, PlayerWeekValues& values, std::ostream& console);
 
 }  // namespace rostrix

@@ -1,7 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "data/PlayerManager.h"
 #include "data/PoolFiles.h"
@@ -81,7 +81,7 @@ void PlayerManager::getPools(std::vector<std::string>& names, unsigned& count) {
     names.clear();
     std::ifstream in;
     if (!poolfiles::openRegularFile(poolfiles::kCatalogue, in)) {
-        std::cout << "PlayerManager::getPools: Couldn't open file pools.dat\n";
+        *console << "PlayerManager::getPools: Couldn't open file pools.dat\n";
     }
     std::string line;
     readLine(in, line);
@@ -90,15 +90,15 @@ void PlayerManager::getPools(std::vector<std::string>& names, unsigned& count) {
     // nothing beyond the file's own size.
     for (unsigned i = 0; i < count; ++i) {
         if (!readLine(in, line)) {
-            std::cout << "PlayerManager::getPools: pools.dat lists " << count
-                      << " pools but holds only " << i << " names\n";
+            *console << "PlayerManager::getPools: pools.dat lists " << count
+                     << " pools but holds only " << i << " names\n";
             break;
         }
         // A name with a NUL or a control character cannot name a folder: the path would end
         // early, or at another file than the one shown.
         if (holdsControlCharacter(line)) {
-            std::cout << "PlayerManager::getPools: Skipped pool " << i + 1
-                      << " of pools.dat: its name holds a control character\n";
+            *console << "PlayerManager::getPools: Skipped pool " << i + 1
+                     << " of pools.dat: its name holds a control character\n";
             continue;
         }
         names.push_back(line);

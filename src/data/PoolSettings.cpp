@@ -1,5 +1,5 @@
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "data/PlayerManager.h"
 #include "data/PoolFiles.h"
@@ -17,7 +17,7 @@ void PlayerManager::loadPoolSeasonInfo(unsigned poolIndex) {
     }
     std::ifstream in;
     if (!poolfiles::openRegularFile(dataDirectory + "/settings.txt", in)) {
-        std::cout << "loadPoolSeasonInfo: Couldn't open file settings.txt\n";
+        *console << "loadPoolSeasonInfo: Couldn't open file settings.txt\n";
     }
     std::string line;
     readLine(in, line);
@@ -30,8 +30,8 @@ void PlayerManager::loadPoolSeasonInfo(unsigned poolIndex) {
     std::string singular;
     for (unsigned i = 0; i < count; ++i) {
         if (!readLine(in, singular) || !readLine(in, line)) {
-            std::cout << "loadPoolSeasonInfo: settings.txt lists " << count
-                      << " positions but holds names for only " << i << "\n";
+            *console << "loadPoolSeasonInfo: settings.txt lists " << count
+                     << " positions but holds names for only " << i << "\n";
             break;
         }
         singularNames.push_back(singular);
@@ -67,7 +67,7 @@ void PlayerManager::loadSalaryCapInfo() {
     }
     std::ifstream in;
     if (!poolfiles::openRegularFile(dataDirectory + "/salarycap.txt", in)) {
-        std::cout << "loadSalaryCapInfo: Couldn't open file salarycap.txt\n";
+        *console << "loadSalaryCapInfo: Couldn't open file salarycap.txt\n";
     }
     std::string line;
     double cap = 0;

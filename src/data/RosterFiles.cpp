@@ -1,5 +1,5 @@
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "data/PlayerManager.h"
 #include "data/PoolFiles.h"
@@ -46,13 +46,13 @@ void PlayerManager::loadPlayers() {
         const std::string path = poolfiles::roster(dataDirectory, getPluralName(i));
         std::ifstream in;
         if (!poolfiles::openRegularFile(path, in)) {
-            std::cout << "loadPlayers: Couldn't open file " << path << "\n";
+            *console << "loadPlayers: Couldn't open file " << path << "\n";
         }
         std::string line;
         while (readLine(in, line)) {
             Player player;
             player.name = trimWhitespace(line);
-            std::cout << player.name << "\n";
+            *console << player.name << "\n";
             positionPlayers[i].push_back(std::move(player));
         }
     }

@@ -26,7 +26,7 @@ bool runSearchWithProgress(wxWindow* parent, BestTeamSearch& search, int week, d
     // No input reaches the windows until the search ends; they still repaint.
     wxWindowDisabler blockInput;
     std::thread worker([&] {
-        completed = search.computeBestTeams(week, salaryCap, keepCount, weights, cancel);
+        completed = search.computeBestTeams(week, salaryCap, keepCount, weights, std::cout, cancel);
         ended.store(true);
     });
     std::unique_ptr<wxProgressDialog> progress;

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <ctime>
 #include <iomanip>
-#include <iostream>
 
 #include "search/engine/PossibleTeamCount.h"
 #include "search/engine/SearchEngines.h"
@@ -55,22 +54,24 @@ ExactCount BestTeamSearch::exactPossibleTeams() const {
 }
 
 void BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
-                                      const WeekWeights& searchWeights) {
-    runSearch(searchWeek, cap, keep, searchWeights, false, nullptr);
+                                      const WeekWeights& searchWeights, std::ostream& console) {
+    runSearch(searchWeek, cap, keep, searchWeights, false, console, nullptr);
 }
 
 bool BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
-                                      const WeekWeights& searchWeights, const CancelFlag& cancel) {
-    return runSearch(searchWeek, cap, keep, searchWeights, false, &cancel);
+                                      const WeekWeights& searchWeights, std::ostream& console,
+                                      const CancelFlag& cancel) {
+    return runSearch(searchWeek, cap, keep, searchWeights, false, console, &cancel);
 }
 
 void BestTeamSearch::computeBestTeamsPlain(int searchWeek, double cap, int keep,
-                                           const WeekWeights& searchWeights) {
-    runSearch(searchWeek, cap, keep, searchWeights, true, nullptr);
+                                           const WeekWeights& searchWeights,
+                                           std::ostream& console) {
+    runSearch(searchWeek, cap, keep, searchWeights, true, console, nullptr);
 }
 
 bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
-                               const WeekWeights& searchWeights, bool plain,
+                               const WeekWeights& searchWeights, bool plain, std::ostream& console,
                                const CancelFlag* cancel) {
     SearchProblem numbers;
     numbers.picks = picksPerPosition;
@@ -88,14 +89,14 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     countPossibleTeams();
     const ExactCount teams = exactPossibleTeams();
     // The count in full: a double would show a rounded number beyond 2^53 teams.
-    std::cout << std::fixed << std::setprecision(0);
-    writeCount(std::cout, teams);
-    std::cout << " team combinations will be tested.  Please wait... \n";
+    console << std::fixed << std::setprecision(0);
+    writeCount(console, teams);
+    console << " team combinations will be tested.  Please wait... \n";
 
-    const SearchOutcome outcome = plain ? runPlainSearch(numbers, std::cout, cancel)
-                                        : runFastSearch(numbers, std::cout, {}, cancel);
+    const SearchOutcome outcome = plain ? runPlainSearch(numbers, console, cancel)
+                                        : runFastSearch(numbers, console, {}, cancel);
     if (outcome.cancelled) {
-        std::cout << "Search cancelled; the best teams of the previous search are kept.\n";
+        console << "Search cancelled; the best teams of the previous search are kept.\n";
         return false;
     }
     // Only a finished search replaces the previous one's results.
@@ -114,11 +115,11 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
 
     const int elapsed = static_cast<int>(std::time(nullptr) - start);
     const double rate = static_cast<double>(outcome.tried) / elapsed;
-    std::cout << "Tried ";
-    writeCount(std::cout, outcome.tried);
-    std::cout << " teams (";
-    writeCount(std::cout, outcome.valid);
-    std::cout << " valid) in " << elapsed << "s (" << rate << " teams/s)\n";
+    console << "Tried ";
+    writeCount(console, outcome.tried);
+    console << " teams (";
+    writeCount(console, outcome.valid);
+    console << " valid) in " << elapsed << "s (" << rate << " teams/s)\n";
     return true;
 }
 

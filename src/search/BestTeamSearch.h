@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "data/Player.h"
@@ -25,19 +26,21 @@ public:
     // kLargestCount when it does not fit 128 bits.
     [[nodiscard]] ExactCount exactPossibleTeams() const;
 
-    // Runs the search and prints its lines on standard output; afterwards bestTeams holds the
-    // result. Needs as many candidates at each position as it has picks (a position short of
-    // candidates tries no team). A keep count below 1 keeps one team.
-    void computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights);
+    // Runs the search and prints its lines on `console` (leaving the number format of its last
+    // line in force there); afterwards bestTeams holds the result. Needs as many candidates at
+    // each position as it has picks (a position short of candidates tries no team). A keep
+    // count below 1 keeps one team.
+    void computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
+                          std::ostream& console);
     // The same, stopping soon once `cancel` is requested (from another thread): then the
     // results and caches of the previous search stay as they were, one console line says
     // so, and the result is false.
     bool computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
-                          const CancelFlag& cancel);
+                          std::ostream& console, const CancelFlag& cancel);
     // The same through the plain odometer, team by team: the reference the fast engine is
     // checked against; the program itself does not use it.
     void computeBestTeamsPlain(int searchWeek, double cap, int keep,
-                               const WeekWeights& searchWeights);
+                               const WeekWeights& searchWeights, std::ostream& console);
 
     CandidateSelection firstSelection() const;
     bool nextSelection(CandidateSelection& selection) const;
@@ -64,7 +67,7 @@ public:
 
 private:
     bool runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
-                   bool plain, const CancelFlag* cancel);
+                   bool plain, std::ostream& console, const CancelFlag* cancel);
 };
 
 }  // namespace rostrix

@@ -14,7 +14,7 @@ TEST(DebugConsoleTest, HoldsBackWhatIsPrintedBeforeItOpens) {
     {
         DebugConsole console;
         // Constructed in a folder without ./data/pools.dat, the catalogue reader complains.
-        PlayerManager manager;
+        PlayerManager manager{std::cout};
         std::cout << "early line\n";
         console.open();
         std::cout << "\nDebug Console\n\n";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <iostream>
 #include <string>
 
 #include "ModalExpectations.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(StartupSequenceTest, WithoutPoolsCreateNewPoolComesFirstAndCancelEndsTheProgram) {
-    PlayerManager store;
+    PlayerManager store{std::cout};
     bool wasTopWindow = false;
     wxTEST_DIALOG(runStartupSequence(*wxTheApp, store),
                   wxExpectModal<CreatePoolDialog>(
@@ -66,7 +67,7 @@ TEST_F(StartupSequenceTest, WithoutPoolsCreateNewPoolComesFirstAndCancelEndsTheP
 
 TEST_F(StartupSequenceTest, WithPoolsLoadPoolComesFirstAndGivingUpEndsTheProgram) {
     writeTwoPools();
-    PlayerManager store;
+    PlayerManager store{std::cout};
     bool wasTopWindow = false;
     wxTEST_DIALOG(
         runStartupSequence(*wxTheApp, store),
@@ -81,7 +82,7 @@ TEST_F(StartupSequenceTest, WithPoolsLoadPoolComesFirstAndGivingUpEndsTheProgram
 
 TEST_F(StartupSequenceTest, AChosenPoolOpensTheMainWindow) {
     writeTwoPools();
-    PlayerManager store;
+    PlayerManager store{std::cout};
     // What Load does with the second pool, before it ends the dialog with 1.
     wxTEST_DIALOG(runStartupSequence(*wxTheApp, store),
                   wxExpectModal<LoadPoolDialog>(dialogresult::kPoolLoaded, [&](LoadPoolDialog&) {

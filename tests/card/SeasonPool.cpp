@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ConsoleCapture.h"
 #include "TestFiles.h"
 #include "card/PlayerSeason.h"
 
@@ -54,8 +53,7 @@ SeasonPool::SeasonPool() {
         writeFile(kPool + "pl-stats" + number + ".txt", stats[week]);
     }
 
-    ConsoleCapture quiet;
-    manager = std::make_unique<PlayerManager>();
+    manager = std::make_unique<PlayerManager>(console);
     manager->loadPoolSeasonInfo(0);
     manager->loadChosenPool();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "WorkDirectory.h"
@@ -24,6 +25,8 @@ public:
 
 private:
     WorkDirectory workDirectory;
+    // What loading the pool printed.
+    std::ostringstream console;
     std::unique_ptr<PlayerManager> manager;
 };
 

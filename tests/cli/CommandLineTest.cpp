@@ -1,4 +1,4 @@
-// The command line itself: help, and wrong options refused with status 2.
+// The command line itself: help, the version, and wrong options refused with status 2.
 #include <gtest/gtest.h>
 
 #include "CliFixture.h"
@@ -20,6 +20,23 @@ TEST_F(CommandLineTest, HelpForTheProgramAndEachCommand) {
     }
 }
 
+TEST_F(CommandLineTest, SearchHelpListsEveryFormatAndListOrder) {
+    const CliRun help = cli({"search", "--help"});
+    EXPECT_NE(help.out.find("text, csv or json"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("list order: name, team, cost, points, games, ppg, wppg, gtw, "
+                            "projected or rating (the window's *Rating*)"),
+              std::string::npos)
+        << help.out;
+}
+
+TEST_F(CommandLineTest, VersionIsTheProjects) {
+    const CliRun run = cli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("rostrix-cli ") + ROSTRIX_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(cli({"--help"}).out.find("--version"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, WrongCommandLinesAreRefused) {
     const std::vector<std::vector<std::string>> wrong = {
         {},
@@ -36,6 +53,8 @@ TEST_F(CommandLineTest, WrongCommandLinesAreRefused) {
         EXPECT_EQ(run.status, 2) << ::testing::PrintToString(arguments) << run.err;
         EXPECT_FALSE(run.err.empty());
     }
+    EXPECT_EQ(cli({"import", "--pool", "P", "--games", "g.csv", "--separator", "|"}).err,
+              "--separator |: expected ',', ';' or tab\n");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <sstream>
 
 #include "CliFixture.h"
-#include "ConsoleCapture.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
 #include "data/PlayerSorting.h"
@@ -29,8 +29,8 @@ protected:
     // take years, the window's own engine).
     static std::vector<TeamCombination> reference(SortKey key, bool everyone, int week,
                                                   bool plain = true) {
-        ConsoleCapture quiet;
-        PlayerManager pool;
+        std::ostringstream console;
+        PlayerManager pool(console);
         pool.loadPoolSeasonInfo(0);
         pool.loadChosenPool();
         const WeekWeights weights(pool.getWeekCount(), 1);
@@ -48,9 +48,9 @@ protected:
         search.sortBy(key, sortWeek, weights);
         const double cap = pool.salaryCaps[static_cast<size_t>(week)];
         if (plain) {
-            search.computeBestTeamsPlain(week, cap, 25, weights);
+            search.computeBestTeamsPlain(week, cap, 25, weights, console);
         } else {
-            search.computeBestTeams(week, cap, 25, weights);
+            search.computeBestTeams(week, cap, 25, weights, console);
         }
         return search.bestTeams;
     }

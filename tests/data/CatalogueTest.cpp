@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
@@ -29,17 +28,18 @@ const std::string kBadFormat =
 
 class CatalogueTest : public PoolDirTest {
 protected:
-    // Builds a manager with the console captured, so that a missing catalogue stays quiet.
-    static std::unique_ptr<PlayerManager> makeManager() {
-        ConsoleCapture console;
-        return std::make_unique<PlayerManager>();
+    // Builds a manager, leaving the console empty of what reading the catalogue printed.
+    std::unique_ptr<PlayerManager> makeManager() {
+        auto manager = std::make_unique<PlayerManager>(console);
+        console.str("");
+        return manager;
     }
 };
 
 TEST_F(CatalogueTest, MissingCatalogueIsReportedAndLeavesNoPools) {
-    ConsoleCapture console;
-    PlayerManager manager;
-    EXPECT_EQ(console.text(), "PlayerManager::getPools: Couldn't open file pools.dat\n");
+    console.str("");
+    PlayerManager manager(console);
+    EXPECT_EQ(console.str(), "PlayerManager::getPools: Couldn't open file pools.dat\n");
     EXPECT_EQ(manager.poolCount, 0u);
     EXPECT_EQ(manager.getPoolCount(), 0u);
     EXPECT_TRUE(manager.poolNames.empty());
@@ -67,9 +67,9 @@ TEST_P(CatalogueReadTest, ReadsCountThenThatManyLines) {
     const CatalogueCase& c = GetParam();
     makePoolDirectory("");
     writeFile("./data/pools.dat", c.content);
-    ConsoleCapture console;
-    PlayerManager manager;
-    EXPECT_EQ(console.text(), c.console);
+    console.str("");
+    PlayerManager manager(console);
+    EXPECT_EQ(console.str(), c.console);
     EXPECT_EQ(manager.poolCount, c.count);
     EXPECT_EQ(manager.poolNames, c.names);
     EXPECT_EQ(manager.getPoolNames(), c.names);
@@ -125,11 +125,11 @@ TEST_F(CatalogueTest, GetPoolsEmptiesTheNamesAndKeepsTheCountWithoutANumber) {
     writeFile("./data/pools.dat", "none\r\nA\r\n");
     names = {"stale"};
     count = 3;
-    ConsoleCapture console;
+    console.str("");
     manager->getPools(names, count);
     EXPECT_EQ(names, Names{"A"});
     EXPECT_EQ(count, 3u);
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "PlayerManager::getPools: pools.dat lists 3 pools but holds only 1 names\n");
 }
 
@@ -151,8 +151,8 @@ TEST_P(CreatePoolRejectTest, ReturnsTheMessageAndWritesNothing) {
     makePoolDirectory("");
     const std::string catalogue = "1\r\nExisting\r\n";
     writeFile("./data/pools.dat", catalogue);
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     std::string message;
     EXPECT_FALSE(manager.createPool(c.name, c.singular, c.plural, c.picks, 0, message));
     if (c.message.empty()) {
@@ -254,9 +254,9 @@ TEST_F(CatalogueTest, CreatePoolPutsTheNewPoolFirstAndWritesBothFilesByteForByte
     Names singular = {" centre ", "wing\t"};
     Names plural = {"centres", "\r\n wings"};
     std::string message;
-    ConsoleCapture console;
+    console.str("");
     ASSERT_TRUE(manager->createPool("C", singular, plural, {2, 4}, 0, message)) << message;
-    EXPECT_EQ(console.text(), "");
+    EXPECT_EQ(console.str(), "");
     EXPECT_EQ(readFile("./data/pools.dat"), "3\r\nC\r\nA\r\nB\r\n");
     EXPECT_EQ(readFile("./data/C/settings.txt"),
               "#positions\r\n2\r\n#position names\r\ncentre\r\ncentres\r\nwing\r\nwings\r\n"
@@ -352,8 +352,8 @@ TEST_P(CreatePoolWriteFailureTest, ReturnsFalseNamingTheFileAndKeepsTheCatalogue
     c.arrange();
     const bool hadCatalogue = fs::is_regular_file("./data/pools.dat");
     const std::string catalogue = hadCatalogue ? readFile("./data/pools.dat") : "";
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     const Names namesBefore = manager.poolNames;
     Names singular = {"centre"};
     Names plural = {"centres"};

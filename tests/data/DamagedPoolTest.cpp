@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
@@ -29,13 +28,13 @@ TEST_F(DamagedPoolTest, APoolNameWithANulIsSkippedAndTheCatalogueStillLoads) {
               "#p\r\n1\r\n#n\r\nc\r\ncs\r\n#pp\r\n1\r\n#t\r\n"
               "none\r\n");
     writeFile("./data/pools.dat", std::string("2\r\nDemo_Pool\0x\r\nDemo_Pool\r\n", 27));
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     EXPECT_EQ(manager.getPoolNames(), Names{"Demo_Pool"});
     manager.loadPoolSeasonInfo(0);
     manager.loadChosenPool();
     EXPECT_EQ(
-        console.text(),
+        console.str(),
         "PlayerManager::getPools: Skipped pool 1 of pools.dat: its name holds a control "
         "character\n"
         "loadTeams: Couldn't open ./data/Demo_Pool/games1.txt\n"
@@ -60,15 +59,15 @@ TEST_P(WeeklySeriesEndTest, EveryWeeklySeriesEndsWhereNoRegularFileIs) {
     writeFile(dir + "/pl-info1.txt", "Ann\r\nBos\r\n5\r\n");
     writeFile(dir + "/pl-stats1.txt", "Ann\r\n2\r\n1\r\n");
     GetParam().arrange();
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     setPositions(manager, "P", {"cs"});
     addPlayers(manager, 0, {"Ann"});
-    console.clear();
+    console.str("");
     manager.loadTeams();
     manager.loadAllPlayerInfo();
     manager.loadAllPlayerStats();
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "loadTeams: Couldn't open ./data/P/games2.txt\n"
               "loadPlayerInfo: Couldn't open file ./data/P/pl-info2.txt\n"
               "PlayerManager::loadPlayerStats: Couldn't open file "
@@ -113,18 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DamagedPoolTest, APathHoldingANulNamesNoWeeklyFile) {
     makePoolDirectory("P");
     writeFile("./data/P/x/games1.txt", "Bos\r\n3\r\n");
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     setPositions(manager, "P", {"cs"});
     manager.dataDirectory = std::string("./data/P\0/x", 11);
     addPlayers(manager, 0, {"Ann"});
-    console.clear();
+    console.str("");
     manager.loadTeams();
     manager.loadAllPlayerInfo();
     manager.loadAllPlayerStats();
     EXPECT_TRUE(manager.teams.empty());
     EXPECT_EQ(manager.getWeekCount(), 0u);
-    const std::string text = console.text();
+    const std::string text = console.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
 }
 
@@ -134,12 +133,12 @@ TEST_F(DamagedPoolTest, AWeeklySeriesStopsAfterAThousandFiles) {
     for (int number = 1; number <= 1001; ++number) {
         writeFile(dir + "/games" + std::to_string(number) + ".txt", "Bos\r\n1\r\n");
     }
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     manager.dataDirectory = dir;
-    console.clear();
+    console.str("");
     manager.loadTeams();
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "loadTeams: Stopped before ./data/P/games1001.txt: a pool has at "
               "most 1000 weeks\n");
     EXPECT_EQ(manager.teams.at("Bos").gamesByWeek.size(), 1000u);
@@ -163,8 +162,8 @@ TEST_P(SettingsCountTest, PositionsAreThoseTheFileHasNamesFor) {
     makePoolDirectory("P");
     writeFile("./data/pools.dat", "1\r\nP\r\n");
     writeFile("./data/P/settings.txt", c.content);
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     manager.loadPoolSeasonInfo(0);
     manager.loadPlayers();
     EXPECT_EQ(manager.positionCount, c.positionCount);
@@ -172,7 +171,7 @@ TEST_P(SettingsCountTest, PositionsAreThoseTheFileHasNamesFor) {
     EXPECT_EQ(manager.singularNames.size(), c.positionCount);
     EXPECT_EQ(manager.picksPerPosition.size(), c.positionCount);
     EXPECT_EQ(manager.positionPlayers.size(), c.positionCount);
-    EXPECT_EQ(console.text(), c.console);
+    EXPECT_EQ(console.str(), c.console);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,13 +202,13 @@ TEST_F(DamagedPoolTest, ARosterNameAfterAMebibyteOfBlanksIsTrimmed) {
     const std::string dir = makePoolDirectory("P");
     writeFile(dir + "/pl-pos-cs.txt",
               std::string(1 << 20, ' ') + "Ann" + std::string(1000, '\t') + "\r\n");
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     setPositions(manager, "P", {"cs"});
-    console.clear();
+    console.str("");
     manager.loadPlayers();
     EXPECT_EQ(rosterNames(manager, 0), Names{"Ann"});
-    EXPECT_EQ(console.text(), "Ann\n");
+    EXPECT_EQ(console.str(), "Ann\n");
 }
 
 }  // namespace

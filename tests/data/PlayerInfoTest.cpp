@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
-#include "PoolDirTest.h"
+#include "PoolStoreTest.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
 #include "data/Team.h"
@@ -41,18 +40,9 @@ TEST(TeamTest, NamedTeamGamesByWeekAndNoneOutsideTheLoadedWeeks) {
     EXPECT_EQ(team.gamesInWeek(-1), 0.0);
 }
 
-class PlayerInfoTest : public PoolDirTest {
+class PlayerInfoTest : public PoolStoreTest {
 protected:
-    void SetUp() override {
-        PoolDirTest::SetUp();
-        makePoolDirectory("P");
-        ConsoleCapture quiet;
-        manager = std::make_unique<PlayerManager>();
-    }
-
     const Team* teamEntry(const std::string& name) const { return &manager->teams.at(name); }
-
-    std::unique_ptr<PlayerManager> manager;
 };
 
 TEST_F(PlayerInfoTest, LoadTeamsReadsTrimmedNamesAndGamesUntilTheFirstMissingWeek) {
@@ -60,9 +50,9 @@ TEST_F(PlayerInfoTest, LoadTeamsReadsTrimmedNamesAndGamesUntilTheFirstMissingWee
     writeFile("./data/P/games2.txt", "Mtl\n4\nBos\n1");
     writeFile("./data/P/games4.txt", "Bos\n9\n");
     manager->dataDirectory = "./data/P";
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
-    EXPECT_EQ(console.text(), "loadTeams: Couldn't open ./data/P/games3.txt\n");
+    EXPECT_EQ(console.str(), "loadTeams: Couldn't open ./data/P/games3.txt\n");
     ASSERT_EQ(manager->teams.size(), 2u);
     EXPECT_EQ(manager->teams.at("Bos").name, "Bos");
     EXPECT_EQ(manager->teams.at("Bos").gamesByWeek, (Values{3, 1}));
@@ -82,9 +72,9 @@ TEST_P(GamesReadTest, ReadsPairsOfNameAndGames) {
     const GamesCase& c = GetParam();
     writeFile("./data/P/games1.txt", c.content);
     manager->dataDirectory = "./data/P";
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
-    EXPECT_EQ(console.text(), "loadTeams: Couldn't open ./data/P/games2.txt\n");
+    EXPECT_EQ(console.str(), "loadTeams: Couldn't open ./data/P/games2.txt\n");
     for (const auto& [name, games] : c.teams) {
         ASSERT_EQ(manager->teams.count(name), 1u) << name;
         EXPECT_EQ(manager->teams.at(name).gamesByWeek, games) << name;
@@ -108,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerInfoTest, NoGamesFilesLeaveNoTeams) {
     manager->dataDirectory = "./data/P";
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
-    EXPECT_EQ(console.text(), "loadTeams: Couldn't open ./data/P/games1.txt\n");
+    EXPECT_EQ(console.str(), "loadTeams: Couldn't open ./data/P/games1.txt\n");
     EXPECT_TRUE(manager->teams.empty());
 }
 
@@ -118,7 +108,7 @@ TEST_F(PlayerInfoTest, PaddedTeamNamesInLaterWeeksAddToTheSameTeam) {
     writeFile("./data/P/games1.txt", "Bos\n3\n");
     writeFile("./data/P/games2.txt", "\t Bos  \r\n2\r\n");
     manager->dataDirectory = "./data/P";
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
     ASSERT_EQ(manager->teams.size(), 1u);
     EXPECT_EQ(manager->teams.at("Bos").gamesByWeek, (Values{3, 2}));
@@ -131,11 +121,11 @@ TEST_F(PlayerInfoTest, PlayersKeepLastWeeksTeamAndCostOrStartWithNone) {
     writeFile("./data/P/pl-info2.txt", "Bo\nBos\n25\nCy\nMtl\n30");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"Ann", "Bo", "Cy", "Dee"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
-    console.clear();
+    console.str("");
     manager->loadAllPlayerInfo();
-    EXPECT_EQ(console.text(), "loadPlayerInfo: Couldn't open file ./data/P/pl-info3.txt\n");
+    EXPECT_EQ(console.str(), "loadPlayerInfo: Couldn't open file ./data/P/pl-info3.txt\n");
 
     const auto& roster = manager->positionPlayers[0];
     EXPECT_EQ(roster[0].costByWeek, (Values{10, 10})) << "absent in week 2: keeps week 1";
@@ -155,7 +145,7 @@ TEST_F(PlayerInfoTest, TheFirstTripleOfANameServesEveryPlayerOfThatName) {
     setPositions(*manager, "P", {"centres", "wingers"});
     addPlayers(*manager, 0, {"Ann", "Ann"});
     addPlayers(*manager, 1, {"Ann", "ANN"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
     manager->loadAllPlayerInfo();
     for (unsigned position = 0; position < 2; ++position) {
@@ -173,7 +163,7 @@ TEST_F(PlayerInfoTest, ATeamMissingFromTheGamesFilesBecomesANoGamesEntry) {
     writeFile("./data/P/pl-info1.txt", "Ann\nNyr\n10\nBo\n  Bos \n7\n");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"Ann", "Bo"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
     manager->loadPlayerInfo(0);
     ASSERT_EQ(manager->teams.count("Nyr"), 1u);
@@ -192,7 +182,7 @@ TEST_F(PlayerInfoTest, PlayerInfoBeforeTheGamesFilesGivesTeamsWithoutGames) {
     writeFile("./data/P/pl-info1.txt", "Ann\nBos\n10\n");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"Ann"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerInfo();
     manager->loadTeams();
     EXPECT_EQ(manager->teams.at("Bos").name, "---");
@@ -212,9 +202,9 @@ TEST_P(PlayerInfoReadTest, ReadsTriplesOfNameTeamAndCost) {
     writeFile("./data/P/pl-info1.txt", c.content);
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"A", "B", "C"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadPlayerInfo(0);
-    EXPECT_EQ(console.text(), "loadPlayerInfo: Couldn't open file ./data/P/pl-info2.txt\n");
+    EXPECT_EQ(console.str(), "loadPlayerInfo: Couldn't open file ./data/P/pl-info2.txt\n");
     const auto& roster = manager->positionPlayers[0];
     for (std::size_t i = 0; i < roster.size(); ++i) {
         ASSERT_EQ(roster[i].costByWeek.size(), 1u) << roster[i].name;
@@ -246,20 +236,20 @@ TEST_F(PlayerInfoTest, EveryPositionReportsTheFirstMissingWeek) {
     }
     setPositions(*manager, "P", {"centres", "wingers", "goalies"});
     addPlayers(*manager, 1, {"A"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerInfo();
     const std::string line = "loadPlayerInfo: Couldn't open file ./data/P/pl-info5.txt\n";
-    EXPECT_EQ(console.text(), line + line + line);
+    EXPECT_EQ(console.str(), line + line + line);
     EXPECT_EQ(manager->positionPlayers[1][0].costByWeek.size(), 4u);
 }
 
 TEST_F(PlayerInfoTest, NoPlayerInfoFilesLeavePlayersWithoutCosts) {
     setPositions(*manager, "P", {"centres", "wingers"});
     addPlayers(*manager, 0, {"A"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerInfo();
     const std::string line = "loadPlayerInfo: Couldn't open file ./data/P/pl-info1.txt\n";
-    EXPECT_EQ(console.text(), line + line);
+    EXPECT_EQ(console.str(), line + line);
     EXPECT_TRUE(manager->positionPlayers[0][0].costByWeek.empty());
     EXPECT_TRUE(manager->positionPlayers[0][0].teamByWeek.empty());
 }
@@ -269,12 +259,12 @@ TEST_F(PlayerInfoTest, ACopiedManagerRefersToItsOwnTeams) {
     writeFile("./data/P/pl-info1.txt", "A\nBos\n10\nB\nNyr\n5\n");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"A", "B", "C"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadTeams();
     manager->loadAllPlayerInfo();
 
     auto copy = std::make_unique<PlayerManager>(*manager);
-    PlayerManager assigned;
+    PlayerManager assigned(console);
     assigned = *manager;
     manager.reset();
     for (const PlayerManager* m : {copy.get(), &assigned}) {

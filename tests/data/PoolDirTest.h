@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     // none), teams, rosters, player info, statistics.
     // Names of a position's roster, in order.
     static std::vector<std::string> rosterNames(const PlayerManager& manager, unsigned position);
+
+    // What the stores of a test print: each test's stores are given this stream.
+    std::ostringstream console;
 
 private:
     std::unique_ptr<WorkDirectory> workDirectory;

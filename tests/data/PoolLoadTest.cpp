@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
@@ -20,8 +19,7 @@ using PoolLoadTest = PoolDirTest;
 // The whole life of a pool: creation, rosters, the user's weekly files, then a later run's load.
 TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
     {
-        ConsoleCapture quiet;
-        PlayerManager creator;
+        PlayerManager creator(console);
         Names singular = {"centre", "winger"};
         Names plural = {"centres", "wingers"};
         std::string message;
@@ -40,13 +38,13 @@ TEST_F(PoolLoadTest, ACreatedPoolLoadsBackInTheMainWindowsOrder) {
     writeFile(dir + "pl-stats1.txt", "Ann\r\n3\r\n1\r\nEve\r\n2\r\n2\r\n");
     writeFile(dir + "pl-stats2.txt", "Eve\r\n6\r\n3\r\nAnn\r\n5\r\n2\r\nDee\r\n1\r\n1\r\n");
 
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     ASSERT_EQ(manager.getPoolNames(), Names{"Hockey"});
     manager.loadPoolSeasonInfo(0);
     manager.loadChosenPool();
 
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "loadTeams: Couldn't open ./data/Hockey/games3.txt\n"
               "Ann\nBo\nCy\nDee\nEve\n"
               "loadPlayerInfo: Couldn't open file ./data/Hockey/pl-info3.txt\n"
@@ -108,7 +106,7 @@ TEST_F(PoolLoadTest, OneReadForAllPositionsGivesWhatEachPositionReadAloneGives) 
     const std::vector<Names> rosters = {
         {"Twin", "Solo", "Twin", "Cut"}, {"Solo", "Solo", "Late"}, {"Twin", "Nobody", "Twin"}};
     const auto makeManager = [&] {
-        auto manager = std::make_unique<PlayerManager>();
+        auto manager = std::make_unique<PlayerManager>(console);
         setPositions(*manager, "P", {"centres", "wingers", "goalies"});
         for (unsigned p = 0; p < rosters.size(); ++p) {
             addPlayers(*manager, p, rosters[p]);
@@ -116,21 +114,21 @@ TEST_F(PoolLoadTest, OneReadForAllPositionsGivesWhatEachPositionReadAloneGives) 
         manager->loadTeams();
         return manager;
     };
-    ConsoleCapture console;
+    console.str("");
     auto together = makeManager();
-    console.clear();
+    console.str("");
     together->loadAllPlayerInfo();
     together->loadAllPlayerStats();
-    const std::string togetherLines = console.text();
+    const std::string togetherLines = console.str();
     auto apart = makeManager();
-    console.clear();
+    console.str("");
     for (unsigned p = 0; p < rosters.size(); ++p) {
         apart->loadPlayerInfo(p);
     }
     for (unsigned p = 0; p < rosters.size(); ++p) {
         apart->loadPlayerStats(p);
     }
-    EXPECT_EQ(togetherLines, console.text());
+    EXPECT_EQ(togetherLines, console.str());
     EXPECT_EQ(std::count(togetherLines.begin(), togetherLines.end(), '\n'), 6);
     for (unsigned p = 0; p < rosters.size(); ++p) {
         for (unsigned i = 0; i < rosters[p].size(); ++i) {

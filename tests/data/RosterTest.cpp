@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
@@ -23,8 +22,7 @@ class RosterTest : public PoolDirTest {
 protected:
     void SetUp() override {
         PoolDirTest::SetUp();
-        ConsoleCapture quiet;
-        manager = std::make_unique<PlayerManager>();
+        manager = std::make_unique<PlayerManager>(console);
     }
 
     std::unique_ptr<PlayerManager> manager;
@@ -33,9 +31,9 @@ protected:
 TEST_F(RosterTest, SavesEachRosterByteForByte) {
     makePoolDirectory("P");
     setPositions(*manager, "P", {"centres", "wingers"});
-    ConsoleCapture console;
+    console.str("");
     EXPECT_TRUE(manager->savePositionPlayers({{"Ann Smith", " padded "}, {"Bo"}}));
-    EXPECT_EQ(console.text(), "");
+    EXPECT_EQ(console.str(), "");
     EXPECT_EQ(readFile("./data/P/pl-pos-centres.txt"), "Ann Smith\r\n padded \r\n");
     EXPECT_EQ(readFile("./data/P/pl-pos-wingers.txt"), "Bo\r\n");
     EXPECT_EQ(directoryEntries("./data/P"), (Names{"pl-pos-centres.txt", "pl-pos-wingers.txt"}));
@@ -94,13 +92,11 @@ TEST_F(RosterTest, SavedRostersLoadBackTrimmedAndInOrderWithTheirNamesEchoed) {
     makePoolDirectory("P");
     setPositions(*manager, "P", {"centres", "wingers"});
     ASSERT_TRUE(manager->savePositionPlayers({{"  Ann Smith\t", "Bo", "Ann Smith"}, {"Cy "}}));
-
-    ConsoleCapture quiet;
-    PlayerManager loader;
+    PlayerManager loader(console);
     setPositions(loader, "P", {"centres", "wingers"});
-    ConsoleCapture console;
+    console.str("");
     loader.loadPlayers();
-    EXPECT_EQ(console.text(), "Ann Smith\nBo\nAnn Smith\nCy\n");
+    EXPECT_EQ(console.str(), "Ann Smith\nBo\nAnn Smith\nCy\n");
     EXPECT_EQ(rosterNames(loader, 0), (Names{"Ann Smith", "Bo", "Ann Smith"}));
     EXPECT_EQ(rosterNames(loader, 1), Names{"Cy"});
     const Player player = loader.getPlayer(0, 1);
@@ -127,14 +123,14 @@ TEST_P(RosterReadTest, MakesOnePlayerPerLine) {
     makePoolDirectory("P");
     setPositions(*manager, "P", {"centres"});
     writeFile("./data/P/pl-pos-centres.txt", c.content);
-    ConsoleCapture console;
+    console.str("");
     manager->loadPlayers();
     EXPECT_EQ(rosterNames(*manager, 0), c.names);
     std::string echo;
     for (const std::string& name : c.names) {
         echo += name + "\n";
     }
-    EXPECT_EQ(console.text(), echo);
+    EXPECT_EQ(console.str(), echo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RosterReadTest,
@@ -154,9 +150,9 @@ TEST_F(RosterTest, MissingRosterIsReportedAndTheOtherPositionsAreStillRead) {
     makePoolDirectory("P");
     setPositions(*manager, "P", {"centres", "wingers", "goalies"});
     writeFile("./data/P/pl-pos-wingers.txt", "W1\r\nW2\r\n");
-    ConsoleCapture console;
+    console.str("");
     manager->loadPlayers();
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "loadPlayers: Couldn't open file ./data/P/pl-pos-centres.txt\n"
               "W1\nW2\n"
               "loadPlayers: Couldn't open file ./data/P/pl-pos-goalies.txt\n");

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 #include "data/FileSystemCalls.h"
@@ -152,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With the disk full between two rosters, neither roster changes.
 TEST_F(SaveFaultTest, RostersAreSavedAllOrNothing) {
-    ConsoleCapture quiet;
-    PlayerManager manager;
+    PlayerManager manager(console);
     setPositions(manager, "P", {"centres", "wingers"});
     writeFile("./data/P/pl-pos-centres.txt", "Old C\r\n");
     writeFile("./data/P/pl-pos-wingers.txt", "Old W\r\n");
@@ -171,8 +169,7 @@ TEST_F(SaveFaultTest, RostersAreSavedAllOrNothing) {
 TEST_F(SaveFaultTest, ANewPoolIsCreatedAllOrNothing) {
     makePoolDirectory("Old");
     writeFile("./data/pools.dat", "1\r\nOld\r\n");
-    ConsoleCapture quiet;
-    PlayerManager manager;
+    PlayerManager manager(console);
     failCall(Call::Write, 1, ENOSPC);
     Names singular = {"centre"};
     Names plural = {"centres"};

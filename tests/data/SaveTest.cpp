@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
@@ -22,11 +21,8 @@ using Names = std::vector<std::string>;
 
 class SaveTest : public PoolDirTest {
 protected:
-    // A manager over the catalogue as it is on disk, with the console kept quiet.
-    static PlayerManager quietManager() {
-        ConsoleCapture quiet;
-        return PlayerManager();
-    }
+    // A manager over the catalogue as it is on disk, printing on the test's console.
+    PlayerManager quietManager() { return PlayerManager(console); }
 
     static bool createNewPool(PlayerManager& manager, std::string& message) {
         Names singular = {"centre"};

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "TestFiles.h"
 #include "data/PlayerManager.h"
@@ -21,7 +20,7 @@ using Caps = std::vector<double>;
 class SettingsTest : public PoolDirTest {
 protected:
     // A catalogue of the given pools, and a manager that has read it.
-    static std::unique_ptr<PlayerManager> managerWithPools(const Names& pools) {
+    std::unique_ptr<PlayerManager> managerWithPools(const Names& pools) {
         makePoolDirectory("");
         std::string catalogue = std::to_string(pools.size()) + "\r\n";
         for (const std::string& pool : pools) {
@@ -29,7 +28,7 @@ protected:
             catalogue += pool + "\r\n";
         }
         writeFile("./data/pools.dat", catalogue);
-        return std::make_unique<PlayerManager>();
+        return std::make_unique<PlayerManager>(console);
     }
 
     static std::string settingsWithType(const std::string& typeLine) {
@@ -41,18 +40,18 @@ protected:
 
 TEST_F(SettingsTest, ReadsBackWhatPoolCreationWrote) {
     {
-        ConsoleCapture console;
-        PlayerManager creator;
+        console.str("");
+        PlayerManager creator(console);
         Names singular = {" centre", "winger ", "defenceman"};
         Names plural = {"centres", "wingers", "defencemen"};
         std::string message;
         ASSERT_TRUE(creator.createPool("Hockey", singular, plural, {2, 4, 3}, 0, message))
             << message;
     }
-    ConsoleCapture console;
-    PlayerManager manager;
+    console.str("");
+    PlayerManager manager(console);
     manager.loadPoolSeasonInfo(0);
-    EXPECT_EQ(console.text(), "");
+    EXPECT_EQ(console.str(), "");
     EXPECT_EQ(manager.dataDirectory, "./data/Hockey");
     EXPECT_EQ(manager.positionCount, 3u);
     EXPECT_EQ(manager.singularNames, (Names{"centre", "winger", "defenceman"}));
@@ -100,9 +99,9 @@ TEST_F(SettingsTest, ReadsTheCapTypeWordInAnyLetterCase) {
 TEST_F(SettingsTest, MissingSettingsAreReportedAndReadAgainByTheNextChoice) {
     auto manager = managerWithPools({"Empty", "Full"});
     writeFile("./data/Full/settings.txt", settingsWithType("none\r\n"));
-    ConsoleCapture console;
+    console.str("");
     manager->loadPoolSeasonInfo(0);
-    EXPECT_EQ(console.text(), "loadPoolSeasonInfo: Couldn't open file settings.txt\n");
+    EXPECT_EQ(console.str(), "loadPoolSeasonInfo: Couldn't open file settings.txt\n");
     EXPECT_EQ(manager->dataDirectory, "./data/Empty");
     EXPECT_EQ(manager->positionCount, 0u);
     EXPECT_TRUE(manager->positionPlayers.empty());
@@ -228,9 +227,9 @@ TEST_P(SalaryCapReadTest, AppendsOneCapPerLine) {
     writeFile("./data/P/settings.txt", settingsWithType("weekly\r\n"));
     writeFile("./data/P/salarycap.txt", c.content);
     manager->loadPoolSeasonInfo(0);
-    ConsoleCapture console;
+    console.str("");
     manager->loadSalaryCapInfo();
-    EXPECT_EQ(console.text(), "");
+    EXPECT_EQ(console.str(), "");
     EXPECT_EQ(manager->salaryCaps, c.caps);
 }
 
@@ -253,9 +252,9 @@ TEST_F(SettingsTest, MissingCapsFileIsReportedAndLeavesNoCaps) {
     auto manager = managerWithPools({"P"});
     writeFile("./data/P/settings.txt", settingsWithType("constant\r\n"));
     manager->loadPoolSeasonInfo(0);
-    ConsoleCapture console;
+    console.str("");
     manager->loadSalaryCapInfo();
-    EXPECT_EQ(console.text(), "loadSalaryCapInfo: Couldn't open file salarycap.txt\n");
+    EXPECT_EQ(console.str(), "loadSalaryCapInfo: Couldn't open file salarycap.txt\n");
     EXPECT_TRUE(manager->salaryCaps.empty());
 }
 
@@ -275,13 +274,13 @@ TEST_F(SettingsTest, PoolsWithoutCapReadNoCapsFile) {
     writeFile("./data/P/salarycap.txt", "100\r\n200\r\n");
     manager->loadPoolSeasonInfo(0);
     ASSERT_EQ(manager->salaryCapType, SalaryCapType::None);
-    ConsoleCapture console;
+    console.str("");
     manager->loadSalaryCapInfo();
     EXPECT_TRUE(manager->salaryCaps.empty());
 
     std::remove("./data/P/salarycap.txt");
     manager->loadSalaryCapInfo();
-    EXPECT_EQ(console.text(), "") << "nothing is opened, so nothing is missing";
+    EXPECT_EQ(console.str(), "") << "nothing is opened, so nothing is missing";
     EXPECT_TRUE(manager->salaryCaps.empty());
 }
 

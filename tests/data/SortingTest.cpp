@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "PoolDirTest.h"
 #include "data/PlayerManager.h"
 #include "data/PlayerSorting.h"
@@ -182,8 +181,7 @@ protected:
         bos.gamesByWeek = {3, 2, 4};
         mtl.gamesByWeek = {2, 2, 1};
         listedNoTeam.gamesByWeek = {9, 9, 9};
-        ConsoleCapture quiet;
-        manager = std::make_unique<PlayerManager>();
+        manager = std::make_unique<PlayerManager>(console);
     }
 
     // Ties in every key, teams without games, a zero cost and negative costs (ratings that

@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ConsoleCapture.h"
-#include "PoolDirTest.h"
+#include "PoolStoreTest.h"
 #include "TestFiles.h"
 #include "data/Player.h"
 #include "data/PlayerManager.h"
@@ -48,15 +47,8 @@ TEST(SetStatsCumulativeTest, StoresTotalsAndDerivesEachWeeksOwnFigures) {
     }
 }
 
-class StatsTest : public PoolDirTest {
+class StatsTest : public PoolStoreTest {
 protected:
-    void SetUp() override {
-        PoolDirTest::SetUp();
-        makePoolDirectory("P");
-        ConsoleCapture quiet;
-        manager = std::make_unique<PlayerManager>();
-    }
-
     void writeStats(int week, const std::string& content) {
         writeFile("./data/P/pl-stats" + std::to_string(week) + ".txt", content);
     }
@@ -64,8 +56,6 @@ protected:
     const Player& player(unsigned position, unsigned index) const {
         return manager->positionPlayers.at(position).at(index);
     }
-
-    std::unique_ptr<PlayerManager> manager;
 };
 
 TEST_F(StatsTest, TotalsOfEachWeekBecomeWeeklyFiguresAndAbsentPlayersCarryOver) {
@@ -74,9 +64,9 @@ TEST_F(StatsTest, TotalsOfEachWeekBecomeWeeklyFiguresAndAbsentPlayersCarryOver) 
     writeStats(4, "Ann\n50\n20\n");
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"Ann", "Bo", "Cy"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerStats();
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "PlayerManager::loadPlayerStats: Couldn't open file ./data/P/pl-stats3.txt\n");
 
     EXPECT_EQ(player(0, 0).cumulativePoints, (Values{3, 5}));
@@ -102,7 +92,7 @@ TEST_F(StatsTest, EqualNamesTakeSuccessiveTriplesButInfoAndStatsDifferForOneTrip
     setPositions(*manager, "P", {"centres", "wingers"});
     addPlayers(*manager, 0, {"Twin", "Solo", "Twin"});
     addPlayers(*manager, 1, {"Solo", "Solo"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerStats();
     EXPECT_EQ(player(0, 0).cumulativePoints, (Values{1, 1}));
     EXPECT_EQ(player(0, 2).cumulativePoints, (Values{2, 2}));
@@ -128,9 +118,9 @@ TEST_P(StatsReadTest, ReadsTriplesOfNamePointsAndGames) {
     writeStats(1, c.content);
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"A", "B", "C"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadPlayerStats(0);
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "PlayerManager::loadPlayerStats: Couldn't open file ./data/P/pl-stats2.txt\n");
     for (unsigned i = 0; i < 3; ++i) {
         const Player& p = player(0, i);
@@ -171,11 +161,11 @@ TEST_F(StatsTest, EveryPositionReportsTheFirstMissingWeek) {
     writeStats(2, "A\n2\n2\n");
     setPositions(*manager, "P", {"centres", "wingers", "goalies"});
     addPlayers(*manager, 2, {"A"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerStats();
     const std::string line =
         "PlayerManager::loadPlayerStats: Couldn't open file ./data/P/pl-stats3.txt\n";
-    EXPECT_EQ(console.text(), line + line + line);
+    EXPECT_EQ(console.str(), line + line + line);
     EXPECT_EQ(player(2, 0).weekCount, 2u);
     EXPECT_EQ(manager->getWeekCount(), 0u) << "position 0 has no player";
 }
@@ -183,11 +173,11 @@ TEST_F(StatsTest, EveryPositionReportsTheFirstMissingWeek) {
 TEST_F(StatsTest, NoStatisticsFilesLeaveNoWeeks) {
     setPositions(*manager, "P", {"centres", "wingers"});
     addPlayers(*manager, 0, {"A"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerStats();
     const std::string line =
         "PlayerManager::loadPlayerStats: Couldn't open file ./data/P/pl-stats1.txt\n";
-    EXPECT_EQ(console.text(), line + line);
+    EXPECT_EQ(console.str(), line + line);
     EXPECT_EQ(player(0, 0).weekCount, 0u);
     EXPECT_EQ(manager->getWeekCount(), 0u);
 }
@@ -198,9 +188,9 @@ TEST_F(StatsTest, WeekTenIsReadFromFileNumberTen) {
     }
     setPositions(*manager, "P", {"centres"});
     addPlayers(*manager, 0, {"A"});
-    ConsoleCapture console;
+    console.str("");
     manager->loadAllPlayerStats();
-    EXPECT_EQ(console.text(),
+    EXPECT_EQ(console.str(),
               "PlayerManager::loadPlayerStats: Couldn't open file ./data/P/pl-stats11.txt\n");
     ASSERT_EQ(manager->getWeekCount(), 10u);
     EXPECT_EQ(player(0, 0).cumulativePoints[9], 20.0);

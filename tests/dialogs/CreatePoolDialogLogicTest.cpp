@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ TEST(CreatePoolTest, NewPoolIsLoadedIntoACopyThatHasReadNoSettings) {
     writeFile("./data/fresh/settings.txt",
               "#positions\r\n1\r\n#position names\r\nwing\r\nwings\r\n#players per "
               "position\r\n3\r\n#salary cap type\r\nweekly\r\n");
-    PlayerManager store;
+    PlayerManager store{std::cout};
     store.dataDirectory = "./data/old";
     store.positionCount = 1;
     store.singularNames = {"centre"};

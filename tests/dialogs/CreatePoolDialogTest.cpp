@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ protected:
     }
 
     WorkDirectory work;
-    PlayerManager store;
+    PlayerManager store{std::cout};
     CreatePoolDialog dialog{store, nullptr, wxID_ANY, wxEmptyString};
     std::vector<int> exitStatuses;
     bool closingMessageShown = false;
@@ -241,7 +242,7 @@ TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         WorkDirectory caseWork;
-        PlayerManager caseStore;
+        PlayerManager caseStore{std::cout};
         CreatePoolDialog caseDialog(caseStore, nullptr, wxID_ANY, wxEmptyString);
         const int result = showModalWith(caseDialog, [&] {
             c.enter(caseDialog);

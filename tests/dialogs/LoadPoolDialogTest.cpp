@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ protected:
 
     WorkDirectory work;
     WorkDirectory& catalogue = writeCatalogue(work);
-    PlayerManager store;
+    PlayerManager store{std::cout};
     LoadPoolDialog dialog{store, nullptr, wxID_ANY, wxEmptyString};
 };
 
@@ -92,7 +93,7 @@ TEST_F(LoadPoolDialogTest, CancelTheCloseBoxAndEscapeGiveThree) {
 TEST_F(LoadPoolDialogTest, EnterLoadsWhereverTheFocusIsOutsideAnOpenDropDown) {
     for (int key : {WXK_RETURN, WXK_NUMPAD_ENTER}) {
         for (int focus : {LoadPoolDialog::kPoolId, LoadPoolDialog::kDeleteId}) {
-            PlayerManager caseStore;
+            PlayerManager caseStore{std::cout};
             LoadPoolDialog caseDialog(caseStore, nullptr, wxID_ANY, wxEmptyString);
             const int result = showModalWith(caseDialog, [&] {
                 chooseEntry(caseDialog, LoadPoolDialog::kPoolId, 1);

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ using Rosters = std::vector<Names>;
 // A store with positions as a settings read leaves them, some already holding players.
 PlayerManager storeWithPositions(const std::vector<std::string>& plurals,
                                  const Rosters& players = {}) {
-    PlayerManager store;
+    PlayerManager store{std::cout};
     store.positionCount = static_cast<unsigned>(plurals.size());
     for (size_t i = 0; i < plurals.size(); ++i) {
         store.singularNames.push_back("one of the " + plurals[i]);

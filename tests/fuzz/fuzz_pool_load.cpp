@@ -57,7 +57,7 @@ void writePool(const std::string& input) {
 }
 
 rostrix::PlayerManager loadedManager(bool together) {
-    rostrix::PlayerManager manager;
+    rostrix::PlayerManager manager(std::cout);
     manager.loadPoolSeasonInfo(0);
     manager.loadSalaryCapInfo();
     manager.loadTeams();

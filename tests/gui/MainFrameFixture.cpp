@@ -41,7 +41,7 @@ void MainFrameTest::openPool(const std::vector<TestPoolPosition>& positions, uns
                              const std::string& capTypeWord,
                              const std::vector<std::string>& capLines) {
     folder.write(positions, sampleTeams(), weekCount, capTypeWord, capLines);
-    pool = std::make_unique<PlayerManager>();
+    pool = std::make_unique<PlayerManager>(std::cout);
     pool->loadPoolSeasonInfo(0);
     {
         // Building the window must never open a dialog.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <regex>
 
@@ -42,7 +43,7 @@ protected:
     }
 
     void openCopiedPool() {
-        pool = std::make_unique<PlayerManager>();
+        pool = std::make_unique<PlayerManager>(std::cout);
         ConsoleCapture loading;
         pool->loadPoolSeasonInfo(0);
         wxTestingModalHook noDialog(__FILE__, __LINE__, "open the demo pool");

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -42,11 +41,12 @@ protected:
     }
 
     // The whole load in the main window's order; returns what it printed.
-    static std::string loadDemo(PlayerManager& manager) {
-        ::testing::internal::CaptureStdout();
+    // Loads the pool and returns what the load printed.
+    std::string loadDemo(PlayerManager& manager) {
+        storeConsole.str("");
         manager.loadPoolSeasonInfo(0);
         manager.loadChosenPool();
-        return ::testing::internal::GetCapturedStdout();
+        return storeConsole.str();
     }
 
     static const Player& findPlayer(const PlayerManager& manager, const std::string& name) {
@@ -64,6 +64,7 @@ protected:
 
     fs::path previousDirectory;
     fs::path workDirectory;
+    std::ostringstream storeConsole;
 };
 
 std::vector<std::string> lines(const std::string& text) {
@@ -76,7 +77,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST_F(DemoPoolTest, LoadsFourPositionsFourteenWeeksAndPrintsTheNormalLines) {
-    PlayerManager manager;
+    PlayerManager manager(storeConsole);
     ASSERT_EQ(manager.getPoolNames(), std::vector<std::string>{"Demo_Pool"});
     const std::vector<std::string> console = lines(loadDemo(manager));
 
@@ -113,7 +114,7 @@ TEST_F(DemoPoolTest, LoadsFourPositionsFourteenWeeksAndPrintsTheNormalLines) {
 }
 
 TEST_F(DemoPoolTest, FiguresArePlausibleEveryWeek) {
-    PlayerManager manager;
+    PlayerManager manager(storeConsole);
     loadDemo(manager);
     for (const auto& [name, team] : manager.teams) {
         ASSERT_EQ(team.gamesByWeek.size(), 14u) << name;
@@ -142,7 +143,7 @@ TEST_F(DemoPoolTest, FiguresArePlausibleEveryWeek) {
 
 // The storylines that readme.rtf walks through.
 TEST_F(DemoPoolTest, MissingPlayersTradesAndShortWeeksLoadAsTheGuideSays) {
-    PlayerManager manager;
+    PlayerManager manager(storeConsole);
     loadDemo(manager);
     struct Row {
         const char* player;
@@ -209,7 +210,7 @@ TEST_F(DemoPoolTest, AutoAddThenComputeOnTheLastWeek) {
         {"rating", SortKey::ByWeightedRating, 25, "(1.03e+05 valid)"},
         {"points", SortKey::ByPoints, 0, "(0.00e+00 valid)"},
     };
-    PlayerManager manager;
+    PlayerManager manager(storeConsole);
     loadDemo(manager);
     const WeekWeights weights(14, 1);
     const double cap = manager.salaryCaps[lastWeek];
@@ -219,11 +220,9 @@ TEST_F(DemoPoolTest, AutoAddThenComputeOnTheLastWeek) {
         BestTeamSearch search = autoAdd(manager);
         EXPECT_EQ(search.possibleTeams, 2910600);
 
-        ::testing::internal::CaptureStdout();
-        search.computeBestTeams(lastWeek, cap, 25, weights);
-        const std::string console = ::testing::internal::GetCapturedStdout();
-        std::cout.flags(std::ios::fmtflags{});
-        std::cout.precision(6);
+        std::ostringstream searchConsole;
+        search.computeBestTeams(lastWeek, cap, 25, weights, searchConsole);
+        const std::string console = searchConsole.str();
 
         EXPECT_NE(console.find("2910600 team combinations will be tested.  Please wait... \n"),
                   std::string::npos)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "TestPlayers.h"
 #include "WorkDirectory.h"
 #include "data/PlayerManager.h"
@@ -25,8 +27,8 @@ TEST(AutoAddRuleTest, TakesTwicePicksPlusThreeOrWhatThereIs) {
 }
 
 // One position of two picks and players A to H, in that order.
-PlayerManager poolOfEight() {
-    PlayerManager pool;
+PlayerManager poolOfEight(std::ostream& console) {
+    PlayerManager pool(console);
     pool.positionCount = 1;
     pool.singularNames = {"centre"};
     pool.pluralNames = {"centres"};
@@ -40,7 +42,8 @@ PlayerManager poolOfEight() {
 
 TEST(AutoAddRuleTest, SkipsPlayersAlreadyAmongTheCandidates) {
     WorkDirectory work;
-    const PlayerManager pool = poolOfEight();
+    std::ostringstream console;
+    const PlayerManager pool = poolOfEight(console);
     BestTeamSearch search(pool.picksPerPosition);
     // Added by hand first: C and F; Auto Add then takes the other five of the top seven.
     EXPECT_TRUE(addNewCandidate(search, 0, pool.getPlayer(0, 2)));

@@ -130,9 +130,9 @@ TEST(LargeSearchTest, ConsoleShowsEveryDigitAndThinnedProgress) {
         }
     }
     EXPECT_EQ(decimalText(search.exactPossibleTeams()), "2460991416623906250000");
-    ConsoleCapture console;
-    search.computeBestTeams(0, 7900000, 25, {1});
-    const std::string progress = expectSearchTranscript(console.text(), search.exactPossibleTeams(),
+    std::ostringstream console;
+    search.computeBestTeams(0, 7900000, 25, {1}, console);
+    const std::string progress = expectSearchTranscript(console.str(), search.exactPossibleTeams(),
                                                         independentValidCount(4), true);
     ASSERT_GE(progress.size(), 18u);
     EXPECT_EQ(progress.substr(0, 18), "5.00e+16/2.46e+21\n");
@@ -148,16 +148,16 @@ TEST(LargeSearchTest, CancelledSearchKeepsThePreviousResultsAndSaysSo) {
     search.addCandidate(0, testPlayer("a", 10, 3));
     search.addCandidate(0, testPlayer("b", 20, 4));
     {
-        ConsoleCapture quiet;
-        search.computeBestTeams(0, 15, 25, {1});
+        std::ostringstream quiet;
+        search.computeBestTeams(0, 15, 25, {1}, quiet);
     }
     ASSERT_EQ(search.bestTeams.size(), 1u);
     search.addCandidate(0, testPlayer("c", 1, 9));
     CancelFlag cancel;
     cancel.request();
-    ConsoleCapture console;
-    EXPECT_FALSE(search.computeBestTeams(0, 100, 25, {1}, cancel));
-    EXPECT_EQ(console.text(),
+    std::ostringstream console;
+    EXPECT_FALSE(search.computeBestTeams(0, 100, 25, {1}, console, cancel));
+    EXPECT_EQ(console.str(),
               "3 team combinations will be tested.  Please wait... \n"
               "Search cancelled; the best teams of the previous search are kept.\n");
     ASSERT_EQ(search.bestTeams.size(), 1u);

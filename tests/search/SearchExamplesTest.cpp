@@ -10,10 +10,10 @@ namespace {
 // Runs the search through both engines; they must agree, and the plain one's teams are
 // returned.
 std::vector<TeamCombination> bestTeamsOf(BestTeamSearch& search, double cap, int keep = 25) {
-    ConsoleCapture console;
-    search.computeBestTeamsPlain(0, cap, keep, {1});
+    std::ostringstream console;
+    search.computeBestTeamsPlain(0, cap, keep, {1}, console);
     const std::vector<TeamCombination> plain = search.bestTeams;
-    search.computeBestTeams(0, cap, keep, {1});
+    search.computeBestTeams(0, cap, keep, {1}, console);
     EXPECT_EQ(search.bestTeams.size(), plain.size());
     for (std::size_t t = 0; t < plain.size() && t < search.bestTeams.size(); ++t) {
         EXPECT_EQ(namesOf(search.bestTeams[t].players), namesOf(plain[t].players));
@@ -93,8 +93,8 @@ TEST(SearchExamplesTest, TeamsListHighIndicesFirstAndPositionsInOrder) {
     }
     search.addCandidate(1, testPlayer("g0", 1, 1));
     {
-        ConsoleCapture console;
-        search.computeBestTeams(0, 100, 25, {1});
+        std::ostringstream console;
+        search.computeBestTeams(0, 100, 25, {1}, console);
     }
     const TeamCombination team = search.buildTeam({{3, 1}, {0}});
     EXPECT_EQ(namesOf(team.players), (std::vector<std::string>{"c3", "c1", "g0"}));

@@ -17,14 +17,14 @@ struct ConsoleRun {
 };
 
 ConsoleRun runOnConsole(BestTeamSearch& search, double cap, bool plain) {
-    ConsoleCapture console;
-    std::cout << std::defaultfloat << std::setprecision(6);
+    std::ostringstream console;
+    console << std::defaultfloat << std::setprecision(6);
     if (plain) {
-        search.computeBestTeamsPlain(0, cap, 25, {1});
+        search.computeBestTeamsPlain(0, cap, 25, {1}, console);
     } else {
-        search.computeBestTeams(0, cap, 25, {1});
+        search.computeBestTeams(0, cap, 25, {1}, console);
     }
-    return {console.text(), std::cout.flags() & std::ios_base::floatfield, std::cout.precision()};
+    return {console.str(), console.flags() & std::ios_base::floatfield, console.precision()};
 }
 
 TEST(SearchOutputTest, ShortSearchPrintsItsCountsInFixedNotation) {

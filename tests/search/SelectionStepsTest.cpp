@@ -85,8 +85,8 @@ TEST(SelectionStepsTest, CostAndPointsAddTheCachedFiguresOfTheSelection) {
     search.addCandidate(0, testPlayer("c", 400, 4));
     search.addCandidate(1, testPlayer("d", 800, 8));
     {
-        ConsoleCapture console;
-        search.computeBestTeams(0, 1e9, 25, {1});
+        std::ostringstream console;
+        search.computeBestTeams(0, 1e9, 25, {1}, console);
     }
     EXPECT_EQ(search.selectionCost({{2, 0}, {0}}), 1300);
     EXPECT_EQ(search.selectionPoints({{2, 0}, {0}}), 13.5);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleCapture.h"
 #include "data/Player.h"
 #include "data/Team.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "SamplePlayers.h"
 
 namespace rostrix {
@@ -103,7 +105,8 @@ protected:
     }
 
     Team aaa{"AAA"};
-    PlayerManager pool;
+    std::ostringstream console;
+    PlayerManager pool{console};
     BestTeamSearch search{std::vector<unsigned>{1}};
 };
 
