@@ -243,7 +243,15 @@ void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {
     PoolDefinition pool = poolDefinition(toStdString(gui_txtPoolName->GetValue()), rows,
                                          gui_rbxSalaryCapType->GetSelection());
     if (!poolAlreadyCreated(poolCreatedHere, pool)) {
+        const std::string fault = positionListFault(rows.size());
+        if (!fault.empty()) {
+            showInvalidInput(toWxString(fault));
+            return;
+        }
+        // Entries changed after a pool was made here make another pool: the first goes.
+        undoCreation();
         const PoolDefinition entered = pool;
+        PoolCreationUndo undo(playerManager, pool.name);
         std::string message;
         if (!playerManager.createPool(pool.name, pool.singularNames, pool.pluralNames, pool.picks,
                                       static_cast<int>(pool.capType), message)) {
@@ -251,6 +259,7 @@ void CreatePoolDialog::onCreateClicked(wxCommandEvent&) {
             return;
         }
         poolCreatedHere = entered;
+        creationUndo = std::move(undo);
     }
     finishCreation();
 }
@@ -279,6 +288,7 @@ void CreatePoolDialog::finishCreation() {
     switch (creationOutcome(editorResult, saved)) {
         case CreationOutcome::EditorCancelled:
             newPool.loadPlayers();
+            undoCreation();
             EndModal(dialogresult::kCreateCancelled);
             return;
         case CreationOutcome::RostersNotWritten:
@@ -294,13 +304,28 @@ void CreatePoolDialog::finishCreation() {
     }
 }
 
+void CreatePoolDialog::undoCreation() {
+    if (!creationUndo.has_value()) {
+        return;
+    }
+    std::string message;
+    if (!creationUndo->undo(playerManager, message)) {
+        showMessageBox(toWxString(message), _("Create New Pool"), wxOK | wxICON_WARNING | wxCENTRE,
+                       this);
+    }
+    creationUndo.reset();
+    poolCreatedHere.reset();
+}
+
 void CreatePoolDialog::onCancelClicked(wxCommandEvent&) {
+    undoCreation();
     EndModal(dialogresult::kCreateCancelled);
 }
 
 void CreatePoolDialog::onUnusedButtonClicked(wxCommandEvent&) {}
 
 void CreatePoolDialog::onCloseWindow(wxCloseEvent&) {
+    undoCreation();
     EndModal(dialogresult::kCreateCancelled);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/PlayerManager.h"
+#include "data/PoolCreationUndo.h"
 #include "dialogs/CreatePoolDialogLogic.h"
 
 class wxButton;
@@ -18,7 +19,8 @@ namespace rostrix {
 
 // "Create New Pool": the user names the pool, lists its positions and picks the kind of salary
 // cap. Create writes the pool, runs the position players editor, writes the rosters, shows the
-// closing message and ends the process. Ends with 1 when closed without finishing.
+// closing message and ends the process. Ends with 1 when closed without finishing, and then
+// leaves the catalogue and the data folder as they were.
 class CreatePoolDialog : public wxDialog {
 public:
     enum ControlId {
@@ -47,6 +49,9 @@ private:
     void finishCreation();
     void fitPositionColumns();
 
+    // Takes the pool this dialog created out of the catalogue and the data folder again.
+    void undoCreation();
+
     void onAddClicked(wxCommandEvent& event);
     void onCreateClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
@@ -56,6 +61,8 @@ private:
     PlayerManager& playerManager;
     // The pool this dialog put into the catalogue, as it was entered.
     std::optional<PoolDefinition> poolCreatedHere;
+    // How to leave no trace of that pool when the user gives up before it is finished.
+    std::optional<PoolCreationUndo> creationUndo;
 
     wxStaticText* gui_lblPoolName = nullptr;
     wxTextCtrl* gui_txtPoolName = nullptr;

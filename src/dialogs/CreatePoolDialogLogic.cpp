@@ -9,6 +9,14 @@ bool isValidPositionEntry(const std::string& singular, const std::string& plural
     return !singular.empty() && !plural.empty() && picks != 0;
 }
 
+std::string positionListFault(size_t rowCount) {
+    if (rowCount > 0) {
+        return "";
+    }
+    return "Add at least one position before pressing Create.\nType its names and the number "
+           "to pick, then press Add to put it in the list.";
+}
+
 SalaryCapType salaryCapTypeForChoice(int choice) {
     switch (choice) {
         case 1:

@@ -23,6 +23,10 @@ struct PositionRow {
 // to pick is not 0. Everything else is judged by createPool.
 bool isValidPositionEntry(const std::string& singular, const std::string& plural, int picks);
 
+// What Create says before anything is written when the positions list holds `rowCount` rows:
+// the entry fields may be fine while nothing was added to the list yet. Empty when it may go on.
+std::string positionListFault(size_t rowCount);
+
 // The radio box choices in order: always the same, can change, no cap.
 SalaryCapType salaryCapTypeForChoice(int choice);
 

@@ -9,6 +9,7 @@
 #include "dialogs/CreatePoolDialog.h"
 #include "dialogs/DialogResults.h"
 #include "dialogs/LoadPoolDialogLogic.h"
+#include "dialogs/PositionPlayersDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
@@ -114,6 +115,10 @@ void LoadPoolDialog::onLoadClicked(wxCommandEvent&) {
             return;
         case LoadAction::LoadPool:
             playerManager.loadPoolSeasonInfo(static_cast<unsigned>(selection));
+            if (isUnfinishedPool(playerManager) &&
+                !finishPool(toStdString(gui_cboPool->GetString(selection)))) {
+                return;
+            }
             EndModal(dialogresult::kPoolLoaded);
             return;
         case LoadAction::CreatePool:
@@ -134,6 +139,30 @@ void LoadPoolDialog::onLoadClicked(wxCommandEvent&) {
     fillPoolList();
     gui_cboPool->SetSelection(gui_cboPool->GetCount() - 1);
     updateLoadButtonLabel();
+}
+
+// A pool whose creation an older version left without rosters would open an empty window: its
+// players are listed first, or the user stays in the list.
+bool LoadPoolDialog::finishPool(const std::string& poolName) {
+    if (showMessageBox(toWxString(unfinishedPoolQuestion(poolName)), _("Unfinished Pool"),
+                       wxYES_NO | wxCENTRE, this) != wxID_YES) {
+        return false;
+    }
+    std::vector<std::vector<std::string>> rosters;
+    {
+        PositionPlayersDialog editor(playerManager, nullptr, wxID_ANY, wxEmptyString,
+                                     wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        if (editor.ShowModal() == dialogresult::kEditorCancelled) {
+            return false;
+        }
+        rosters = editor.getPositionPlayerNames();
+    }
+    std::string message;
+    if (!playerManager.savePositionPlayers(rosters, message)) {
+        showMessageBox(toWxString(message), _("Invalid Input"), wxOK | wxCENTRE, this);
+        return false;
+    }
+    return true;
 }
 
 void LoadPoolDialog::onDeleteClicked(wxCommandEvent&) {

@@ -2,6 +2,8 @@
 
 #include <wx/dialog.h>
 
+#include <string>
+
 #include "data/PlayerManager.h"
 
 class wxButton;
@@ -32,6 +34,8 @@ private:
     // Lists the catalogue's pools and the creation entry, and selects the first entry.
     void fillPoolList();
     void updateLoadButtonLabel();
+    // Offers the players editor for a pool left without rosters; true when they were written.
+    bool finishPool(const std::string& poolName);
 
     void onPoolChosen(wxCommandEvent& event);
     void onLoadClicked(wxCommandEvent& event);

@@ -1,5 +1,6 @@
 #include "dialogs/LoadPoolDialogLogic.h"
 
+#include "data/PoolFiles.h"
 #include "dialogs/DialogResults.h"
 
 namespace rostrix {
@@ -28,6 +29,25 @@ bool enterPressesLoad(bool dropDownShown) {
 
 bool returnsToPoolList(int createResult) {
     return createResult == dialogresult::kCreateCancelled;
+}
+
+bool isUnfinishedPool(const PlayerManager& store) {
+    if (store.positionCount == 0) {
+        return false;
+    }
+    for (unsigned position = 0; position < store.positionCount; ++position) {
+        if (poolfiles::isRegularFile(
+                poolfiles::roster(store.dataDirectory, store.getPluralName(position)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string unfinishedPoolQuestion(const std::string& poolName) {
+    return "The pool \"" + poolName +
+           "\" has no players listed yet: its creation was not finished.\nList the players "
+           "eligible at each position now?";
 }
 
 }  // namespace rostrix

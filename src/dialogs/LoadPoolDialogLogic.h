@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/PlayerManager.h"
+
 namespace rostrix {
 
 // Decisions of the Load Pool dialog.
@@ -27,5 +29,12 @@ bool enterPressesLoad(bool dropDownShown);
 
 // Whether the Load Pool dialog stays open after Create New Pool ended with `createResult`.
 bool returnsToPoolList(int createResult);
+
+// Whether the pool whose settings `store` has read was left unfinished by an older version: its
+// positions are set but not one of them has a roster file yet.
+bool isUnfinishedPool(const PlayerManager& store);
+
+// The question that offers to list an unfinished pool's players.
+std::string unfinishedPoolQuestion(const std::string& poolName);
 
 }  // namespace rostrix

@@ -37,6 +37,7 @@ PositionPlayersDialog::PositionPlayersDialog(const PlayerManager& playerManager,
     // Bound first, as a table would be, so that events fired while the controls are built
     // reach the handlers too.
     Bind(wxEVT_BUTTON, &PositionPlayersDialog::onAddPlayerClicked, this, kAddPlayerId);
+    Bind(wxEVT_TEXT_ENTER, &PositionPlayersDialog::onAddPlayerClicked, this, kPlayerNameId);
     Bind(wxEVT_BUTTON, &PositionPlayersDialog::onRemovePlayerClicked, this, kRemovePlayerId);
     Bind(wxEVT_BUTTON, &PositionPlayersDialog::onBatchPlayerAddClicked, this, kBatchPlayerAddId);
     Bind(wxEVT_BUTTON, &PositionPlayersDialog::onNextClicked, this, kNextId);
@@ -60,7 +61,9 @@ void PositionPlayersDialog::createControls() {
           "position."));
     gui_lstPlayers = new wxListBox(this, kPlayersId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                    wxLB_MULTIPLE | wxLB_ALWAYS_SB);
-    gui_txtPlayerName = new wxTextCtrl(this, kPlayerNameId, wxEmptyString);
+    // Enter in the name box adds the typed name; elsewhere it opens Batch Player Add.
+    gui_txtPlayerName = new wxTextCtrl(this, kPlayerNameId, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize, wxTE_PROCESS_ENTER);
     gui_btnAddPlayer = new wxButton(this, kAddPlayerId, _("Add Player"));
     gui_btnRemovePlayer = new wxButton(this, kRemovePlayerId, _("Remove Player"));
     gui_btnBatchPlayerAdd = new wxButton(this, kBatchPlayerAddId, _("Batch Player Add"));
@@ -132,10 +135,19 @@ void PositionPlayersDialog::onAddPlayerClicked(wxCommandEvent&) {
     if (currentPosition >= positionPlayerNames.size()) {
         return;
     }
-    const wxString name = gui_txtPlayerName->GetValue();
-    positionPlayerNames[currentPosition].push_back(toStdString(name));
-    gui_lstPlayers->Append(name);
+    const std::string typed = toStdString(gui_txtPlayerName->GetValue());
+    std::vector<std::string>& names = positionPlayerNames[currentPosition];
+    const std::string fault = playerNameFault(typed, names);
+    if (!fault.empty()) {
+        showInvalidInput(toWxString(fault));
+        gui_txtPlayerName->SetFocus();
+        return;
+    }
+    const std::string name = playerNameToAdd(typed);
+    names.push_back(name);
+    gui_lstPlayers->Append(toWxString(name));
     gui_txtPlayerName->Clear();
+    gui_txtPlayerName->SetFocus();
 }
 
 void PositionPlayersDialog::onRemovePlayerClicked(wxCommandEvent&) {

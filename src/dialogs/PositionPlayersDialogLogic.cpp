@@ -1,5 +1,8 @@
 #include "dialogs/PositionPlayersDialogLogic.h"
 
+#include <algorithm>
+
+#include "data/TextUtil.h"
 #include "dialogs/DialogResults.h"
 #include "ui/RemovalOrder.h"
 
@@ -25,6 +28,21 @@ std::string emptyPositionMessage(const std::string& pluralName) {
 
 bool batchReplacesList(int batchResult, const std::vector<std::string>& names) {
     return batchResult != dialogresult::kBatchCancelled && !names.empty();
+}
+
+std::string playerNameToAdd(const std::string& typed) {
+    return trimWhitespace(typed);
+}
+
+std::string playerNameFault(const std::string& typed, const std::vector<std::string>& listed) {
+    const std::string name = playerNameToAdd(typed);
+    if (name.empty()) {
+        return "A player name cannot be empty.\nType the player's name, then press Add Player.";
+    }
+    if (std::find(listed.begin(), listed.end(), name) != listed.end()) {
+        return "The player \"" + name + "\" is already in the list.";
+    }
+    return "";
 }
 
 bool isLastPosition(unsigned current, unsigned positionCount) {

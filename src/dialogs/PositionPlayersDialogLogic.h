@@ -23,6 +23,14 @@ std::string emptyPositionMessage(const std::string& pluralName);
 // position's list: only its OK does, and never with nothing.
 bool batchReplacesList(int batchResult, const std::vector<std::string>& names);
 
+// The name "Add Player" (or Enter in the name box) puts into the list: the typed text without
+// its surrounding blanks.
+std::string playerNameToAdd(const std::string& typed);
+
+// Why `typed` cannot be added to a position that already lists `listed`: empty once trimmed,
+// or already in the list (a roster names each player once). Empty when it can be added.
+std::string playerNameFault(const std::string& typed, const std::vector<std::string>& listed);
+
 // Whether position `current` is the last one, where "Next" reads "OK".
 bool isLastPosition(unsigned current, unsigned positionCount);
 

@@ -7,13 +7,12 @@
 
 namespace rostrix {
 
-void showMessageBox(const wxString& message, const wxString& caption, long style,
-                    wxWindow* parent) {
+int showMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent) {
     if ((style & wxICON_MASK) == 0) {
         style |= (style & wxYES) != 0 ? wxICON_QUESTION : wxICON_INFORMATION;
     }
     wxGenericMessageDialog box(parent, message, caption, style);
-    box.ShowModal();
+    return box.ShowModal();
 }
 
 }  // namespace rostrix

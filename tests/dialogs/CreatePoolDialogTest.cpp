@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -180,21 +181,77 @@ INSTANTIATE_TEST_SUITE_P(CapChoices, CreatePoolCapTypeTest,
                          ::testing::Values(std::pair(0, "constant"), std::pair(1, "weekly"),
                                            std::pair(2, "none")));
 
-TEST_F(CreatePoolDialogTest, CancellingTheEditorLeavesThePoolWithoutRosters) {
-    const int result = showModalWith(dialog, [&] {
-        click(dialog, CreatePoolDialog::kAddId);
-        wxTEST_DIALOG(click(dialog, CreatePoolDialog::kCreateId),
-                      wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
-                                                           dialogresult::kEditorCancelled));
-    });
-    EXPECT_EQ(result, dialogresult::kCreateCancelled);
-    EXPECT_EQ(readFile("./data/pools.dat"), "1\r\nnew\r\n");
-    EXPECT_TRUE(fileExists("./data/new/settings.txt"));
-    EXPECT_FALSE(fileExists("./data/new/pl-pos-centres.txt"));
+// Giving up at any step after Create leaves the data folder byte for byte as it was, and the
+// store's catalogue too.
+TEST_F(CreatePoolDialogTest, CancellingAtAnyStepLeavesTheDataFolderAsItWas) {
+    using Editor = wxExpectModal<PositionPlayersDialog>;
+    struct Case {
+        const char* label;
+        std::function<void(CreatePoolDialog&)> giveUp;
+        bool withOtherPool = true;
+        // A folder where the roster belongs: the dialog stays open with the pool made.
+        bool rosterObstacle = false;
+    };
+    const auto editorCancelled = [](CreatePoolDialog& d) {
+        wxTEST_DIALOG(click(d, CreatePoolDialog::kCreateId),
+                      Editor({{"Aleksi Varnholm"}}, dialogresult::kEditorCancelled));
+    };
+    const auto rosterRefused = [](CreatePoolDialog& d) {
+        wxTEST_DIALOG(click(d, CreatePoolDialog::kCreateId),
+                      Editor({{"Aleksi Varnholm"}}, dialogresult::kEditorFinished),
+                      invalidInputContaining("pl-pos-centres.txt"));
+    };
+    const Case cases[] = {
+        {"editor cancelled", editorCancelled},
+        {"editor cancelled in a fresh folder", editorCancelled, false},
+        {"editor cancelled after Batch Player Add was cancelled",
+         [](CreatePoolDialog& d) {
+             wxTEST_DIALOG(click(d, CreatePoolDialog::kCreateId),
+                           ScriptedModal<PositionPlayersDialog>(
+                               dialogresult::kEditorCancelled, [](PositionPlayersDialog& editor) {
+                                   wxTEST_DIALOG(
+                                       click(editor, PositionPlayersDialog::kBatchPlayerAddId),
+                                       wxExpectModal<BatchPlayerAddDialog>(
+                                           "Alice\tTOR", 1, 2, dialogresult::kBatchCancelled));
+                               }));
+         }},
+        {"Cancel after a roster was refused",
+         [&](CreatePoolDialog& d) {
+             rosterRefused(d);
+             click(d, CreatePoolDialog::kCancelId);
+         },
+         true, true},
+        {"close box after a roster was refused",
+         [&](CreatePoolDialog& d) {
+             rosterRefused(d);
+             closeWindow(d);
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WorkDirectory caseWork;
+        if (c.withOtherPool) {
+            writeFile("./data/pools.dat", "1\r\nold\r\n");
+            writeFile("./data/old/settings.txt", "#positions\r\n0\r\n");
+        }
+        if (c.rosterObstacle) {
+            std::filesystem::create_directories("./data/new/pl-pos-centres.txt");
+        }
+        const auto before = folderSnapshot("./data");
+        PlayerManager caseStore{std::cout};
+        const std::vector<std::string> poolsBefore = caseStore.getPoolNames();
+        CreatePoolDialog caseDialog(caseStore, nullptr, wxID_ANY, wxEmptyString);
+        const int result = showModalWith(caseDialog, [&] {
+            click(caseDialog, CreatePoolDialog::kAddId);
+            c.giveUp(caseDialog);
+        });
+        EXPECT_EQ(result, dialogresult::kCreateCancelled);
+        EXPECT_EQ(folderSnapshot("./data"), before);
+        EXPECT_EQ(caseStore.getPoolNames(), poolsBefore);
+        EXPECT_EQ(caseStore.positionCount, 0u);
+    }
     EXPECT_TRUE(exitStatuses.empty());
-    // The catalogue knows the pool; no pool's settings were read into the shared store.
-    EXPECT_EQ(store.getPoolNames(), std::vector<std::string>{"new"});
-    EXPECT_EQ(store.positionCount, 0u);
 }
 
 // Rosters that were not written are never reported as a made pool.
@@ -219,7 +276,8 @@ TEST_F(CreatePoolDialogTest, RejectedPoolsKeepTheDialogOpenWithItsInput) {
         ExpectMessageBox message;
     };
     const Case cases[] = {
-        {"no positions", [](auto&) {}, invalidInput(kInvalidPositions)},
+        // The entry fields are fine; nothing was added to the list yet.
+        {"no positions", [](auto&) {}, invalidInputContaining("Add at least one position")},
         {"blank singular name",
          [](auto& d) {
              typeText(d, CreatePoolDialog::kSingularNameId, "   ");

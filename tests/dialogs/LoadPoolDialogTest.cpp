@@ -3,6 +3,8 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ protected:
         writeFile("./data/pools.dat", "2\r\nA\r\nB\r\n");
         writeFile("./data/A/settings.txt", settingsFor("aces"));
         writeFile("./data/B/settings.txt", settingsFor("bees"));
+        writeFile("./data/A/pl-pos-aces.txt", "Ace One\r\n");
+        writeFile("./data/B/pl-pos-bees.txt", "Bee One\r\n");
         return work;
     }
 
@@ -171,6 +175,72 @@ TEST_F(LoadPoolDialogTest, AnyOtherCreationResultEndsWithOne) {
                       wxExpectModal<CreatePoolDialog>(dialogresult::kCreateFinished));
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);
+}
+
+// The question about an unfinished pool, answered with `answer`.
+class ExpectQuestion : public wxExpectModalBase<wxMessageDialogBase, ExpectQuestion> {
+public:
+    ExpectQuestion(const wxString& expectedText, int givenAnswer)
+        : text(expectedText), answer(givenAnswer) {}
+
+protected:
+    int OnInvoked(wxMessageDialogBase* dialog) const override {
+        EXPECT_EQ(dialog->GetCaption(), "Unfinished Pool");
+        EXPECT_EQ(dialog->GetMessage().utf8_string(), text.utf8_string());
+        EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO), wxYES_NO);
+        return answer;
+    }
+
+private:
+    wxString text;
+    int answer;
+};
+
+// A pool an older version left with settings and no rosters is offered to the players editor
+// instead of opening an empty window; given up on, the list stays open and nothing is written.
+TEST_F(LoadPoolDialogTest, AnUnfinishedPoolIsOfferedToThePlayersEditor) {
+    const wxString question =
+        "The pool \"A\" has no players listed yet: its creation was not finished.\nList the "
+        "players eligible at each position now?";
+    struct Case {
+        const char* label;
+        std::function<void()> load;
+        int expectedResult;
+        std::string roster;
+    };
+    const auto load = [&] { click(dialog, LoadPoolDialog::kLoadId); };
+    const Case cases[] = {
+        {"No", [&] { wxTEST_DIALOG(load(), ExpectQuestion(question, wxID_NO)); }, kLeftOpen, ""},
+        {"editor cancelled",
+         [&] {
+             wxTEST_DIALOG(load(), ExpectQuestion(question, wxID_YES),
+                           wxExpectModal<PositionPlayersDialog>({{"Ann Arbel"}},
+                                                                dialogresult::kEditorCancelled));
+         },
+         kLeftOpen, ""},
+        {"editor finished",
+         [&] {
+             wxTEST_DIALOG(load(), ExpectQuestion(question, wxID_YES),
+                           wxExpectModal<PositionPlayersDialog>({{"Ann Arbel", "Cy Dorn"}},
+                                                                dialogresult::kEditorFinished));
+         },
+         dialogresult::kPoolLoaded, "Ann Arbel\r\nCy Dorn\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove("./data/A/pl-pos-aces.txt");
+        EXPECT_EQ(showModalWith(dialog, c.load), c.expectedResult);
+        EXPECT_EQ(readFile("./data/A/pl-pos-aces.txt"), c.roster);
+    }
+    // B has its roster and loads without a question.
+    PlayerManager other{std::cout};
+    LoadPoolDialog loadB(other, nullptr, wxID_ANY, wxEmptyString);
+    EXPECT_EQ(showModalWith(loadB,
+                            [&] {
+                                chooseEntry(loadB, LoadPoolDialog::kPoolId, 1);
+                                click(loadB, LoadPoolDialog::kLoadId);
+                            }),
+              dialogresult::kPoolLoaded);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <iostream>
 #include <string>
@@ -87,16 +88,17 @@ TEST_F(PositionPlayersDialogTest, ShowsTheFirstPositionSortedOnItsOwnCopy) {
 TEST_F(PositionPlayersDialogTest, AddAndRemoveAreReflectedInTheReturnedNames) {
     const PlayerManager store = storeWithPositions({"centres"});
     PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
-    for (const char* name : {"a", "b", "", "d", "e"}) {
+    for (const char* name : {"a", "b", " c ", "d", "e"}) {
         addPlayer(dialog, name);
     }
     EXPECT_EQ(control<wxTextCtrl>(dialog, PositionPlayersDialog::kPlayerNameId)->GetValue(), "");
-    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "b", "", "d", "e"}}));
+    // Names are taken without their surrounding blanks.
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "b", "c", "d", "e"}}));
 
     selectEntries(dialog, PositionPlayersDialog::kPlayersId, {1, 3});
     click(dialog, PositionPlayersDialog::kRemovePlayerId);
-    EXPECT_EQ(shown(dialog), (std::vector<wxString>{"a", "", "e"}));
-    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
+    EXPECT_EQ(shown(dialog), (std::vector<wxString>{"a", "c", "e"}));
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "c", "e"}}));
 
     // GTK would select the entry that moved into a removed place; nothing is selected, so a
     // second Remove removes nothing the user did not choose.
@@ -104,12 +106,59 @@ TEST_F(PositionPlayersDialogTest, AddAndRemoveAreReflectedInTheReturnedNames) {
     EXPECT_EQ(
         control<wxListBox>(dialog, PositionPlayersDialog::kPlayersId)->GetSelections(selected), 0);
     click(dialog, PositionPlayersDialog::kRemovePlayerId);
-    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "", "e"}}));
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"a", "c", "e"}}));
 
     selectEntries(dialog, PositionPlayersDialog::kPlayersId, {0});
     click(dialog, PositionPlayersDialog::kRemovePlayerId);
     click(dialog, PositionPlayersDialog::kRemovePlayerId);
-    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"", "e"}}));
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"c", "e"}}));
+}
+
+// A roster names each player once, and never an empty name.
+TEST_F(PositionPlayersDialogTest, EmptyAndRepeatedNamesAreRefusedByName) {
+    const PlayerManager store = storeWithPositions({"centres"}, {{"Amy Ostrander"}});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    struct Case {
+        const char* typed;
+        ExpectMessageBox message;
+    };
+    const Case cases[] = {
+        {"", invalidInputContaining("cannot be empty")},
+        {"  \t ", invalidInputContaining("cannot be empty")},
+        {"Amy Ostrander", invalidInput("The player \"Amy Ostrander\" is already in the list.")},
+        {"  Amy Ostrander ", invalidInput("The player \"Amy Ostrander\" is already in the list.")},
+    };
+    for (const Case& c : cases) {
+        typeText(dialog, PositionPlayersDialog::kPlayerNameId, c.typed);
+        wxTEST_DIALOG(click(dialog, PositionPlayersDialog::kAddPlayerId), c.message);
+        EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Amy Ostrander"}})) << c.typed;
+    }
+    // A name differing only in case is another player.
+    addPlayer(dialog, "amy ostrander");
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Amy Ostrander", "amy ostrander"}}));
+}
+
+// Enter typed in the name box adds the name; it does not open Batch Player Add (an unexpected
+// dialog would fail the test).
+TEST_F(PositionPlayersDialogTest, EnterInTheNameBoxAddsTheTypedName) {
+    const PlayerManager store = storeWithPositions({"centres"});
+    PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
+    const int result = showModalWith(dialog, [&] {
+        auto* box = control<wxTextCtrl>(dialog, PositionPlayersDialog::kPlayerNameId);
+        box->SetFocus();
+        flushEvents();
+        wxUIActionSimulator keys;
+        for (const char* name : {"Amy Ostrander", "Bo Lind"}) {
+            box->ChangeValue(name);
+            keys.Char(WXK_RETURN);
+            flushEvents();
+        }
+        EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Amy Ostrander", "Bo Lind"}));
+        EXPECT_EQ(box->GetValue(), "");
+        EXPECT_EQ(wxWindow::FindFocus(), box);
+    });
+    EXPECT_EQ(result, kLeftOpen);
+    EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Amy Ostrander", "Bo Lind"}}));
 }
 
 // With the real mouse: a plain click toggles an entry, and after a removal nothing is selected

@@ -42,6 +42,20 @@ std::vector<std::string> directoryEntries(const std::string& path) {
     return names;
 }
 
+std::map<std::string, std::string> folderSnapshot(const std::string& path) {
+    std::map<std::string, std::string> snapshot;
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        return snapshot;
+    }
+    snapshot[""] = "<folder>";
+    for (const auto& entry : fs::recursive_directory_iterator(path, ec)) {
+        const std::string below = fs::relative(entry.path(), path).string();
+        snapshot[below] = entry.is_directory() ? "<folder>" : readFile(entry.path().string());
+    }
+    return snapshot;
+}
+
 void makeHardLink(const std::string& path, const std::string& linkPath) {
     std::error_code ec;
     fs::create_hard_link(path, linkPath, ec);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ bool fileExists(const std::string& path);
 
 // Names of the entries of a directory, sorted.
 std::vector<std::string> directoryEntries(const std::string& path);
+
+// Every entry under `path`, by its path below it: a file's bytes, "<folder>" for a folder.
+// Empty when `path` does not exist; {"": "<folder>"} for an empty folder.
+std::map<std::string, std::string> folderSnapshot(const std::string& path);
 
 // Gives `path` a second name, so that a later in-place rewrite would show through it.
 void makeHardLink(const std::string& path, const std::string& linkPath);
