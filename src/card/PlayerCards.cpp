@@ -42,6 +42,12 @@ PlayerCardWindow* showPlayerCard(wxWindow* owner, const PlayerManager& pool, uns
     return card;
 }
 
+void closePlayerCards(wxWindow* owner) {
+    for (PlayerCardWindow* card : openPlayerCards(owner)) {
+        card->Close();
+    }
+}
+
 void updatePlayerCards(wxWindow* owner, int week, const WeekWeights& weights) {
     for (PlayerCardWindow* card : openPlayerCards(owner)) {
         card->showWeek(week, weights);

@@ -26,6 +26,9 @@ PlayerCardWindow* findPlayerCard(wxWindow* owner, unsigned position, const std::
 PlayerCardWindow* showPlayerCard(wxWindow* owner, const PlayerManager& pool, unsigned position,
                                  const std::string& name, int week, const WeekWeights& weights);
 
+// Closes every open card of `owner`.
+void closePlayerCards(wxWindow* owner);
+
 // Shows every open card of `owner` again, for another week or other weights.
 void updatePlayerCards(wxWindow* owner, int week, const WeekWeights& weights);
 

@@ -24,8 +24,8 @@ ComputeBestTeamPage::ComputeBestTeamPage(wxWindow* notebook, PoolWorkspace& shar
 }
 
 void ComputeBestTeamPage::build() {
-    auto* gui_btnComputeBestTeams =
-        new wxButton(this, WindowIds::kComputeBestTeams, translated("Compute Best Teams"));
+    auto* gui_btnComputeBestTeams = new wxButton(this, WindowIds::kComputeBestTeams,
+                                                 withMnemonic(translated("Compute Best Teams"), 0));
     auto* gui_lblTimeRemaining = new wxStaticText(
         this, WindowIds::kTimeRemaining,
         translated("Time Remaining:  [not implemented yet.  You should see some output on the "

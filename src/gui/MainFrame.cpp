@@ -40,6 +40,7 @@ MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainFrame::onPageChange, this, WindowIds::kNotebook);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &MainFrame::onPageChange, this, WindowIds::kNotebook);
     Bind(wxEVT_MENU, &MainFrame::onExitChosen, this, WindowIds::kMenuExit);
+    Bind(wxEVT_MENU, &MainFrame::onCloseAllCardsChosen, this, WindowIds::kMenuCloseAllCards);
 
     loadPoolIntoWindow();
     constructing = false;
@@ -48,12 +49,21 @@ MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const
 void MainFrame::createMenuBar() {
     gui_mnbMain = new wxMenuBar();
     auto* fileMenu = new wxMenu();
-    fileMenu->Append(WindowIds::kMenuNew, translated("New"), wxEmptyString, wxITEM_NORMAL);
-    fileMenu->Append(WindowIds::kMenuSave, translated("Save"), wxEmptyString, wxITEM_NORMAL);
-    fileMenu->Append(WindowIds::kMenuClose, translated("Close"), wxEmptyString, wxITEM_NORMAL);
+    // Mnemonics (Alt+F opens File) and the usual accelerators; the texts stay as they are.
+    fileMenu->Append(WindowIds::kMenuNew, withMnemonic(translated("New"), 0), wxEmptyString,
+                     wxITEM_NORMAL);
+    fileMenu->Append(WindowIds::kMenuSave, withMnemonic(translated("Save"), 0) + "\tCtrl+S",
+                     wxEmptyString, wxITEM_NORMAL);
+    fileMenu->Append(WindowIds::kMenuClose, withMnemonic(translated("Close"), 0) + "\tCtrl+W",
+                     wxEmptyString, wxITEM_NORMAL);
     fileMenu->AppendSeparator();
-    fileMenu->Append(WindowIds::kMenuExit, translated("Exit"), wxEmptyString, wxITEM_NORMAL);
-    gui_mnbMain->Append(fileMenu, translated("File"));
+    fileMenu->Append(WindowIds::kMenuCloseAllCards,
+                     withMnemonic(translated("Close All Cards"), 6) + "\tCtrl+Shift+W",
+                     wxEmptyString, wxITEM_NORMAL);
+    fileMenu->AppendSeparator();
+    fileMenu->Append(WindowIds::kMenuExit, withMnemonic(translated("Exit"), 1) + "\tCtrl+Q",
+                     wxEmptyString, wxITEM_NORMAL);
+    gui_mnbMain->Append(fileMenu, withMnemonic(translated("File"), 0));
     SetMenuBar(gui_mnbMain);
 }
 
@@ -137,6 +147,10 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
         }
         refreshPlayerCards();
     }
+}
+
+void MainFrame::onCloseAllCardsChosen(wxCommandEvent&) {
+    closePlayerCards(this);
 }
 
 // As the close box does: the frame is asked to close and, having no close handler, goes.

@@ -82,6 +82,7 @@ private:
 
     void onPageChange(wxBookCtrlEvent& event);
     void onExitChosen(wxCommandEvent& event);
+    void onCloseAllCardsChosen(wxCommandEvent& event);
 };
 
 }  // namespace rostrix

@@ -17,6 +17,7 @@
 #include "gui/SelectPlayersPageLogic.h"
 #include "gui/WindowIds.h"
 #include "search/AutoAddRule.h"
+#include "ui/FocusNeighbour.h"
 #include "ui/RemovalOrder.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
@@ -50,6 +51,9 @@ void SelectPlayersPage::bindEvents() {
     gui_grdAddedPlayers->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
         onPlayerGridKey(event, gui_grdAddedPlayers, selectedPositionCandidates());
     });
+    for (wxGrid* grid : {gui_grdAllPlayers, gui_grdAddedPlayers}) {
+        grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &SelectPlayersPage::onColumnHeadingClicked, this);
+    }
     Bind(wxEVT_SIZE, &SelectPlayersPage::onResized, this);
 }
 
@@ -137,9 +141,11 @@ void SelectPlayersPage::createControls() {
     gui_grdAllPlayers = new wxGrid(this, WindowIds::kAllPlayers);
 
     gui_lblAddPlayers = new wxStaticText(this, wxID_ANY, translated("Add Players\nto Consider"));
-    gui_btnAdd = new wxButton(this, WindowIds::kAdd, translated("Add"));
-    gui_btnRemove = new wxButton(this, WindowIds::kRemove, translated("Remove"));
-    gui_btnAutoAdd = new wxButton(this, WindowIds::kAutoAdd, translated("Auto Add"));
+    // Alt+A, Alt+R and Alt+U press them.
+    gui_btnAdd = new wxButton(this, WindowIds::kAdd, withMnemonic(translated("Add"), 0));
+    gui_btnRemove = new wxButton(this, WindowIds::kRemove, withMnemonic(translated("Remove"), 0));
+    gui_btnAutoAdd =
+        new wxButton(this, WindowIds::kAutoAdd, withMnemonic(translated("Auto Add"), 1));
     gui_lblXOrMorePlayersNeeded =
         new wxStaticText(this, WindowIds::kSummary, "gui_lblXOrMorePlayersNeeded");
 
@@ -378,12 +384,18 @@ void SelectPlayersPage::onResized(wxSizeEvent& event) {
 
 void SelectPlayersPage::onPositionChosen(wxCommandEvent&) {
     fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
+    showFirstRow(gui_grdAllPlayers);
     refreshAddedPlayers();
 }
 
 void SelectPlayersPage::onSortOrWeekChosen(wxCommandEvent&) {
+    showSortOrWeek();
+}
+
+void SelectPlayersPage::showSortOrWeek() {
     sortPlayers(selectedSortText(), selectedWeek());
     fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
+    showFirstRow(gui_grdAllPlayers);
     refreshAddedPlayers();
     workspace.weekChosen();
 }
@@ -432,15 +444,62 @@ void SelectPlayersPage::onAddedPlayersDoubleClick(wxGridEvent& event) {
     openPlayerCard(selectedPositionCandidates(), event.GetRow());
 }
 
-// Enter opens the card of the row the grid's cursor is on, instead of moving the cursor down.
+// Enter opens the card of the row the grid's cursor is on, instead of moving the cursor down;
+// Tab leaves the grid instead of moving between cells; Ctrl+A selects every row.
 void SelectPlayersPage::onPlayerGridKey(wxKeyEvent& event, wxGrid* grid,
                                         const std::vector<Player>& players) {
-    const int key = event.GetKeyCode();
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
-        openPlayerCard(players, grid->GetGridCursorRow());
-        return;
+    GridKey key = GridKey::Other;
+    switch (event.GetKeyCode()) {
+        case WXK_TAB:
+            key = GridKey::Tab;
+            break;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            key = GridKey::Enter;
+            break;
+        case 'A':
+        case 'a':
+            key = GridKey::LetterA;
+            break;
+        default:
+            break;
+    }
+    switch (gridKeyAction(key, event.ShiftDown(), event.ControlDown(), event.AltDown())) {
+        case GridKeyAction::OpenCard:
+            openPlayerCard(players, grid->GetGridCursorRow());
+            return;
+        case GridKeyAction::FocusNext:
+            focusNeighbour(grid, true);
+            return;
+        case GridKeyAction::FocusPrevious:
+            focusNeighbour(grid, false);
+            return;
+        case GridKeyAction::SelectAll:
+            grid->SelectAll();
+            return;
+        case GridKeyAction::GridDefault:
+            break;
     }
     event.Skip();
+}
+
+// A click on a column heading sorts as the "Sort By:" entry of that figure does.
+void SelectPlayersPage::onColumnHeadingClicked(wxGridEvent& event) {
+    const int entry = sortEntryForColumn(event.GetCol());
+    if (entry < 0) {
+        event.Skip();
+        return;
+    }
+    gui_cboSortBy->SetSelection(entry);
+    showSortOrWeek();
+}
+
+// The top of a new order or of another position's list is what the user wants to see.
+void SelectPlayersPage::showFirstRow(wxGrid* grid) {
+    int viewX = 0;
+    int viewY = 0;
+    grid->GetViewStart(&viewX, &viewY);
+    grid->Scroll(viewX, 0);
 }
 
 // The grids show these lists in list order, so a row is an index into them.

@@ -91,6 +91,10 @@ private:
     void onAllPlayersDoubleClick(wxGridEvent& event);
     void onAddedPlayersDoubleClick(wxGridEvent& event);
     void onResized(wxSizeEvent& event);
+    void onColumnHeadingClicked(wxGridEvent& event);
+    // Sorts by the chosen entry for the chosen week and shows the result from its top.
+    void showSortOrWeek();
+    void showFirstRow(wxGrid* grid);
 
     // A double-click or Enter on a grid row opens the card of the row's player.
     void onPlayerGridKey(wxKeyEvent& event, wxGrid* grid, const std::vector<Player>& players);

@@ -82,6 +82,32 @@ const std::vector<std::string>& sortEntryLabels() {
     return labels;
 }
 
+int sortEntryForColumn(int column) {
+    if (column < 0 || column >= kPlayerGridColumnCount ||
+        static_cast<size_t>(column) >= sortEntryLabels().size()) {
+        return -1;
+    }
+    return column;
+}
+
+GridKeyAction gridKeyAction(GridKey key, bool shift, bool control, bool alt) {
+    if (alt) {
+        return GridKeyAction::GridDefault;
+    }
+    switch (key) {
+        // Tab and Ctrl+Tab leave the grid; the arrow keys move within it.
+        case GridKey::Tab:
+            return shift ? GridKeyAction::FocusPrevious : GridKeyAction::FocusNext;
+        case GridKey::LetterA:
+            return control && !shift ? GridKeyAction::SelectAll : GridKeyAction::GridDefault;
+        case GridKey::Enter:
+            return !shift && !control ? GridKeyAction::OpenCard : GridKeyAction::GridDefault;
+        case GridKey::Other:
+            break;
+    }
+    return GridKeyAction::GridDefault;
+}
+
 bool sortKeyFromLabel(const std::string& label, SortKey& key) {
     const auto& labels = sortEntryLabels();
     for (size_t i = 0; i < labels.size(); ++i) {

@@ -43,6 +43,16 @@ const std::vector<std::string>& sortEntryLabels();
 // The key of the entry whose text equals `label` exactly; false when none does.
 bool sortKeyFromLabel(const std::string& label, SortKey& key);
 
+// The "Sort By:" entry a click on the heading of grid column `column` chooses: the columns
+// show the entries' figures in the entries' order. -1 for no column (the row labels).
+int sortEntryForColumn(int column);
+
+// What a key pressed in a player grid does, where the grid's own answer would trap the
+// keyboard or select too little.
+enum class GridKey { Tab, Enter, LetterA, Other };
+enum class GridKeyAction { GridDefault, OpenCard, FocusNext, FocusPrevious, SelectAll };
+GridKeyAction gridKeyAction(GridKey key, bool shift, bool control, bool alt);
+
 // Orders every roster of the pool and then every candidate list by the "Sort By:" entry
 // `label` for the 0-based `week`. A label that names no entry sorts nothing; without a week
 // (a pool with no statistics) only the name order, which reads no week, is applied.

@@ -16,6 +16,7 @@ enum : int {
     kMenuSave,
     kMenuClose,
     kMenuExit,
+    kMenuCloseAllCards,
 
     kStatusBar,
     kNotebook,

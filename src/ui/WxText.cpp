@@ -20,4 +20,18 @@ wxString translated(const std::string& text) {
     return wxGetTranslation(toWxString(text));
 }
 
+wxString withMnemonic(const wxString& label, size_t index) {
+    wxString marked;
+    for (size_t i = 0; i < label.length(); ++i) {
+        if (i == index) {
+            marked += '&';
+        }
+        if (label[i] == '&') {
+            marked += '&';
+        }
+        marked += label[i];
+    }
+    return marked;
+}
+
 }  // namespace rostrix

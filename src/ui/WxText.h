@@ -15,4 +15,8 @@ std::string toStdString(const wxString& text);
 // A fixed text of the window, through the translation lookup.
 wxString translated(const std::string& text);
 
+// `label` with its character at `index` underlined as the keyboard mnemonic (Alt+that key);
+// any '&' already in the label shows as itself. An index past the end adds none.
+wxString withMnemonic(const wxString& label, size_t index);
+
 }  // namespace rostrix

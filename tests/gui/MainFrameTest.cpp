@@ -68,9 +68,20 @@ TEST_F(MainFrameTest, MenuAndStatusBarHoldOnlyTheirEmptyShells) {
         ids.push_back(item->IsSeparator() ? -2 : item->GetId());
         EXPECT_EQ(text(item->GetHelp()), "");
     }
-    EXPECT_EQ(items, (Texts{"New", "Save", "Close", "-", "Exit"}));
-    EXPECT_EQ(ids, (std::vector<int>{WindowIds::kMenuNew, WindowIds::kMenuSave,
-                                     WindowIds::kMenuClose, -2, WindowIds::kMenuExit}));
+    EXPECT_EQ(items, (Texts{"New", "Save", "Close", "-", "Close All Cards", "-", "Exit"}));
+    EXPECT_EQ(
+        ids, (std::vector<int>{WindowIds::kMenuNew, WindowIds::kMenuSave, WindowIds::kMenuClose, -2,
+                               WindowIds::kMenuCloseAllCards, -2, WindowIds::kMenuExit}));
+    // Only an underline and the usual accelerators are added to the texts.
+    EXPECT_EQ(text(menuBar->GetMenuLabel(0)), "&File");
+    Texts labels;
+    for (const wxMenuItem* item : menuBar->GetMenu(0)->GetMenuItems()) {
+        if (!item->IsSeparator()) {
+            labels.push_back(text(item->GetItemLabel()));
+        }
+    }
+    EXPECT_EQ(labels, (Texts{"&New", "&Save\tCtrl+S", "&Close\tCtrl+W",
+                             "Close &All Cards\tCtrl+Shift+W", "E&xit\tCtrl+Q"}));
 
     wxStatusBar* statusBar = frame->GetStatusBar();
     ASSERT_NE(statusBar, nullptr);
@@ -198,7 +209,8 @@ TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
 
 TEST_F(MainFrameTest, ComputeTabStartsWithEmptyListsInAFixedPitchFont) {
     openSamplePool();
-    EXPECT_EQ(text(computeButton()->GetLabel()), "Compute Best Teams");
+    EXPECT_EQ(text(computeButton()->GetLabel()), "&Compute Best Teams");
+    EXPECT_EQ(text(computeButton()->GetLabelText()), "Compute Best Teams");
     // The label is wrapped to its column; its words are all there.
     wxString timeText = byId<wxStaticText>(WindowIds::kTimeRemaining)->GetLabel();
     timeText.Replace("\n", " ");

@@ -228,6 +228,131 @@ TEST_F(MainFrameTest, ClickingARowAndAddAddsThatPlayer) {
     EXPECT_EQ(summaryText(), "centres: 1/2 - wingers: 0/3 - 0 possible teams");
 }
 
+// Keys pressed as the user presses them, to the window that has the keyboard focus.
+void pressKeys(int keyCode, int modifiers = wxMOD_NONE) {
+    wxUIActionSimulator keys;
+    keys.Char(keyCode, modifiers);
+    flushEvents();
+}
+
+void focusGrid(wxGrid* grid) {
+    grid->GetGridWindow()->SetFocus();
+    flushEvents();
+    ASSERT_TRUE(grid->GetGridWindow()->HasFocus()) << grid->GetId();
+}
+
+TEST_F(MainFrameTest, TabAndShiftTabLeaveTheGridsToTheNeighbouringControls) {
+    openSamplePool();
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    frame->Raise();
+    flushEvents();
+
+    focusGrid(allPlayersGrid());
+    pressKeys(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), addButton());
+
+    focusGrid(addedPlayersGrid());
+    pressKeys(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(wxWindow::FindFocus(), autoAddButton());
+
+    // From the buttons Tab reaches the Added Players grid, Shift+Tab All Players.
+    addButton()->SetFocus();
+    flushEvents();
+    pressKeys(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(wxWindow::FindFocus(), allPlayersGrid());
+    autoAddButton()->SetFocus();
+    flushEvents();
+    pressKeys(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), addedPlayersGrid());
+
+    // The arrow keys still move within the grid.
+    focusGrid(allPlayersGrid());
+    allPlayersGrid()->SetGridCursor(0, 0);
+    pressKeys(WXK_DOWN);
+    EXPECT_EQ(allPlayersGrid()->GetGridCursorRow(), 1);
+    EXPECT_TRUE(allPlayersGrid()->GetGridWindow()->HasFocus());
+}
+
+TEST_F(MainFrameTest, CtrlASelectsEveryRowAndTheButtonsCarryMnemonics) {
+    openSamplePool();
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    frame->Raise();
+    flushEvents();
+
+    focusGrid(allPlayersGrid());
+    pressKeys('a', wxMOD_CONTROL);
+    EXPECT_EQ(frame->getSelectedRows(allPlayersGrid()), (std::vector<int>{0, 1, 2, 3, 4}));
+    click(addButton());
+    EXPECT_EQ(candidateNames(*frame, 0).size(), 5u);
+
+    focusGrid(addedPlayersGrid());
+    pressKeys('a', wxMOD_CONTROL);
+    EXPECT_EQ(frame->getSelectedRows(addedPlayersGrid()), (std::vector<int>{0, 1, 2, 3, 4}));
+    click(removeButton());
+    EXPECT_TRUE(candidateNames(*frame, 0).empty());
+
+    // Alt+A, Alt+R and Alt+U; the texts shown stay the same.
+    EXPECT_EQ(text(addButton()->GetLabel()), "&Add");
+    EXPECT_EQ(text(removeButton()->GetLabel()), "&Remove");
+    EXPECT_EQ(text(autoAddButton()->GetLabel()), "A&uto Add");
+    for (wxButton* button : {addButton(), removeButton(), autoAddButton()}) {
+        EXPECT_EQ(button->GetLabelText().Find('&'), wxNOT_FOUND);
+    }
+}
+
+// A heading click sorts as the "Sort By:" entry of the same figure, and the selector follows;
+// after a new order the list shows its top.
+TEST_F(MainFrameTest, AColumnHeadingClickSortsByThatColumnAndShowsTheFirstRow) {
+    openPool(fortyCentres(), 3, "constant", {"50000000"});
+    notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    frame->Raise();
+    flushEvents();
+    wxGrid* grid = allPlayersGrid();
+    choose(sortSelector(), 0);
+    ASSERT_EQ(columnTexts(grid, 0).front(), "Centre 00");
+    const auto scrolledDown = [&] {
+        grid->Scroll(0, 20);
+        flushEvents();
+        int x = 0;
+        int y = 0;
+        grid->GetViewStart(&x, &y);
+        return y > 0;
+    };
+    const auto firstShownRow = [&] {
+        int x = 0;
+        int y = 0;
+        grid->GetViewStart(&x, &y);
+        return y;
+    };
+
+    ASSERT_TRUE(scrolledDown());
+    const int column = kSortByRating;
+    wxWindow* headings = grid->GetGridColLabelWindow();
+    const int left = grid->CalcScrolledPosition(grid->CellToRect(0, column).GetPosition()).x;
+    const wxPoint heading = headings->ClientToScreen(
+        wxPoint(left + grid->GetColSize(column) / 2, grid->GetColLabelSize() / 2));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(heading);
+    flushEvents();
+    mouse.MouseClick();
+    flushEvents();
+    EXPECT_EQ(sortSelector()->GetSelection(), kSortByRating);
+    EXPECT_EQ(firstShownRow(), 0);
+    const Texts byRating = columnTexts(grid, 0);
+    choose(sortSelector(), kSortByRating);
+    EXPECT_EQ(columnTexts(grid, 0), byRating);
+
+    // The selector's own choice and another position also show the top.
+    for (int entry : {0, kSortByPoints}) {
+        ASSERT_TRUE(scrolledDown());
+        choose(sortSelector(), entry);
+        EXPECT_EQ(firstShownRow(), 0) << entry;
+    }
+    ASSERT_TRUE(scrolledDown());
+    choose(positionSelector(), 0);
+    EXPECT_EQ(firstShownRow(), 0);
+}
+
 // WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
 double contrast(const wxColour& a, const wxColour& b) {
     const auto luminance = [](const wxColour& c) {
