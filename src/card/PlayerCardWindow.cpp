@@ -1,5 +1,6 @@
 #include "card/PlayerCardWindow.h"
 
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -20,6 +21,9 @@ namespace {
 const wxSize kCardSize(820, 680);
 // Smaller than this and neither the table nor the chart says anything.
 const wxSize kCardMinimumSize(520, 420);
+// The chart keeps this height; a smaller card scrolls its table instead.
+constexpr int kChartMinimumHeight = 200;
+constexpr int kTableMinimumHeight = 100;
 
 const wxColour kHighlightColour(255, 243, 176);
 const wxColour kAbsentColour(128, 128, 128);
@@ -30,7 +34,7 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
                                    unsigned playerPosition, const std::string& name)
     : wxFrame(parent, wxID_ANY,
               toWxString(cardTitle(name, playerPool.getSingularName(playerPosition))),
-              wxDefaultPosition, kCardSize, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+              wxDefaultPosition, kCardSize, wxDEFAULT_FRAME_STYLE),
       pool(playerPool),
       position(playerPosition),
       playerName(name) {
@@ -40,6 +44,9 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
 
     setUpTable();
     SetMinSize(kCardMinimumSize);
+    // The table's best size grows with its rows; it scrolls, so it needs only a few.
+    grid->SetMinSize(wxSize(-1, kTableMinimumHeight));
+    seasonChart->SetMinSize(wxSize(-1, kChartMinimumHeight));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 2, wxEXPAND | wxALL, 4);
@@ -152,6 +159,25 @@ void PlayerCardWindow::fitWidthToTable() {
     if (width > client.x) {
         SetClientSize(width, client.y);
     }
+}
+
+void PlayerCardWindow::cascadeFrom(const wxWindow* mainWindow, int openCards) {
+    // The whole table and the chart at its smallest, as far as the screen allows.
+    constexpr int kMargin = 40;
+    int tableHeight = grid->GetColLabelSize();
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        tableHeight += grid->GetRowSize(row);
+    }
+    const int chrome = GetSize().y - GetClientSize().y;
+    const int height =
+        std::max(kCardMinimumSize.y,
+                 std::min(kCardSize.y, tableHeight + kChartMinimumHeight + kMargin + chrome));
+    const wxRect area = wxDisplay(mainWindow).GetClientArea();
+    const wxRect owner = mainWindow->GetScreenRect();
+    const ScreenRect place =
+        cardPlacement({owner.x, owner.y, owner.width, owner.height}, openCards, GetSize().x, height,
+                      {area.x, area.y, area.width, area.height});
+    SetSize(place.x, place.y, place.width, place.height);
 }
 
 void PlayerCardWindow::onCharHook(wxKeyEvent& event) {

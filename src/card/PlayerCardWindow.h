@@ -28,6 +28,10 @@ public:
     // -1 for none) and the weights in force.
     void showWeek(int selectedWeek, const WeekWeights& weights);
 
+    // Places the card as the `openCards`+1-th card over `mainWindow`, sized to its table and
+    // its chart within the screen.
+    void cascadeFrom(const wxWindow* mainWindow, int openCards);
+
     wxGrid* table() const { return grid; }
     SeasonChart* chart() const { return seasonChart; }
 

@@ -1,5 +1,7 @@
 #include "card/PlayerCardWindowLogic.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "data/TextUtil.h"
@@ -73,6 +75,18 @@ int highlightedRow(int selectedWeek, size_t rowCount) {
         return -1;
     }
     return selectedWeek;
+}
+
+ScreenRect cardPlacement(const ScreenRect& mainWindow, int openCards, int width, int height,
+                         const ScreenRect& workArea) {
+    constexpr int kStep = 32;
+    constexpr int kSteps = 10;
+    const int offset = kStep * (1 + (openCards < 0 ? 0 : openCards % kSteps));
+    ScreenRect card{mainWindow.x + offset, mainWindow.y + offset, std::min(width, workArea.width),
+                    std::min(height, workArea.height)};
+    card.x = std::max(workArea.x, std::min(card.x, workArea.x + workArea.width - card.width));
+    card.y = std::max(workArea.y, std::min(card.y, workArea.y + workArea.height - card.height));
+    return card;
 }
 
 }  // namespace rostrix

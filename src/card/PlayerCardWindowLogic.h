@@ -39,4 +39,20 @@ bool isAbsentWeek(const SeasonWeek& week);
 // The row of the table to highlight for the week index chosen in Select Players, or -1.
 int highlightedRow(int selectedWeek, size_t rowCount);
 
+// A window's place and size on the screen, in pixels.
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// Where a card of `width` by `height` opens when `openCards` cards are open already: cascaded
+// down and right from the main window's corner, one step per open card (starting again after
+// ten), no larger than the screen's work area and wholly inside it.
+ScreenRect cardPlacement(const ScreenRect& mainWindow, int openCards, int width, int height,
+                         const ScreenRect& workArea);
+
 }  // namespace rostrix

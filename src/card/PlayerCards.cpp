@@ -31,8 +31,10 @@ PlayerCardWindow* showPlayerCard(wxWindow* owner, const PlayerManager& pool, uns
                                  const std::string& name, int week, const WeekWeights& weights) {
     PlayerCardWindow* card = findPlayerCard(owner, position, name);
     if (card == nullptr) {
+        const int openCards = static_cast<int>(openPlayerCards(owner).size());
         card = new PlayerCardWindow(owner, pool, position, name);
         card->showWeek(week, weights);
+        card->cascadeFrom(owner, openCards);
     }
     if (card->IsIconized()) {
         card->Iconize(false);

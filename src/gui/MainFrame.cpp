@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
 #include "card/PlayerCards.h"
@@ -83,6 +84,9 @@ void MainFrame::createPages() {
     auto* poolSettingsPage = new InfoPage(gui_nbkMain, InfoPage::Kind::PoolSettings);
     auto* aboutPage = new InfoPage(gui_nbkMain, InfoPage::Kind::About);
     weeklyWeightingsPage = new WeeklyWeightingsPage(gui_nbkMain);
+    // Open cards follow the weights as they are typed; the grids when the page is left.
+    weeklyWeightingsPage->Bind(wxEVT_SPINCTRL, &MainFrame::onWeightTyped, this);
+    weeklyWeightingsPage->Bind(wxEVT_TEXT, &MainFrame::onWeightTyped, this);
 
     gui_nbkMain->AddPage(aboutPage, translated("About"), false);
     gui_nbkMain->AddPage(poolSettingsPage, translated("Pool Settings"), false);
@@ -147,6 +151,15 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
         }
         refreshPlayerCards();
     }
+}
+
+void MainFrame::onWeightTyped(wxCommandEvent& event) {
+    event.Skip();
+    if (constructing) {
+        return;
+    }
+    updatePlayerCards(this, selectedWeek(),
+                      weeklyWeightingsPage->readWeights(playerManager.getWeekCount()));
 }
 
 void MainFrame::onCloseAllCardsChosen(wxCommandEvent&) {

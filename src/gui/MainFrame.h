@@ -83,6 +83,7 @@ private:
     void onPageChange(wxBookCtrlEvent& event);
     void onExitChosen(wxCommandEvent& event);
     void onCloseAllCardsChosen(wxCommandEvent& event);
+    void onWeightTyped(wxCommandEvent& event);
 };
 
 }  // namespace rostrix

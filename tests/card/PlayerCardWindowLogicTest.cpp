@@ -50,3 +50,41 @@ TEST(PlayerCardTextTest, HighlightedRowIsTheChosenWeekWhenTheTableHasIt) {
 }  // namespace
 
 }  // namespace rostrix
+
+namespace rostrix {
+namespace {
+
+// Cascaded from the main window, one step per open card, within the work area and never
+// larger than it.
+TEST(CardPlacementTest, CascadesFromTheMainWindowAndStaysOnTheScreen) {
+    const ScreenRect screen{0, 0, 1280, 1000};
+    const ScreenRect main{100, 80, 800, 540};
+    struct Case {
+        const char* label;
+        ScreenRect mainWindow;
+        int openCards;
+        int width;
+        int height;
+        ScreenRect expected;
+    };
+    const Case cases[] = {
+        {"first card", main, 0, 700, 600, {132, 112, 700, 600}},
+        {"third card", main, 2, 700, 600, {196, 176, 700, 600}},
+        {"after ten the cascade starts again", main, 10, 700, 600, {132, 112, 700, 600}},
+        {"pushed back from the right and bottom edges",
+         {900, 700, 800, 540},
+         0,
+         700,
+         600,
+         {580, 400, 700, 600}},
+        {"taller than the screen", main, 0, 700, 1400, {132, 0, 700, 1000}},
+        {"main window off the top left", {-300, -200, 800, 540}, 0, 700, 600, {0, 0, 700, 600}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cardPlacement(c.mainWindow, c.openCards, c.width, c.height, screen), c.expected)
+            << c.label;
+    }
+}
+
+}  // namespace
+}  // namespace rostrix

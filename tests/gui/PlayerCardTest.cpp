@@ -2,6 +2,7 @@
 // chosen week and the weights, closed by Escape or its close box.
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -146,6 +147,73 @@ TEST_F(PlayerCardTest, EscapeAndTheCloseBoxCloseTheCard) {
     // A card closed is opened anew by the next double-click.
     doubleClick(allPlayersGrid(), 0);
     EXPECT_EQ(cards().size(), 1u);
+}
+
+// Weights typed on Weekly Weightings reach the open cards at once, before the page is left.
+TEST_F(PlayerCardTest, OpenCardsFollowWeightsAsTheyAreTyped) {
+    openSamplePool();
+    doubleClick(allPlayersGrid(), 3);
+    const PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
+    ASSERT_NE(zed, nullptr);
+    notebook()->SetSelection(NotebookPages::kWeeklyWeightings);
+    flushEvents();
+    wxSpinCtrl* spin = weekSpin(2);
+    spin->SetValue(0);
+    wxCommandEvent typed(wxEVT_SPINCTRL, spin->GetId());
+    typed.SetEventObject(spin);
+    typed.SetInt(0);
+    spin->ProcessWindowEvent(typed);
+    flushEvents();
+    EXPECT_EQ(rowTexts(zed->table(), 2), (Texts{"3", "AAA", "3,450,000", "9", "3", "4", "1", "3",
+                                                "2.5", "2", "5", "0.0257474"}));
+}
+
+// Cards are ordinary windows: not held above the main window, cascaded from its corner, on
+// the screen, and no taller than the screen; the chart keeps its height when a card is small.
+TEST_F(PlayerCardTest, CardsCascadeFromTheMainWindowWithinTheScreen) {
+    openSamplePool();
+    frame->Move(100, 80);
+    flushEvents();
+    const wxRect screen = wxDisplay(frame).GetClientArea();
+    std::vector<wxPoint> corners;
+    for (int row = 0; row < 5; ++row) {
+        doubleClick(allPlayersGrid(), row);
+    }
+    ASSERT_EQ(cards().size(), 5u);
+    for (PlayerCardWindow* card : cards()) {
+        EXPECT_FALSE(card->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+        EXPECT_FALSE(card->HasFlag(wxSTAY_ON_TOP));
+        const wxRect rect = card->GetScreenRect();
+        EXPECT_TRUE(screen.Contains(rect))
+            << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        corners.push_back(rect.GetPosition());
+    }
+    for (size_t i = 1; i < corners.size(); ++i) {
+        EXPECT_GT(corners[i].x, corners[i - 1].x) << i;
+        EXPECT_GT(corners[i].y, corners[i - 1].y) << i;
+    }
+    EXPECT_GT(corners[0].x, frame->GetScreenPosition().x);
+
+    PlayerCardWindow* card = cards()[0];
+    card->SetSize(card->GetMinSize());
+    card->Layout();
+    flushEvents();
+    EXPECT_GE(card->chart()->GetSize().y, 200);
+    EXPECT_GE(card->table()->GetSize().y, 100);
+}
+
+TEST_F(PlayerCardTest, CloseAllCardsClosesEveryCard) {
+    openSamplePool();
+    for (int row = 0; row < 3; ++row) {
+        doubleClick(allPlayersGrid(), row);
+    }
+    ASSERT_EQ(cards().size(), 3u);
+    wxCommandEvent chosen(wxEVT_MENU, WindowIds::kMenuCloseAllCards);
+    chosen.SetEventObject(frame);
+    frame->ProcessWindowEvent(chosen);
+    flushEvents();
+    EXPECT_TRUE(cards().empty());
+    EXPECT_TRUE(frame->IsShown());
 }
 
 // PLplot keeps at most 100 plot streams at a time: each closed card must give its stream back.
