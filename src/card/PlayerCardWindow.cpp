@@ -22,7 +22,7 @@ const wxSize kCardSize(820, 680);
 // Smaller than this and neither the table nor the chart says anything.
 const wxSize kCardMinimumSize(520, 420);
 // The chart keeps this height; a smaller card scrolls its table instead.
-constexpr int kChartMinimumHeight = 200;
+constexpr int kChartMinimumHeight = 260;
 constexpr int kTableMinimumHeight = 100;
 
 const wxColour kHighlightColour(255, 243, 176);
@@ -49,8 +49,9 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
     seasonChart->SetMinSize(wxSize(-1, kChartMinimumHeight));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(grid, 2, wxEXPAND | wxALL, 4);
-    column->Add(seasonChart, 3, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    // The card is made tall enough for the whole table; the table takes any change of height.
+    column->Add(grid, 1, wxEXPAND | wxALL, 4);
+    column->Add(seasonChart, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     page->SetSizer(column);
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(page, 1, wxEXPAND);

@@ -30,8 +30,9 @@ PlayerCardWindow* findPlayerCard(wxWindow* owner, unsigned position, const std::
 PlayerCardWindow* showPlayerCard(wxWindow* owner, const PlayerManager& pool, unsigned position,
                                  const std::string& name, int week, const WeekWeights& weights) {
     PlayerCardWindow* card = findPlayerCard(owner, position, name);
-    if (card == nullptr) {
-        const int openCards = static_cast<int>(openPlayerCards(owner).size());
+    const bool opened = card == nullptr;
+    const int openCards = static_cast<int>(openPlayerCards(owner).size());
+    if (opened) {
         card = new PlayerCardWindow(owner, pool, position, name);
         card->showWeek(week, weights);
         card->cascadeFrom(owner, openCards);
@@ -40,6 +41,10 @@ PlayerCardWindow* showPlayerCard(wxWindow* owner, const PlayerManager& pool, uns
         card->Iconize(false);
     }
     card->Show();
+    if (opened) {
+        // A window manager places a new window where it likes: placed again once shown.
+        card->cascadeFrom(owner, openCards);
+    }
     card->Raise();
     return card;
 }
