@@ -225,3 +225,46 @@ TEST(WeekSelectorTest, ListsTheWeekNumbers) {
 }  // namespace
 
 }  // namespace rostrix
+
+namespace rostrix {
+namespace {
+
+TEST(GridKeyActionTest, TabLeavesEnterOpensCtrlASelectsAndTheRestIsTheGrids) {
+    struct Case {
+        GridKey key;
+        bool shift;
+        bool control;
+        bool alt;
+        GridKeyAction expected;
+    };
+    const Case cases[] = {
+        {GridKey::Tab, false, false, false, GridKeyAction::FocusNext},
+        {GridKey::Tab, true, false, false, GridKeyAction::FocusPrevious},
+        {GridKey::Tab, false, true, false, GridKeyAction::FocusNext},
+        {GridKey::Tab, true, true, false, GridKeyAction::FocusPrevious},
+        {GridKey::LetterA, false, true, false, GridKeyAction::SelectAll},
+        {GridKey::LetterA, false, false, false, GridKeyAction::GridDefault},
+        {GridKey::LetterA, true, true, false, GridKeyAction::GridDefault},
+        {GridKey::LetterA, false, false, true, GridKeyAction::GridDefault},
+        {GridKey::Enter, false, false, false, GridKeyAction::OpenCard},
+        {GridKey::Enter, true, false, false, GridKeyAction::GridDefault},
+        {GridKey::Other, false, true, false, GridKeyAction::GridDefault},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(gridKeyAction(c.key, c.shift, c.control, c.alt), c.expected)
+            << static_cast<int>(c.key) << c.shift << c.control << c.alt;
+    }
+}
+
+// Each column heading names the figure of the "Sort By:" entry at the same place.
+TEST(SortEntryForColumnTest, ColumnsMapToTheEntriesOfTheSameFigure) {
+    EXPECT_EQ(sortEntryForColumn(-1), -1);
+    EXPECT_EQ(sortEntryForColumn(kPlayerGridColumnCount), -1);
+    EXPECT_EQ(sortEntryLabels()[static_cast<size_t>(sortEntryForColumn(0))], "Name");
+    EXPECT_EQ(sortEntryLabels()[static_cast<size_t>(sortEntryForColumn(3))], "Points");
+    EXPECT_EQ(sortEntryLabels()[static_cast<size_t>(sortEntryForColumn(7))], "Games This Week");
+    EXPECT_EQ(sortEntryLabels()[static_cast<size_t>(sortEntryForColumn(9))], "*Rating*");
+}
+
+}  // namespace
+}  // namespace rostrix
