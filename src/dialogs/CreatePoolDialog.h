@@ -40,6 +40,11 @@ public:
                      const wxString& title, const wxPoint& pos = wxDefaultPosition,
                      const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
 
+    // Opened from the main window: once the pool is finished the dialog ends with
+    // kCreateFinished and the program goes on, with no closing message; the new pool is the
+    // catalogue's first.
+    void keepProgramOnFinish() { programGoesOn = true; }
+
 private:
     void createControls();
     void setProperties();
@@ -56,6 +61,7 @@ private:
     PlayerManager& playerManager;
     // The pool this dialog put into the catalogue, as it was entered.
     std::optional<PoolDefinition> poolCreatedHere;
+    bool programGoesOn = false;
 
     wxStaticText* gui_lblPoolName = nullptr;
     wxTextCtrl* gui_txtPoolName = nullptr;
