@@ -286,11 +286,10 @@ void CreatePoolDialog::finishCreation() {
             return;
         case CreationOutcome::Finished:
             newPool.loadPlayers();
+            EndModal(dialogresult::kCreateFinished);
             if (programGoesOn) {
-                EndModal(dialogresult::kCreateFinished);
                 return;
             }
-            EndModal(dialogresult::kCreateFinished);
             showMessageBox(_(kClosingMessage), _(kClosingCaption), wxOK | wxICON_NONE | wxCENTRE,
                            this);
             exitProcess(0);

@@ -100,13 +100,13 @@ void MainFrame::loadPoolIntoWindow() {
     const RestoredSession session = loadSession(playerManager, playerManager.storeConsole());
     shownWeights = session.weights;
     weeklyWeightingsPage->showWeights(shownWeights);
+    selectPlayersPage->showPool();
+    // After the first sort, so that the kept order meets only the kept sort entry.
     for (unsigned position = 0; position < session.candidates.size(); ++position) {
         for (const Player& player : session.candidates[position]) {
             bestTeamSearch.addCandidate(position, player);
         }
     }
-
-    selectPlayersPage->showPool();
     selectPlayersPage->restoreChoices(session.week, session.sortEntry);
     poolSettingsPage->showPool();
 }

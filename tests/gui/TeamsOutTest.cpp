@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/dataobj.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -107,7 +108,7 @@ TEST_F(TeamsOutTest, CopyGivesTheSelectedTeamOrAllAsTabSeparatedRows) {
 
     ASSERT_TRUE(computePage()->copyTeams(false));
     wxClipboardLocker locker;
-    ASSERT_TRUE(static_cast<bool>(locker));
+    ASSERT_FALSE(!locker);
     wxTextDataObject data;
     ASSERT_TRUE(wxTheClipboard->GetData(data));
     EXPECT_EQ(text(data.GetText()), computePage()->teamsText(false));
