@@ -11,8 +11,8 @@ namespace rostrix {
 
 namespace {
 
-TEST(SalaryCapFileText, WholeCapsAsDigitsOthersAsAStreamWritesThem) {
-    EXPECT_EQ(salaryCapFileText({34500000, 36000000.5, 0}), "34500000\r\n3.6e+07\r\n0\r\n");
+TEST(SalaryCapFileText, CapsInTheShortestDecimalFormThatReadsBack) {
+    EXPECT_EQ(salaryCapFileText({34500000, 36000000.5, 0}), "34500000\r\n36000000.5\r\n0\r\n");
     EXPECT_EQ(salaryCapFileText({}), "");
 }
 

@@ -143,7 +143,8 @@ TEST_F(SessionTest, CandidateNoLongerOnTheRosterIsDroppedWithOneLine) {
     frame->Destroy();
     flushEvents();
     reopen();
-    EXPECT_EQ(candidateNames(), (std::vector<Names>{{"amy Baker", "Carl Cole"}, {}}));
+    // In name order, capitals first, as the Name entry sorts.
+    EXPECT_EQ(candidateNames(), (std::vector<Names>{{"Carl Cole", "amy Baker"}, {}}));
     EXPECT_EQ(lastConsoleLine(),
               "loadSession: Gone Away is no longer on the centres roster; dropped");
     EXPECT_EQ(console.str().find("loadSession"), console.str().rfind("loadSession"));

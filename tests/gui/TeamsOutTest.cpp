@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/dataobj.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -123,9 +124,15 @@ TEST_F(TeamsOutTest, ExportWritesTheTeamsAsCsvAndTheCapAndRoomAreShown) {
     compute();
     EXPECT_TRUE(byId<wxButton>(WindowIds::kExportTeams)->IsEnabled());
 
-    const std::string path = wxGetCwd().utf8_string() + "/teams.csv";
+    // The button asks where to write; cancelled, it writes nothing.
     wxTEST_DIALOG(click(byId<wxButton>(WindowIds::kExportTeams)),
-                  wxExpectModal<wxFileDialog>(path));
+                  wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    EXPECT_FALSE(wxFileExists("teams.csv"));
+    // The file chosen gets the teams (GTK's chooser keeps no path unless it was shown, so the
+    // write is driven directly).
+    const std::string path = wxGetCwd().utf8_string() + "/teams.csv";
+    std::string error;
+    ASSERT_TRUE(computePage()->exportTeams(path, error)) << error;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream written;
     written << in.rdbuf();

@@ -50,8 +50,10 @@ protected:
     }
 
     Team team{"AAA"};
+    // The store's own lines (no catalogue here) apart from what restoring says.
+    std::ostringstream storeLog;
     std::ostringstream console;
-    PlayerManager pool{console};
+    PlayerManager pool{storeLog};
 };
 
 TEST_F(SessionRestoreTest, CapturedSessionRestoresAsItWas) {

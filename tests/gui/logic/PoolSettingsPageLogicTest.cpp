@@ -13,7 +13,7 @@ using Texts = std::vector<std::string>;
 
 TEST(PoolSettingsLogicTest, ItemsListEveryWeeksCapAndOneToAdd) {
     EXPECT_EQ(salaryCapItems({34500000, 35000000.5}),
-              (Texts{"34500000 - Week 1", "3.50000005e+07 - Week 2", "(new cap) - Week 3"}));
+              (Texts{"34500000 - Week 1", "35000000.5 - Week 2", "(new cap) - Week 3"}));
     EXPECT_EQ(salaryCapItems({}), (Texts{"(new cap) - Week 1"}));
 }
 
