@@ -147,7 +147,6 @@ void ComputeBestTeamPage::onComputeClicked(wxCommandEvent&) {
         for (const std::string& line : noTeamLines()) {
             gui_lstBestTeams->Append(translated(line));
         }
-        gui_lstTeamPlayers->Clear();
     } else {
         for (const TeamCombination& team : search.bestTeams) {
             gui_lstBestTeams->Append(toWxString(teamLineText(team)));

@@ -27,6 +27,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// A label's text with the line breaks its wrapping put in turned back into blanks.
+std::string unwrapped(const wxStaticText* label) {
+    std::string value = text(label->GetLabel());
+    std::replace(value.begin(), value.end(), '\n', ' ');
+    return value;
+}
+
 Texts splitLines(const std::string& text) {
     Texts result;
     std::istringstream in(text);
@@ -159,16 +166,16 @@ TEST_F(TeamsOutTest, TeamsOfAnEarlierSearchAreMarkedUntilTheNextSearch) {
     addEveryone();
     compute();
     EXPECT_FALSE(staleNotice()->IsShown());
-    EXPECT_EQ(text(byId<wxStaticText>(WindowIds::kTimeRemaining)->GetLabel())
-                  .rfind("The last search took ", 0),
-              0u);
+    EXPECT_EQ(
+        unwrapped(byId<wxStaticText>(WindowIds::kTimeRemaining)).rfind("The last search took ", 0),
+        0u);
 
     // Another week: marked, naming the searched week; back to it: the teams match again.
     notebook()->SetSelection(NotebookPages::kSelectPlayers);
     choose(weekSelector(), 0);
     openComputeTab();
     EXPECT_TRUE(staleNotice()->IsShown());
-    EXPECT_NE(text(staleNotice()->GetLabel()).find("search of week 3"), std::string::npos);
+    EXPECT_NE(unwrapped(staleNotice()).find("search of week 3"), std::string::npos);
     notebook()->SetSelection(NotebookPages::kSelectPlayers);
     choose(weekSelector(), 2);
     openComputeTab();
