@@ -24,7 +24,7 @@ import pyatspi
 TABS = ["About", "Pool Settings", "Weekly Input", "Select Players", "Compute Best Team",
         "Weekly Weightings"]
 NOTES = {
-    "Pool Settings": "This tab doesn't do anything yet!  Go select some players!",
+    "Pool Settings": "Salary cap:",
     "Weekly Input": "For instructions on adding player information and statistics to the pool, "
                     "see the readme.rtf file.",
 }
@@ -132,7 +132,7 @@ def walk(program, images, sort):
 
     step("the main window")
     frame = wait_for("the main window",
-                     lambda: descendant(app, pyatspi.ROLE_FRAME, "Rostrix v0.1.0"))
+                     lambda: descendant(app, pyatspi.ROLE_FRAME, "Rostrix v0.1.0 - Demo_Pool"))
     names = [tab.name for tab in descendants(frame, pyatspi.ROLE_PAGE_TAB)]
     if names != TABS:
         raise WalkthroughError("the tabs are %s" % names)

@@ -12,10 +12,10 @@
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
 #include "cli/NameMatcher.h"
-#include "cli/NumberText.h"
 #include "cli/PoolSession.h"
 #include "cli/SearchSetup.h"
 #include "cli/TextList.h"
+#include "data/NumberText.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
 

@@ -9,10 +9,10 @@
 
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
-#include "cli/CsvText.h"
-#include "cli/NumberText.h"
 #include "cli/PoolSession.h"
 #include "cli/WeekChoice.h"
+#include "data/CsvText.h"
+#include "data/NumberText.h"
 #include "data/SafeFile.h"
 #include "data/WeekFiles.h"
 

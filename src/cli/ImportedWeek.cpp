@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "cli/NumberText.h"
 #include "cli/TextList.h"
+#include "data/NumberText.h"
 #include "data/TextUtil.h"
 
 namespace rostrix {

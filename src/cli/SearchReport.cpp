@@ -7,30 +7,16 @@
 #include <iomanip>
 #include <sstream>
 
-#include "cli/CsvText.h"
-#include "cli/NumberText.h"
+#include "data/NumberText.h"
 #include "data/TextUtil.h"
+#include "search/TeamTable.h"
 
 namespace rostrix {
 
 namespace {
 
-struct TeamMember {
-    std::string position;
-    const Player* player;
-};
-
-// The players of a team with the singular name of the position each was picked for.
 std::vector<TeamMember> members(const TeamCombination& team, const PlayerManager& pool) {
-    std::vector<TeamMember> result;
-    size_t next = 0;
-    for (unsigned position = 0; position < pool.positionCount; ++position) {
-        for (unsigned j = 0; j < pool.picksPerPosition[position] && next < team.players.size();
-             ++j, ++next) {
-            result.push_back(TeamMember{pool.singularNames[position], &team.players[next]});
-        }
-    }
-    return result;
+    return teamMembers(team, pool);
 }
 
 int week(const SearchResult& result) {
@@ -82,20 +68,7 @@ std::string searchReportText(const SearchResult& result, const PlayerManager& po
 }
 
 std::string searchReportCsv(const SearchResult& result, const PlayerManager& pool) {
-    std::string text = csvRecord({"Rank", "Team Points", "Team Cost", "Position", "Name", "Team",
-                                  "Cost", "Projected Points"});
-    for (size_t rank = 0; rank < result.teams.size(); ++rank) {
-        const TeamCombination& team = result.teams[rank];
-        for (const TeamMember& member : members(team, pool)) {
-            const Player& player = *member.player;
-            text += csvRecord(
-                {std::to_string(rank + 1), fileNumber(team.totalPoints), fileNumber(team.totalCost),
-                 member.position, player.name, player.teamInWeek(week(result)).name,
-                 fileNumber(player.costInWeek(week(result))),
-                 fileNumber(player.weightedProjectedPoints(week(result), team.weights))});
-        }
-    }
-    return text;
+    return teamTableText(teamTableRows(result.teams, pool, week(result)), ',');
 }
 
 std::string searchReportJson(const SearchResult& result, const PlayerManager& pool) {

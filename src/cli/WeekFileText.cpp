@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "cli/NumberText.h"
+#include "data/NumberText.h"
 #include "data/TextUtil.h"
 
 namespace rostrix {

@@ -63,6 +63,10 @@ public:
 
     std::vector<std::vector<Player>>& sortableLists() { return positionPlayers; }
 
+    // Where the store reports on the files it reads; what else a pool's load reports goes there
+    // too.
+    std::ostream& storeConsole() const { return *console; }
+
 private:
     std::ostream* console;
 

@@ -297,6 +297,9 @@ void CreatePoolDialog::finishCreation() {
         case CreationOutcome::Finished:
             newPool.loadPlayers();
             EndModal(dialogresult::kCreateFinished);
+            if (programGoesOn) {
+                return;
+            }
             showMessageBox(_(kClosingMessage), _(kClosingCaption), wxOK | wxICON_NONE | wxCENTRE,
                            this);
             exitProcess(0);

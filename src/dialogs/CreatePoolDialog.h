@@ -42,6 +42,11 @@ public:
                      const wxString& title, const wxPoint& pos = wxDefaultPosition,
                      const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
 
+    // Opened from the main window: once the pool is finished the dialog ends with
+    // kCreateFinished and the program goes on, with no closing message; the new pool is the
+    // catalogue's first.
+    void keepProgramOnFinish() { programGoesOn = true; }
+
 private:
     void createControls();
     void setProperties();
@@ -63,6 +68,7 @@ private:
     std::optional<PoolDefinition> poolCreatedHere;
     // How to leave no trace of that pool when the user gives up before it is finished.
     std::optional<PoolCreationUndo> creationUndo;
+    bool programGoesOn = false;
 
     wxStaticText* gui_lblPoolName = nullptr;
     wxTextCtrl* gui_txtPoolName = nullptr;

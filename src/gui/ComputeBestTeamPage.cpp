@@ -1,16 +1,22 @@
 #include "gui/ComputeBestTeamPage.h"
 
 #include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/filedlg.h>
 #include <wx/font.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
-#include "gui/ComputeBestTeamPageLogic.h"
+#include "data/SafeFile.h"
+#include "gui/MainFrameLogic.h"
 #include "gui/PoolWorkspace.h"
 #include "gui/SearchProgress.h"
 #include "gui/WindowIds.h"
+#include "search/TeamTable.h"
 #include "ui/InvalidInputMessage.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowSizing.h"
@@ -19,14 +25,14 @@
 namespace rostrix {
 
 ComputeBestTeamPage::ComputeBestTeamPage(wxWindow* notebook, PoolWorkspace& shared)
-    : wxPanel(notebook, wxID_ANY), workspace(shared) {
+    : wxPanel(notebook, wxID_ANY), workspace(shared), searchClock(this) {
     build();
 }
 
 void ComputeBestTeamPage::build() {
     auto* gui_btnComputeBestTeams = new wxButton(this, WindowIds::kComputeBestTeams,
                                                  withMnemonic(translated("Compute Best Teams"), 0));
-    auto* gui_lblTimeRemaining = new wxStaticText(
+    gui_lblTimeRemaining = new wxStaticText(
         this, WindowIds::kTimeRemaining,
         translated("Time Remaining:  [not implemented yet.  You should see some output on the "
                    "debug console]"));
@@ -38,6 +44,17 @@ void ComputeBestTeamPage::build() {
         new wxStaticText(this, wxID_ANY, translated("Players On Selected Team:"));
     gui_lstTeamPlayers = new wxListBox(this, WindowIds::kTeamPlayers, wxDefaultPosition,
                                        wxDefaultSize, 1, oneEmptyLine, wxLB_SINGLE);
+    gui_lblSearchedCap = new wxStaticText(this, WindowIds::kSearchedCap, wxEmptyString);
+    gui_btnCopyTeams = new wxButton(this, WindowIds::kCopyTeams, translated("Copy"));
+    gui_btnCopyTeams->SetToolTip(
+        translated("Copies the selected team; with Shift held, every team listed"));
+    gui_btnExportTeams = new wxButton(this, WindowIds::kExportTeams, translated("Export..."));
+    gui_btnExportTeams->SetToolTip(translated("Writes the teams listed to a CSV file"));
+    gui_lblStaleTeams = new wxStaticText(this, WindowIds::kStaleTeams, wxEmptyString);
+    gui_lblStaleTeams->SetForegroundColour(*wxRED);
+    gui_lblStaleTeams->Hide();
+    gui_btnCopyTeams->Disable();
+    gui_btnExportTeams->Disable();
 
     // The label does not wrap by itself on every toolkit; keep it to its 120-pixel column.
     gui_lblTimeRemaining->Wrap(120);
@@ -52,9 +69,13 @@ void ComputeBestTeamPage::build() {
     auto* actions = new wxBoxSizer(wxVERTICAL);
     actions->Add(gui_btnComputeBestTeams, 0, wxALL, 2);
     actions->Add(gui_lblTimeRemaining, 0, wxALL, 2);
+    actions->Add(gui_lblSearchedCap, 0, wxALL, 2);
+    actions->Add(gui_btnCopyTeams, 0, wxEXPAND | wxALL, 2);
+    actions->Add(gui_btnExportTeams, 0, wxEXPAND | wxALL, 2);
 
     auto* teams = new wxBoxSizer(wxVERTICAL);
     teams->Add(gui_lblBestTeams);
+    teams->Add(gui_lblStaleTeams, 0, wxEXPAND | wxTOP | wxBOTTOM, 2);
     teams->Add(gui_lstBestTeams, 1, wxEXPAND);
 
     auto* players = new wxBoxSizer(wxVERTICAL);
@@ -69,6 +90,9 @@ void ComputeBestTeamPage::build() {
 
     gui_btnComputeBestTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onComputeClicked, this);
     gui_lstBestTeams->Bind(wxEVT_LISTBOX, &ComputeBestTeamPage::onBestTeamSelected, this);
+    gui_btnCopyTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onCopyClicked, this);
+    gui_btnExportTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onExportClicked, this);
+    Bind(wxEVT_TIMER, &ComputeBestTeamPage::onSearchClockTick, this);
 }
 
 bool ComputeBestTeamPage::reportMissingCandidates() {
@@ -99,24 +123,143 @@ void ComputeBestTeamPage::onComputeClicked(wxCommandEvent&) {
     }
 
     BestTeamSearch& search = workspace.search();
+    const wxString timeBefore = gui_lblTimeRemaining->GetLabelText();
+    searchStart = std::chrono::steady_clock::now();
+    // The search's loop lets timers run while it waits, so the label counts along.
+    searchClock.Start(250);
     // The progress dialog and the blocked input belong to the whole window.
-    if (!runSearchWithProgress(wxGetTopLevelParent(this), search, week, choice.salaryCap,
-                               kBestTeamsKept, weights)) {
-        return;  // cancelled: the teams of the previous search stay listed
+    const bool completed = runSearchWithProgress(wxGetTopLevelParent(this), search, week,
+                                                 choice.salaryCap, kBestTeamsKept, weights);
+    searchClock.Stop();
+    if (!completed) {
+        // Cancelled: the teams of the previous search stay listed, and so does its time.
+        setTimeText(timeBefore.utf8_string());
+        return;
     }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - searchStart);
+    setTimeText(searchTimeText(static_cast<long>(took.count()), false));
 
+    listedBasis = searchBasis(search, week, weights, choice.salaryCap);
+    teamsListed = true;
     gui_lstBestTeams->Clear();
     if (search.bestTeams.empty()) {
         for (const std::string& line : noTeamLines()) {
             gui_lstBestTeams->Append(translated(line));
         }
+    } else {
+        for (const TeamCombination& team : search.bestTeams) {
+            gui_lstBestTeams->Append(toWxString(teamLineText(team)));
+        }
+        gui_lstBestTeams->SetSelection(0);
+        showTeamPlayers(0);
+    }
+    gui_btnCopyTeams->Enable(!search.bestTeams.empty());
+    gui_btnExportTeams->Enable(!search.bestTeams.empty());
+    showSearchedCap();
+    refreshStaleNotice();
+}
+
+void ComputeBestTeamPage::setTimeText(const std::string& text) {
+    gui_lblTimeRemaining->SetLabelText(toWxString(text));
+    gui_lblTimeRemaining->Wrap(120);
+}
+
+void ComputeBestTeamPage::onSearchClockTick(wxTimerEvent&) {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - searchStart);
+    setTimeText(searchTimeText(static_cast<long>(elapsed.count()), true));
+}
+
+void ComputeBestTeamPage::showSearchedCap() {
+    const BestTeamSearch& search = workspace.search();
+    const int selection = search.bestTeams.empty() ? -1 : gui_lstBestTeams->GetSelection();
+    gui_lblSearchedCap->SetLabelText(toWxString(searchedCapText(search, selection)));
+    Layout();
+}
+
+SearchBasis ComputeBestTeamPage::currentBasis() const {
+    const PlayerManager& pool = workspace.pool();
+    const int week = workspace.selectedWeek();
+    const SearchWeekChoice choice =
+        chooseSearchWeek(pool.getWeekCount(), week, pool.salaryCapType, pool.salaryCaps);
+    return searchBasis(workspace.search(), week, workspace.weekWeights(), choice.salaryCap);
+}
+
+void ComputeBestTeamPage::refreshStaleNotice() {
+    const std::string notice =
+        teamsListed ? staleTeamsNotice(listedBasis, currentBasis()) : std::string();
+    const bool show = !notice.empty();
+    if (show) {
+        gui_lblStaleTeams->SetLabelText(toWxString(notice));
+        const int width = gui_lstBestTeams->GetSize().x;
+        gui_lblStaleTeams->Wrap(width > 100 ? width : 260);
+    }
+    if (gui_lblStaleTeams->IsShown() != show || show) {
+        gui_lblStaleTeams->Show(show);
+        Layout();
+    }
+}
+
+std::string ComputeBestTeamPage::teamsText(bool allTeams) const {
+    const BestTeamSearch& search = workspace.search();
+    if (search.bestTeams.empty()) {
+        return std::string();
+    }
+    if (allTeams) {
+        return teamTableText(teamTableRows(search.bestTeams, workspace.pool(), search.week), '\t');
+    }
+    const int selection = gui_lstBestTeams->GetSelection();
+    if (selection < 0 || static_cast<size_t>(selection) >= search.bestTeams.size()) {
+        return std::string();
+    }
+    const std::vector<TeamCombination> one{search.bestTeams[static_cast<size_t>(selection)]};
+    return teamTableText(
+        teamTableRows(one, workspace.pool(), search.week, static_cast<size_t>(selection) + 1),
+        '\t');
+}
+
+bool ComputeBestTeamPage::copyTeams(bool allTeams) {
+    const std::string text = teamsText(allTeams);
+    if (text.empty()) {
+        return false;
+    }
+    wxClipboardLocker locker;
+    if (!locker) {
+        return false;
+    }
+    return wxTheClipboard->SetData(new wxTextDataObject(toWxString(text)));
+}
+
+bool ComputeBestTeamPage::exportTeams(const std::string& path, std::string& errorMessage) const {
+    const BestTeamSearch& search = workspace.search();
+    return writeFileReplacing(
+        path, teamTableText(teamTableRows(search.bestTeams, workspace.pool(), search.week), ','),
+        errorMessage);
+}
+
+void ComputeBestTeamPage::onCopyClicked(wxCommandEvent&) {
+    copyTeams(wxGetKeyState(WXK_SHIFT));
+}
+
+void ComputeBestTeamPage::onExportClicked(wxCommandEvent&) {
+    const BestTeamSearch& search = workspace.search();
+    if (search.bestTeams.empty()) {
         return;
     }
-    for (const TeamCombination& team : search.bestTeams) {
-        gui_lstBestTeams->Append(toWxString(teamLineText(team)));
+    const std::string suggested = poolNameOfDirectory(workspace.pool().dataDirectory) + "-week" +
+                                  std::to_string(search.week + 1) + "-teams.csv";
+    wxFileDialog chooser(wxGetTopLevelParent(this), translated("Export the teams"), wxEmptyString,
+                         toWxString(suggested),
+                         translated("CSV files (*.csv)|*.csv|All files (*)|*"),
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (chooser.ShowModal() != wxID_OK) {
+        return;
     }
-    gui_lstBestTeams->SetSelection(0);
-    showTeamPlayers(0);
+    std::string error;
+    if (!exportTeams(chooser.GetPath().utf8_string(), error)) {
+        showInvalidInput(toWxString(error));
+    }
 }
 
 void ComputeBestTeamPage::onBestTeamSelected(wxCommandEvent&) {
@@ -127,6 +270,7 @@ void ComputeBestTeamPage::onBestTeamSelected(wxCommandEvent&) {
         return;
     }
     showTeamPlayers(static_cast<unsigned>(selection));
+    showSearchedCap();
 }
 
 void ComputeBestTeamPage::showTeamPlayers(unsigned teamIndex) {

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/timer.h>
 
+#include <chrono>
+#include <string>
+
+#include "gui/ComputeBestTeamPageLogic.h"
+
+class wxButton;
 class wxCommandEvent;
 class wxListBox;
+class wxStaticText;
 
 namespace rostrix {
 
@@ -20,11 +28,42 @@ public:
 
     void showTeamPlayers(unsigned teamIndex);
 
+    // Shows or hides the note that the listed teams are from an earlier search, as what they
+    // were searched on still matches the window's choices or not.
+    void refreshStaleNotice();
+
+    // The kept teams as tab-separated text with a header line: the selected team, or all.
+    std::string teamsText(bool allTeams) const;
+    // Puts teamsText on the clipboard; false when there is no team or no clipboard.
+    bool copyTeams(bool allTeams);
+    // Writes the kept teams as CSV to `path` all at once; false with `errorMessage` if not.
+    bool exportTeams(const std::string& path, std::string& errorMessage) const;
+
 private:
     PoolWorkspace& workspace;
-    // The lists the search's results go to; the button and the labels need no pointer.
+    // The lists the search's results go to, and the labels about them.
     wxListBox* gui_lstBestTeams = nullptr;
     wxListBox* gui_lstTeamPlayers = nullptr;
+    wxStaticText* gui_lblTimeRemaining = nullptr;
+    wxStaticText* gui_lblSearchedCap = nullptr;
+    wxStaticText* gui_lblStaleTeams = nullptr;
+    wxButton* gui_btnCopyTeams = nullptr;
+    wxButton* gui_btnExportTeams = nullptr;
+
+    // What the listed teams were searched on; only meaningful once a search has listed some.
+    SearchBasis listedBasis;
+    bool teamsListed = false;
+    // The running search's clock, read by the timer that updates the time label.
+    wxTimer searchClock;
+    std::chrono::steady_clock::time_point searchStart;
+
+    // What a search would run on now.
+    SearchBasis currentBasis() const;
+    void showSearchedCap();
+    void setTimeText(const std::string& text);
+    void onSearchClockTick(wxTimerEvent& event);
+    void onCopyClicked(wxCommandEvent& event);
+    void onExportClicked(wxCommandEvent& event);
 
     // Creates the controls, sets them up, lays them out and binds their events.
     void build();

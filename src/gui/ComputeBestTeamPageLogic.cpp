@@ -1,5 +1,8 @@
 #include "gui/ComputeBestTeamPageLogic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/TextUtil.h"
 #include "data/WeekSalaryCap.h"
 
@@ -84,6 +87,75 @@ std::vector<std::string> teamPlayerLines(const TeamCombination& team,
         }
     }
     return lines;
+}
+
+namespace {
+
+// Whole numbers as digits; a cap or a cost is rarely anything else.
+std::string amountText(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    return formatDouble(value);
+}
+
+std::string durationText(long ms) {
+    constexpr long kMinute = 60000;
+    if (ms < kMinute) {
+        const long tenths = ms / 100;
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+    }
+    const long seconds = ms / 1000;
+    const long secondsOfMinute = seconds % 60;
+    return std::to_string(seconds / 60) + ":" + (secondsOfMinute < 10 ? "0" : "") +
+           std::to_string(secondsOfMinute) + " min";
+}
+
+}  // namespace
+
+SearchBasis searchBasis(const BestTeamSearch& search, int week, const WeekWeights& weights,
+                        double cap) {
+    SearchBasis basis;
+    basis.week = week;
+    basis.weights = weights;
+    basis.cap = cap;
+    for (const std::vector<Player>& candidates : search.candidates) {
+        std::vector<std::string>& names = basis.candidates.emplace_back();
+        for (const Player& player : candidates) {
+            names.push_back(player.name);
+        }
+        std::sort(names.begin(), names.end());
+    }
+    return basis;
+}
+
+std::string staleTeamsNotice(const SearchBasis& searched, const SearchBasis& now) {
+    if (searched == now) {
+        return std::string();
+    }
+    return "These teams are from the earlier search of week " + std::to_string(searched.week + 1) +
+           ": the week, weights, candidates or cap have changed since.  Compute Best Teams "
+           "again for the current choices.";
+}
+
+std::string searchedCapText(const BestTeamSearch& search, int team) {
+    const std::vector<TeamCombination>& teams = search.bestTeams;
+    const std::string week = std::to_string(search.week + 1);
+    if (std::isinf(search.salaryCap)) {
+        return "Week " + week + " has no salary cap";
+    }
+    std::string text = "Cap of week " + week + ": " + amountText(search.salaryCap);
+    if (team >= 0 && static_cast<size_t>(team) < teams.size()) {
+        const TeamCombination& selected = teams[static_cast<size_t>(team)];
+        text += "\nRoom of team " + std::to_string(team + 1) + ": " +
+                amountText(selected.salaryCap - selected.totalCost);
+    }
+    return text;
+}
+
+std::string searchTimeText(long elapsedMs, bool running) {
+    return running ? "Searching...  " + durationText(elapsedMs) + " so far"
+                   : "The last search took " + durationText(elapsedMs) + ".";
 }
 
 }  // namespace rostrix

@@ -44,4 +44,29 @@ std::vector<std::string> noTeamLines();
 std::vector<std::string> teamPlayerLines(const TeamCombination& team,
                                          const std::vector<unsigned>& picksPerPosition);
 
+// What a search ran on: the week, the weights, the names of every position's candidates (in
+// name order, as the lists are re-sorted freely) and the cap. Teams are stale once it differs.
+struct SearchBasis {
+    int week = -1;
+    WeekWeights weights;
+    std::vector<std::vector<std::string>> candidates;
+    double cap = 0;
+
+    bool operator==(const SearchBasis&) const = default;
+};
+SearchBasis searchBasis(const BestTeamSearch& search, int week, const WeekWeights& weights,
+                        double cap);
+
+// The note over the listed teams once what they were searched on has changed: it names the
+// week of that search. Empty while the teams still match.
+std::string staleTeamsNotice(const SearchBasis& searched, const SearchBasis& now);
+
+// After a search: the cap of the searched week and the selected team's room under it ("Cap of
+// week 3: 50000000" and "Room of team 2: 150000" on two lines); no cap gives "Week 3 has no
+// salary cap". `team` is 0-based, -1 when none is selected.
+std::string searchedCapText(const BestTeamSearch& search, int team);
+
+// The time label: during a search the time it has run, after it how long it took.
+std::string searchTimeText(long elapsedMs, bool running);
+
 }  // namespace rostrix

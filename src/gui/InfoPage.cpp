@@ -1,7 +1,6 @@
 #include "gui/InfoPage.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -17,9 +16,6 @@ InfoPage::InfoPage(wxWindow* notebook, Kind kind) : wxPanel(notebook, wxID_ANY) 
         case Kind::About:
             buildAbout();
             break;
-        case Kind::PoolSettings:
-            buildPoolSettings();
-            break;
         case Kind::WeeklyInput:
             buildWeeklyInput();
             break;
@@ -33,27 +29,6 @@ void InfoPage::buildAbout() {
 
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
     pageSizer->Add(gui_txtAbout, 1, wxEXPAND);
-    fitPageToSizer(this, pageSizer);
-}
-
-// The salary-cap controls are placeholders that never show.
-void InfoPage::buildPoolSettings() {
-    auto* gui_lblPoolSettingsNote =
-        new wxStaticText(this, wxID_ANY, translated(poolSettingsNote()));
-    auto* gui_lblSalaryCap = new wxStaticText(this, wxID_ANY, translated("Salary cap:"));
-    const wxString capItems[] = {translated("34500000 - Week 0")};
-    auto* gui_cboSalaryCap = new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                            wxDefaultSize, 1, capItems, wxCB_DROPDOWN);
-    gui_lblSalaryCap->Hide();
-    gui_cboSalaryCap->SetSelection(wxNOT_FOUND);
-    gui_cboSalaryCap->Hide();
-
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(gui_lblPoolSettingsNote);
-    row->Add(gui_lblSalaryCap, 0, wxALIGN_CENTER_VERTICAL | wxTOP, 4);
-    row->Add(gui_cboSalaryCap, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    pageSizer->Add(row, 0, wxALL, 4);
     fitPageToSizer(this, pageSizer);
 }
 

@@ -4,18 +4,17 @@
 
 namespace rostrix {
 
-// One of the three tabs that carry only text: About (what the program does, read-only),
-// Pool Settings and Weekly Input (a note each, beside placeholder controls kept hidden).
-// Nothing on them changes after they are built, and none of their controls has a handler.
+// One of the two tabs that carry only text: About (what the program does, read-only) and
+// Weekly Input (a note, beside placeholder controls kept hidden). Nothing on them changes
+// after they are built, and none of their controls has a handler.
 class InfoPage : public wxPanel {
 public:
-    enum class Kind { About, PoolSettings, WeeklyInput };
+    enum class Kind { About, WeeklyInput };
 
     InfoPage(wxWindow* notebook, Kind kind);
 
 private:
     void buildAbout();
-    void buildPoolSettings();
     void buildWeeklyInput();
 };
 

@@ -35,10 +35,6 @@ std::string aboutText() {
     return text;
 }
 
-std::string poolSettingsNote() {
-    return "This tab doesn't do anything yet!  Go select some players!";
-}
-
 std::string weeklyInputNote() {
     return "For instructions on adding player information and statistics to the pool, see the "
            "readme.rtf file.";

@@ -4,11 +4,10 @@
 
 namespace rostrix {
 
-// The fixed texts of the About, Pool Settings and Weekly Input tabs.
+// The fixed texts of the About and Weekly Input tabs.
 
 // The About tab: paragraphs joined by blank lines, no line break after the last.
 std::string aboutText();
-std::string poolSettingsNote();
 std::string weeklyInputNote();
 
 }  // namespace rostrix

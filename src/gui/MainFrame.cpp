@@ -9,6 +9,8 @@
 #include "card/PlayerCards.h"
 #include "gui/ComputeBestTeamPage.h"
 #include "gui/InfoPage.h"
+#include "gui/MainFrameLogic.h"
+#include "gui/PoolSettingsPage.h"
 #include "gui/SelectPlayersPage.h"
 #include "gui/WeeklyWeightingsPage.h"
 #include "gui/WindowIds.h"
@@ -40,8 +42,12 @@ MainFrame::MainFrame(PlayerManager& pool, wxWindow* parent, wxWindowID id, const
 
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainFrame::onPageChange, this, WindowIds::kNotebook);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &MainFrame::onPageChange, this, WindowIds::kNotebook);
+    Bind(wxEVT_MENU, &MainFrame::onNewChosen, this, WindowIds::kMenuNew);
+    Bind(wxEVT_MENU, &MainFrame::onSaveChosen, this, WindowIds::kMenuSave);
+    Bind(wxEVT_MENU, &MainFrame::onCloseChosen, this, WindowIds::kMenuClose);
     Bind(wxEVT_MENU, &MainFrame::onExitChosen, this, WindowIds::kMenuExit);
     Bind(wxEVT_MENU, &MainFrame::onCloseAllCardsChosen, this, WindowIds::kMenuCloseAllCards);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::onCloseWindow, this);
 
     loadPoolIntoWindow();
     constructing = false;
@@ -81,7 +87,7 @@ void MainFrame::createPages() {
     computeBestTeamPage = new ComputeBestTeamPage(gui_nbkMain, *this);
     selectPlayersPage = new SelectPlayersPage(gui_nbkMain, *this);
     auto* weeklyInputPage = new InfoPage(gui_nbkMain, InfoPage::Kind::WeeklyInput);
-    auto* poolSettingsPage = new InfoPage(gui_nbkMain, InfoPage::Kind::PoolSettings);
+    poolSettingsPage = new PoolSettingsPage(gui_nbkMain, *this);
     auto* aboutPage = new InfoPage(gui_nbkMain, InfoPage::Kind::About);
     weeklyWeightingsPage = new WeeklyWeightingsPage(gui_nbkMain);
     // Open cards follow the weights as they are typed; the grids when the page is left.
@@ -96,14 +102,40 @@ void MainFrame::createPages() {
     gui_nbkMain->AddPage(weeklyWeightingsPage, translated("Weekly Weightings"), false);
 }
 
+// The pool's files first, then the work kept from the last run on top of them, so that the
+// session's console lines come after the load's.
 void MainFrame::loadPoolIntoWindow() {
     playerManager.loadChosenPool();
+    SetTitle(toWxString(windowTitle(poolNameOfDirectory(playerManager.dataDirectory))));
 
     const unsigned weekCount = playerManager.getWeekCount();
     weeklyWeightingsPage->build(weekCount);
-    shownWeights.assign(weekCount, 1);
 
+    const RestoredSession session = loadSession(playerManager, playerManager.storeConsole());
+    shownWeights = session.weights;
+    weeklyWeightingsPage->showWeights(shownWeights);
     selectPlayersPage->showPool();
+    // After the first sort, so that the kept order meets only the kept sort entry.
+    for (unsigned position = 0; position < session.candidates.size(); ++position) {
+        for (const Player& player : session.candidates[position]) {
+            bestTeamSearch.addCandidate(position, player);
+        }
+    }
+    selectPlayersPage->restoreChoices(session.week, session.sortEntry);
+    poolSettingsPage->showPool();
+}
+
+bool MainFrame::saveSession() {
+    // The spin controls, not the weights in use: the user may save while still on the page.
+    const WeekWeights weights = weeklyWeightingsPage->readWeights(playerManager.getWeekCount());
+    const SavedSession session = captureSession(bestTeamSearch, selectPlayersPage->selectedWeek(),
+                                                selectPlayersPage->selectedSortText(), weights);
+    std::string error;
+    if (!rostrix::saveSession(playerManager, session, error)) {
+        playerManager.storeConsole() << "saveSession: " << error << '\n' << std::flush;
+        return false;
+    }
+    return true;
 }
 
 std::vector<int> MainFrame::getSelectedRows(wxGrid* grid) const {
@@ -129,6 +161,10 @@ void MainFrame::weekChosen() {
     refreshPlayerCards();
 }
 
+void MainFrame::capsChanged() {
+    computeBestTeamPage->refreshStaleNotice();
+}
+
 void MainFrame::refreshPlayerCards() {
     updatePlayerCards(this, selectedWeek(), shownWeights);
 }
@@ -143,6 +179,8 @@ void MainFrame::onPageChange(wxBookCtrlEvent& event) {
         event.GetSelection() == NotebookPages::kComputeBestTeam) {
         if (computeBestTeamPage->reportMissingCandidates()) {
             gui_nbkMain->SetSelection(NotebookPages::kSelectPlayers);
+        } else {
+            computeBestTeamPage->refreshStaleNotice();
         }
     } else if (event.GetEventType() == wxEVT_NOTEBOOK_PAGE_CHANGING &&
                event.GetOldSelection() == NotebookPages::kWeeklyWeightings) {
@@ -167,8 +205,32 @@ void MainFrame::onCloseAllCardsChosen(wxCommandEvent&) {
 }
 
 // As the close box does: the frame is asked to close and, having no close handler, goes.
+void MainFrame::onNewChosen(wxCommandEvent&) {
+    saveSession();
+    if (poolCommands.newPool) {
+        poolCommands.newPool(*this);
+    }
+}
+
+void MainFrame::onSaveChosen(wxCommandEvent&) {
+    saveSession();
+}
+
+void MainFrame::onCloseChosen(wxCommandEvent&) {
+    saveSession();
+    if (poolCommands.closePool) {
+        poolCommands.closePool(*this);
+    }
+}
+
+// As the close box does: the frame is asked to close and goes, keeping the session.
 void MainFrame::onExitChosen(wxCommandEvent&) {
     Close();
+}
+
+void MainFrame::onCloseWindow(wxCloseEvent& event) {
+    saveSession();
+    event.Skip();
 }
 
 }  // namespace rostrix

@@ -2,6 +2,7 @@
 
 #include <wx/frame.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "search/BestTeamSearch.h"
 
 class wxBookCtrlEvent;
+class wxCloseEvent;
 class wxCommandEvent;
 class wxGrid;
 class wxMenuBar;
@@ -20,6 +22,7 @@ class wxStatusBar;
 namespace rostrix {
 
 class ComputeBestTeamPage;
+class PoolSettingsPage;
 class SelectPlayersPage;
 class WeeklyWeightingsPage;
 
@@ -36,6 +39,18 @@ public:
               long style = wxDEFAULT_FRAME_STYLE);
 
     void loadPoolIntoWindow();
+
+    // What File > New and File > Close ask of the program, which owns the pool dialogs. Each
+    // is called after the session was saved; without one the item does nothing more.
+    struct PoolCommands {
+        std::function<void(MainFrame&)> newPool;
+        std::function<void(MainFrame&)> closePool;
+    };
+    void setPoolCommands(PoolCommands commands) { poolCommands = std::move(commands); }
+
+    // Writes the candidates, weights, week and sort entry to the pool's session file; a
+    // failure is told on the store's console.
+    bool saveSession();
 
     // The rows selected in a player grid, as the Add and Remove buttons read them.
     std::vector<int> getSelectedRows(wxGrid* grid) const;
@@ -54,6 +69,7 @@ public:
     int selectedWeek() const override;
     void openPlayerCard(unsigned position, const std::string& name) override;
     void weekChosen() override;
+    void capsChanged() override;
 
 private:
     // True while the constructor runs: the page events that building the notebook fires
@@ -62,6 +78,7 @@ private:
     PlayerManager& playerManager;
     BestTeamSearch bestTeamSearch;
     WeekWeights shownWeights;
+    PoolCommands poolCommands;
 
     wxMenuBar* gui_mnbMain = nullptr;
     wxStatusBar* gui_stbMain = nullptr;
@@ -70,6 +87,7 @@ private:
     ComputeBestTeamPage* computeBestTeamPage = nullptr;
     SelectPlayersPage* selectPlayersPage = nullptr;
     WeeklyWeightingsPage* weeklyWeightingsPage = nullptr;
+    PoolSettingsPage* poolSettingsPage = nullptr;
 
     void createMenuBar();
     void createStatusBar();
@@ -81,9 +99,13 @@ private:
     void refreshPlayerCards();
 
     void onPageChange(wxBookCtrlEvent& event);
+    void onNewChosen(wxCommandEvent& event);
+    void onSaveChosen(wxCommandEvent& event);
+    void onCloseChosen(wxCommandEvent& event);
     void onExitChosen(wxCommandEvent& event);
     void onCloseAllCardsChosen(wxCommandEvent& event);
     void onWeightTyped(wxCommandEvent& event);
+    void onCloseWindow(wxCloseEvent& event);
 };
 
 }  // namespace rostrix

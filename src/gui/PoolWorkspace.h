@@ -25,6 +25,8 @@ public:
     virtual void openPlayerCard(unsigned position, const std::string& name) = 0;
     // The chosen week or order may have changed: the open cards follow.
     virtual void weekChosen() = 0;
+    // The salary caps were edited: pages that show or use them follow.
+    virtual void capsChanged() = 0;
 
 protected:
     ~PoolWorkspace() = default;

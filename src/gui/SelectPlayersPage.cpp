@@ -88,6 +88,18 @@ void SelectPlayersPage::showPool() {
     refreshAddedPlayers();
 }
 
+void SelectPlayersPage::restoreChoices(int week, int sortEntry) {
+    if (week >= 0 && static_cast<unsigned>(week) < gui_cboWeek->GetCount()) {
+        gui_cboWeek->SetSelection(week);
+    }
+    if (sortEntry >= 0 && static_cast<unsigned>(sortEntry) < gui_cboSortBy->GetCount()) {
+        gui_cboSortBy->SetSelection(sortEntry);
+    }
+    sortPlayers(selectedSortText(), selectedWeek());
+    fillPlayerGrid(gui_grdAllPlayers, selectedPositionPlayers());
+    refreshAddedPlayers();
+}
+
 int SelectPlayersPage::selectedPosition() const {
     const int position = gui_cboPosition->GetSelection();
     if (position < 0 || static_cast<size_t>(position) >= workspace.pool().positionPlayers.size()) {

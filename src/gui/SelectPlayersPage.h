@@ -33,8 +33,14 @@ public:
     // changed).
     void refreshGrids();
 
+    // Chooses the 0-based week and the sort entry kept from an earlier run, then sorts and
+    // refills both grids.
+    void restoreChoices(int week, int sortEntry);
+
     // The 0-based week chosen, -1 when none is.
     int selectedWeek() const;
+    // The untranslated text of the chosen "Sort By:" entry.
+    std::string selectedSortText() const;
 
     void sortPlayers(const std::string& sortText, int week);
     void fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players);
@@ -81,7 +87,6 @@ private:
     int selectedPosition() const;
     const std::vector<Player>& selectedPositionPlayers() const;
     const std::vector<Player>& selectedPositionCandidates() const;
-    std::string selectedSortText() const;
 
     void onPositionChosen(wxCommandEvent& event);
     void onSortOrWeekChosen(wxCommandEvent& event);

@@ -60,4 +60,10 @@ WeekWeights WeeklyWeightingsPage::readWeights(unsigned weekCount) const {
     return read;
 }
 
+void WeeklyWeightingsPage::showWeights(const WeekWeights& weights) {
+    for (size_t week = 0; week < weights.size() && week < weekWeightSpins.size(); ++week) {
+        weekWeightSpins[week]->SetValue(weights[week]);
+    }
+}
+
 }  // namespace rostrix

@@ -21,6 +21,8 @@ public:
     void build(unsigned weekCount);
     // The weights as the spin controls show them now, for the first `weekCount` weeks.
     WeekWeights readWeights(unsigned weekCount) const;
+    // Shows `weights`, one per week from the first.
+    void showWeights(const WeekWeights& weights);
 
 private:
     wxStaticText* gui_lblWeightingsHelp = nullptr;

@@ -39,6 +39,20 @@ enum : int {
     kBestTeams,
     kTeamPlayers,
 
+    // Pool Settings.
+    kPoolName,
+    kPoolPositions,
+    kCapKind,
+    kSalaryCap,
+    kSetSalaryCap,
+    kSalaryCapNote,
+
+    // Compute Best Team, beside the teams.
+    kSearchedCap,
+    kCopyTeams,
+    kExportTeams,
+    kStaleTeams,
+
     // Weekly Weightings: a label and a spin control per week from here on (weekLabel,
     // weekWeight); it stays last, as a season's week count has no fixed bound.
     kFirstWeekControl,

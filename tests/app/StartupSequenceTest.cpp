@@ -11,6 +11,7 @@
 #include "app/StartupSequence.h"
 #include "dialogs/DialogResults.h"
 #include "gui/MainFrame.h"
+#include "gui/WindowIds.h"
 
 namespace rostrix {
 
@@ -95,6 +96,101 @@ TEST_F(StartupSequenceTest, AChosenPoolOpensTheMainWindow) {
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(wxTheApp->GetTopWindow(), frame);
     EXPECT_EQ(store.dataDirectory, "./data/B");
+}
+
+void chooseMenuItem(MainFrame* frame, int id) {
+    wxCommandEvent chosen(wxEVT_MENU, id);
+    chosen.SetEventObject(frame);
+    frame->ProcessWindowEvent(chosen);
+}
+
+// Opens pool A at start-up and returns its window.
+MainFrame* openPoolA(PlayerManager& store) {
+    wxTEST_DIALOG(runStartupSequence(*wxTheApp, store),
+                  wxExpectModal<LoadPoolDialog>(dialogresult::kPoolLoaded, [&](LoadPoolDialog&) {
+                      store.loadPoolSeasonInfo(0);
+                  }));
+    flushEvents();
+    return openWindow<MainFrame>();
+}
+
+TEST_F(StartupSequenceTest, TitleNamesTheOpenPool) {
+    writeTwoPools();
+    PlayerManager store{std::cout};
+    MainFrame* frame = openPoolA(store);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "Rostrix v0.1.0 - A");
+}
+
+// File > Close keeps the session, and Load Pool opens the next pool in a new window.
+TEST_F(StartupSequenceTest, CloseThenLoadPoolOpensAnotherPool) {
+    writeTwoPools();
+    PlayerManager store{std::cout};
+    MainFrame* first = openPoolA(store);
+    ASSERT_NE(first, nullptr);
+    bool windowHidden = false;
+    wxTEST_DIALOG(chooseMenuItem(first, WindowIds::kMenuClose),
+                  wxExpectModal<LoadPoolDialog>(dialogresult::kPoolLoaded, [&](LoadPoolDialog&) {
+                      windowHidden = !first->IsShown();
+                      store.loadPoolSeasonInfo(1);
+                  }));
+    flushEvents();
+    EXPECT_TRUE(windowHidden);
+    EXPECT_TRUE(fileExists("./data/A/session.txt"));
+    MainFrame* second = openWindow<MainFrame>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->IsShown());
+    EXPECT_EQ(wxTheApp->GetTopWindow(), second);
+    EXPECT_EQ(second->GetTitle().utf8_string(), "Rostrix v0.1.0 - B");
+    EXPECT_EQ(store.dataDirectory, "./data/B");
+}
+
+TEST_F(StartupSequenceTest, CloseThenGivingUpEndsTheProgram) {
+    writeTwoPools();
+    PlayerManager store{std::cout};
+    MainFrame* first = openPoolA(store);
+    ASSERT_NE(first, nullptr);
+    wxTEST_DIALOG(chooseMenuItem(first, WindowIds::kMenuClose),
+                  wxExpectModal<LoadPoolDialog>(dialogresult::kLoadCancelled));
+    flushEvents();
+    EXPECT_EQ(openWindow<MainFrame>(), nullptr);
+    EXPECT_EQ(openWindow<LoadPoolDialog>(), nullptr);
+}
+
+// File > New: a finished pool opens in the window; a cancelled one leaves the open pool as it
+// was, its session still saved into its own folder.
+TEST_F(StartupSequenceTest, NewOpensTheCreatedPoolAndCancelKeepsTheOpenOne) {
+    writeTwoPools();
+    PlayerManager store{std::cout};
+    MainFrame* first = openPoolA(store);
+    ASSERT_NE(first, nullptr);
+    // What Create does before its editor: the pool is made; the editor is then cancelled.
+    wxTEST_DIALOG(
+        chooseMenuItem(first, WindowIds::kMenuNew),
+        wxExpectModal<CreatePoolDialog>(dialogresult::kCreateCancelled, [&](CreatePoolDialog&) {
+            std::string message;
+            std::vector<std::string> singular{"goalie"}, plural{"goalies"};
+            ASSERT_TRUE(store.createPool("Half", singular, plural, {1}, 1, message)) << message;
+        }));
+    flushEvents();
+    EXPECT_EQ(openWindow<MainFrame>(), first);
+    EXPECT_EQ(store.dataDirectory, "./data/A");
+
+    wxTEST_DIALOG(
+        chooseMenuItem(first, WindowIds::kMenuNew),
+        wxExpectModal<CreatePoolDialog>(dialogresult::kCreateFinished, [&](CreatePoolDialog&) {
+            std::string message;
+            std::vector<std::string> singular{"goalie"}, plural{"goalies"};
+            ASSERT_TRUE(store.createPool("C", singular, plural, {1}, 1, message)) << message;
+        }));
+    flushEvents();
+    MainFrame* second = openWindow<MainFrame>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetTitle().utf8_string(), "Rostrix v0.1.0 - C");
+    EXPECT_EQ(store.dataDirectory, "./data/C");
+    EXPECT_EQ(store.pluralNames, (std::vector<std::string>{"goalies"}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CsvTable.h"
-#include "cli/CsvText.h"
+#include "data/CsvText.h"
 
 namespace rostrix {
 

@@ -177,6 +177,22 @@ TEST_P(CreatePoolCapTypeTest, WritesThePoolByteForByteAndEndsTheProcess) {
     EXPECT_TRUE(closingMessageShownBeforeExit);
 }
 
+// Opened from the main window's File > New, a finished pool ends the dialog and nothing else:
+// no closing message, and the program goes on.
+TEST_F(CreatePoolDialogTest, FromTheMainWindowTheProgramGoesOnWithoutTheClosingMessage) {
+    dialog.keepProgramOnFinish();
+    const int result = showModalWith(dialog, [&] {
+        click(dialog, CreatePoolDialog::kAddId);
+        wxTEST_DIALOG(click(dialog, CreatePoolDialog::kCreateId),
+                      wxExpectModal<PositionPlayersDialog>({{"Aleksi Varnholm"}},
+                                                           dialogresult::kEditorFinished));
+    });
+    EXPECT_EQ(result, dialogresult::kCreateFinished);
+    EXPECT_EQ(readFile("./data/new/pl-pos-centres.txt"), "Aleksi Varnholm\r\n");
+    EXPECT_TRUE(exitStatuses.empty());
+    EXPECT_FALSE(closingMessageShown);
+}
+
 INSTANTIATE_TEST_SUITE_P(CapChoices, CreatePoolCapTypeTest,
                          ::testing::Values(std::pair(0, "constant"), std::pair(1, "weekly"),
                                            std::pair(2, "none")));

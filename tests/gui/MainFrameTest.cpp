@@ -38,7 +38,7 @@ Texts itemsOf(wxComboBox* combo) {
 
 TEST_F(MainFrameTest, OpensOnTheAboutTabWithItsTitleSizeAndSixTabs) {
     openSamplePool();
-    EXPECT_EQ(text(frame->GetTitle()), "Rostrix v0.1.0");
+    EXPECT_EQ(text(frame->GetTitle()), "Rostrix v0.1.0 - testpool");
     EXPECT_EQ(frame->GetSize(), wxSize(800, 540));
     EXPECT_EQ(frame->GetWindowStyleFlag() & wxDEFAULT_FRAME_STYLE, wxDEFAULT_FRAME_STYLE);
     wxNotebook* book = notebook();
@@ -55,7 +55,7 @@ TEST_F(MainFrameTest, OpensOnTheAboutTabWithItsTitleSizeAndSixTabs) {
     EXPECT_EQ(book->GetSelection(), NotebookPages::kAbout);
 }
 
-TEST_F(MainFrameTest, MenuAndStatusBarHoldOnlyTheirEmptyShells) {
+TEST_F(MainFrameTest, MenuAndStatusBarHoldTheirItemsAndFields) {
     openSamplePool();
     wxMenuBar* menuBar = frame->GetMenuBar();
     ASSERT_NE(menuBar, nullptr);
@@ -89,7 +89,8 @@ TEST_F(MainFrameTest, MenuAndStatusBarHoldOnlyTheirEmptyShells) {
     EXPECT_EQ(text(statusBar->GetStatusText(0)), "");
     EXPECT_EQ(text(statusBar->GetStatusText(1)), "");
 
-    // Choosing New, Save or Close changes nothing.
+    // Without the program's pool dialogs behind them, New, Save and Close keep the session
+    // and leave the window as it is.
     for (int id : {WindowIds::kMenuNew, WindowIds::kMenuSave, WindowIds::kMenuClose}) {
         chooseMenuItem(frame, id);
     }
@@ -127,18 +128,13 @@ TEST_F(MainFrameTest, InformationTabsShowTheirTextsAndKeepThePlaceholdersHidden)
     EXPECT_FALSE(about->IsEditable());
     EXPECT_TRUE(about->IsMultiLine());
 
-    auto* poolNote = labelled<wxStaticText>(NotebookPages::kPoolSettings, poolSettingsNote());
-    ASSERT_NE(poolNote, nullptr);
-    EXPECT_TRUE(poolNote->IsShown());
+    // The Pool Settings tab works now: its old note is gone, its cap controls show.
+    EXPECT_EQ(labelled<wxStaticText>(NotebookPages::kPoolSettings,
+                                     "This tab doesn't do anything yet!  Go select some players!"),
+              nullptr);
     auto* capLabel = labelled<wxStaticText>(NotebookPages::kPoolSettings, "Salary cap:");
     ASSERT_NE(capLabel, nullptr);
-    EXPECT_FALSE(capLabel->IsShown());
-    auto* capSelector =
-        findChild<wxComboBox>(page(NotebookPages::kPoolSettings), [](wxWindow*) { return true; });
-    ASSERT_NE(capSelector, nullptr);
-    EXPECT_FALSE(capSelector->IsShown());
-    EXPECT_EQ(itemsOf(capSelector), (Texts{"34500000 - Week 0"}));
-    EXPECT_EQ(capSelector->GetSelection(), wxNOT_FOUND);
+    EXPECT_TRUE(capLabel->IsShown());
 
     auto* inputNote = labelled<wxStaticText>(NotebookPages::kWeeklyInput, weeklyInputNote());
     ASSERT_NE(inputNote, nullptr);

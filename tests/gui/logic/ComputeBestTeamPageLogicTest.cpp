@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "SamplePlayers.h"
 
@@ -136,6 +137,62 @@ TEST(TeamListTextTest, PlayerLinesStopAtTheTeamsPlayers) {
     team.players = {samplePlayer("Only One", nullptr, {1}, {1}, {1})};
     team.weights = {1};
     EXPECT_EQ(teamPlayerLines(team, {2, 1}), (Lines{"Only One - Cost: 1 - Pts: 0"}));
+}
+
+}  // namespace
+
+}  // namespace rostrix
+
+namespace rostrix {
+
+namespace {
+
+// What the listed teams were searched on, against the choices now: any difference marks them.
+TEST(StaleTeamsTest, AnyChangeOfWeekWeightsCandidatesOrCapMarksTheTeams) {
+    BestTeamSearch search({1});
+    addSampleCandidates(search, 0, 2);
+    const SearchBasis searched = searchBasis(search, 2, {1, 1, 1}, 500);
+    EXPECT_EQ(staleTeamsNotice(searched, searched), "");
+
+    // Re-sorted candidates are the same candidates.
+    BestTeamSearch resorted({1});
+    resorted.addCandidate(0, search.candidates[0][1]);
+    resorted.addCandidate(0, search.candidates[0][0]);
+    EXPECT_EQ(staleTeamsNotice(searched, searchBasis(resorted, 2, {1, 1, 1}, 500)), "");
+
+    BestTeamSearch more({1});
+    addSampleCandidates(more, 0, 3);
+    const std::vector<SearchBasis> changed = {
+        searchBasis(search, 1, {1, 1, 1}, 500),
+        searchBasis(search, 2, {1, 2, 1}, 500),
+        searchBasis(search, 2, {1, 1, 1}, 600),
+        searchBasis(more, 2, {1, 1, 1}, 500),
+    };
+    for (const SearchBasis& now : changed) {
+        const std::string notice = staleTeamsNotice(searched, now);
+        EXPECT_NE(notice.find("earlier search of week 3"), std::string::npos) << notice;
+    }
+}
+
+TEST(SearchedCapTest, CapOfTheSearchedWeekAndTheSelectedTeamsRoom) {
+    BestTeamSearch search({1});
+    search.week = 1;
+    search.salaryCap = 1000000;
+    TeamCombination team;
+    team.totalCost = 999999.5;
+    team.salaryCap = 1000000;
+    search.bestTeams = {team, team};
+    EXPECT_EQ(searchedCapText(search, 1), "Cap of week 2: 1000000\nRoom of team 2: 0.5");
+    EXPECT_EQ(searchedCapText(search, -1), "Cap of week 2: 1000000");
+    search.salaryCap = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(searchedCapText(search, 0), "Week 2 has no salary cap");
+}
+
+TEST(SearchTimeTest, RunningAndFinishedTimes) {
+    EXPECT_EQ(searchTimeText(1234, true), "Searching...  1.2 s so far");
+    EXPECT_EQ(searchTimeText(59999, false), "The last search took 59.9 s.");
+    EXPECT_EQ(searchTimeText(61000, false), "The last search took 1:01 min.");
+    EXPECT_EQ(searchTimeText(3600000 + 5000, true), "Searching...  60:05 min so far");
 }
 
 }  // namespace

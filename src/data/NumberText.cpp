@@ -1,4 +1,4 @@
-#include "cli/NumberText.h"
+#include "data/NumberText.h"
 
 #include <charconv>
 #include <cmath>

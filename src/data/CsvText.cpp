@@ -1,4 +1,4 @@
-#include "cli/CsvText.h"
+#include "data/CsvText.h"
 
 namespace rostrix {
 
