@@ -42,6 +42,7 @@ enum class Costs {
     Dollars,    // whole dollars from 475000 to 9800000, no common step
     Cents,      // dollars and cents from 475000 to 9800000
     OddDollar,  // as Demo, but one player's cost off the steps by a dollar
+    Outlier,    // as Demo, but one player's cost typed as 1e16
 };
 
 double drawCost(std::mt19937_64& rng, Costs kind) {
@@ -53,6 +54,7 @@ double drawCost(std::mt19937_64& rng, Costs kind) {
         case Costs::Dollars:
             return std::uniform_int_distribution<int>(475000, 9800000)(rng);
         case Costs::OddDollar:
+        case Costs::Outlier:
             return 25000.0 * std::uniform_int_distribution<int>(19, 392)(rng);
         case Costs::Cents:
             return std::uniform_int_distribution<long>(47500000, 980000000)(rng) / 100.0;
@@ -83,6 +85,9 @@ SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, 
     }
     if (kind == Costs::OddDollar) {
         problem.costs[0][0] += 1;
+    }
+    if (kind == Costs::Outlier) {
+        problem.costs[1][7] = 1e16;
     }
     // The cap that a sample of random teams meets in the wanted share.
     std::vector<double> sample;
@@ -191,6 +196,7 @@ const ScaleCase kScaleCases[] = {
     {"fraction-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Cents},
     {"dollars-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Dollars},
     {"season-all-one-odd-dollar", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::OddDollar},
+    {"outlier-cost", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Outlier},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about
