@@ -75,6 +75,40 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
     }
 }
 
+// Points with few distinct values, whose sums round differently in different orders, and
+// points all equal: floods of teams tied at the threshold, which the plain engine settles
+// by its own order of addition.
+TEST(DifferentialTest, FastEngineMatchesPlainEngineWithHeavyTies) {
+    const std::vector<std::vector<double>> valueSets = {
+        {1.7}, {0.1}, {0.1, 0.7, 1.3}, {2.2, 3.3, 1.1}, {0.3, 0.6}};
+    const FastSearchOptions tunings[] = {{}, {.maxFrontierSize = 2, .maxCostTableEntries = 0}};
+    std::mt19937_64 rng(909);
+    constexpr int problems = 600;
+    for (int i = 0; i < problems; ++i) {
+        SearchProblem problem = randomProblem(rng, 4000);
+        const std::vector<double>& values = valueSets[i % valueSets.size()];
+        for (std::vector<double>& points : problem.points) {
+            for (double& value : points) {
+                value =
+                    values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(rng)];
+            }
+        }
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
+        const EngineRun fast =
+            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, tunings[i % std::size(tunings)]);
+            });
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        expectSameRun(plain, fast);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
 // Searches long enough to print progress lines, with whole costs and with costs in tenths.
 TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
     std::mt19937_64 rng(77);
