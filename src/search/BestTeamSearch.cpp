@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <ctime>
 #include <iomanip>
 
+#include "search/SearchSummary.h"
 #include "search/engine/PossibleTeamCount.h"
 #include "search/engine/SearchEngines.h"
 #include "search/engine/SelectionSteps.h"
@@ -86,6 +88,7 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     numbers.salaryCap = cap;
     numbers.keepCount = std::max(keep, 1);
     const std::time_t start = std::time(nullptr);
+    const auto measureStart = std::chrono::steady_clock::now();
     countPossibleTeams();
     const ExactCount teams = exactPossibleTeams();
     // The count in full: a double would show a rounded number beyond 2^53 teams.
@@ -114,12 +117,8 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     }
 
     const int elapsed = static_cast<int>(std::time(nullptr) - start);
-    const double rate = static_cast<double>(outcome.tried) / elapsed;
-    console << "Tried ";
-    writeCount(console, outcome.tried);
-    console << " teams (";
-    writeCount(console, outcome.valid);
-    console << " valid) in " << elapsed << "s (" << rate << " teams/s)\n";
+    const std::chrono::duration<double> measured = std::chrono::steady_clock::now() - measureStart;
+    writeSearchSummary(console, outcome.tried, outcome.valid, elapsed, measured.count());
     return true;
 }
 
