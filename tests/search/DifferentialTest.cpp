@@ -109,6 +109,48 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineWithHeavyTies) {
     }
 }
 
+// The kept teams the fast engine announces before it counts are its final ones; a cancel
+// once they are known stops the count and keeps them, with no progress line.
+TEST(DifferentialTest, TeamsKnownBeforeTheCountAreTheFinalOnes) {
+    std::mt19937_64 rng(4242);
+    for (int i = 0; i < 300; ++i) {
+        const SearchProblem problem =
+            i % 2 == 0 ? randomProblem(rng, 4000)
+                       : randomProblemOfShape(rng, {2, 3, 2}, {14, 14, 10}, i % 4 == 1);
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        std::vector<KeptTeam> early;
+        int calls = 0;
+        const EngineRun fast =
+            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, {}, nullptr,
+                                     [&](const std::vector<KeptTeam>& teams) {
+                                         early = teams;
+                                         ++calls;
+                                     });
+            });
+        EXPECT_LE(calls, 1);
+        if (calls == 1) {
+            EngineRun announced = fast;
+            announced.outcome.teams = early;
+            expectSameRun(fast, announced);
+        }
+
+        CancelFlag cancel;
+        std::ostringstream out;
+        const SearchOutcome stopped = runFastSearch(
+            problem, out, {}, &cancel, [&](const std::vector<KeptTeam>&) { cancel.request(); });
+        if (calls == 1) {
+            EXPECT_TRUE(stopped.cancelled);
+            EXPECT_TRUE(stopped.teamsFinal);
+            EXPECT_EQ(stopped.teams.size(), early.size());
+            EXPECT_EQ(out.str(), "");
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
 // Searches long enough to print progress lines, with whole costs and with costs in tenths.
 TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
     std::mt19937_64 rng(77);

@@ -7,6 +7,7 @@
 #include "search/engine/SearchEngines.h"
 #include "search/engine/SearchProblem.h"
 #include "search/engine/SumAccuracy.h"
+#include "search/engine/WorkProgress.h"
 #include "search/kept/KeptTeamFinder.h"
 
 namespace rostrix {
@@ -30,7 +31,8 @@ bool hasPicks(const SearchProblem& problem) {
 // teams that could enter it. Values of the remaining candidates that are not finite or are
 // near overflow, and the one team of a search without picks, go to the plain engine itself.
 SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
-                            const FastSearchOptions& options, const CancelFlag* cancel) {
+                            const FastSearchOptions& options, const CancelFlag* cancel,
+                            const KeptTeamsKnown& teamsKnown) {
     if (!hasEnoughCandidates(problem)) {
         return {};
     }
@@ -47,12 +49,8 @@ SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
     const ExactCount teamCount = countTeamsExactly(problem);
     outcome.tried = teamCount;
     const CapTest cap = anyTeam ? makeCapTest(within.salaryCap, costs) : CapTest{CapReach::NoTeam};
-    if (cap.reach == CapReach::EveryTeam) {
-        outcome.valid = countTeamsExactly(within);
-    } else if (cap.reach == CapReach::SomeTeams) {
-        outcome.valid = countValidTeams(within, cap, costs, options, cancel);
-    }
-    if (cap.reach != CapReach::NoTeam && !isRequested(cancel)) {
+    // The kept teams first: they take a fraction of the count's time.
+    if (cap.reach != CapReach::NoTeam) {
         KeptTeamFinder finder(within, cap, points, options.maxFrontierSize, cancel);
         outcome.teams = finder.run();
         if (narrowed.narrowed) {
@@ -65,7 +63,22 @@ SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
         outcome.cancelled = true;
         return outcome;
     }
-    ProgressLines(out, teamCount).writeLinesUpTo(teamCount);
+    outcome.teamsFinal = true;
+    if (teamsKnown) {
+        teamsKnown(outcome.teams);
+    }
+    ProgressLines lines(out, teamCount);
+    WorkProgress progress(lines, teamCount, cancel);
+    if (cap.reach == CapReach::EveryTeam) {
+        outcome.valid = countTeamsExactly(within);
+    } else if (cap.reach == CapReach::SomeTeams) {
+        outcome.valid = countValidTeams(within, cap, costs, options, cancel, &progress);
+    }
+    if (isRequested(cancel)) {
+        outcome.cancelled = true;
+        return outcome;
+    }
+    progress.finish();
     return outcome;
 }
 
