@@ -42,6 +42,7 @@ enum class Costs {
     Dollars,    // whole dollars from 475000 to 9800000, no common step
     Cents,      // dollars and cents from 475000 to 9800000
     OddDollar,  // as Demo, but one player's cost off the steps by a dollar
+    Outlier,    // as Demo, but one player's cost typed as 1e16
 };
 
 double drawCost(std::mt19937_64& rng, Costs kind) {
@@ -53,6 +54,7 @@ double drawCost(std::mt19937_64& rng, Costs kind) {
         case Costs::Dollars:
             return std::uniform_int_distribution<int>(475000, 9800000)(rng);
         case Costs::OddDollar:
+        case Costs::Outlier:
             return 25000.0 * std::uniform_int_distribution<int>(19, 392)(rng);
         case Costs::Cents:
             return std::uniform_int_distribution<long>(47500000, 980000000)(rng) / 100.0;
@@ -60,10 +62,15 @@ double drawCost(std::mt19937_64& rng, Costs kind) {
     return 0;
 }
 
-// Points are a projection of points per game, loosely growing with the cost, times 2 to 4
-// games.
+// How a generated pool's points are drawn.
+enum class Points {
+    Projected,    // a projection of points per game, loosely growing with the cost, times 2 to 4
+    AllEqual,     // every player the same figures: every team ties
+    ThreeValues,  // 0.9, 1.8 or 2.7
+};
+
 SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, unsigned seed,
-                           Costs kind = Costs::Realistic) {
+                           Costs kind = Costs::Realistic, Points pointKind = Points::Projected) {
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> form(0.0, 0.55);
     std::uniform_int_distribution<int> games(2, 4);
@@ -75,14 +82,28 @@ SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, 
         for (unsigned i = 0; i < shape.candidates; ++i) {
             const double cost = drawCost(rng, kind);
             const double perGame = 0.15 + std::min(cost, 4e6) / 4e6 * 0.8 + form(rng);
+            const double projected = std::round(perGame * 1000) / 1000 * games(rng);
             costs.push_back(cost);
-            points.push_back(std::round(perGame * 1000) / 1000 * games(rng));
+            switch (pointKind) {
+                case Points::Projected:
+                    points.push_back(projected);
+                    break;
+                case Points::AllEqual:
+                    points.push_back(2.7);
+                    break;
+                case Points::ThreeValues:
+                    points.push_back(0.9 * std::uniform_int_distribution<int>(1, 3)(rng));
+                    break;
+            }
         }
         problem.costs.push_back(costs);
         problem.points.push_back(points);
     }
     if (kind == Costs::OddDollar) {
         problem.costs[0][0] += 1;
+    }
+    if (kind == Costs::Outlier) {
+        problem.costs[1][7] = 1e16;
     }
     // The cap that a sample of random teams meets in the wanted share.
     std::vector<double> sample;
@@ -180,6 +201,7 @@ struct ScaleCase {
     const char* name;
     std::vector<Shape> shapes;
     Costs costs;
+    Points points = Points::Projected;
 };
 
 constexpr int kScaleTimeLimitSeconds = 60;
@@ -191,6 +213,9 @@ const ScaleCase kScaleCases[] = {
     {"fraction-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Cents},
     {"dollars-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Dollars},
     {"season-all-one-odd-dollar", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::OddDollar},
+    {"outlier-cost", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Outlier},
+    {"ties-all-equal", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::AllEqual},
+    {"ties-three-values", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::ThreeValues},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about
@@ -200,7 +225,8 @@ int runScaleCase(const char* name) {
         if (std::strcmp(scale.name, name) != 0) {
             continue;
         }
-        const SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs);
+        const SearchProblem problem =
+            generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
         DiscardingBuffer discard;
         std::ostream out(&discard);
         // A search that cannot finish in reasonable time is stopped and reported as such.

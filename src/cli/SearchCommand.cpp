@@ -84,12 +84,14 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         // The search leaves its number format in force on the stream it prints to.
         std::ios errFormat(nullptr);
         errFormat.copyfmt(err);
-        search.computeBestTeams(week, cap, std::max(1, options.keep), weights, err);
+        // The teams are printed as soon as they are known, the counts when the search ends.
+        search.computeBestTeams(week, cap, std::max(1, options.keep), weights, err, [&] {
+            const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
+                                      search.bestTeams};
+            out << format->write(result, pool) << std::flush;
+        });
         err.copyfmt(errFormat);
     }
-    const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
-                              search.bestTeams};
-    out << format->write(result, pool);
     return 0;
 }
 

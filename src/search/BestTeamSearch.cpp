@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <ctime>
 #include <iomanip>
 
+#include "search/SearchSummary.h"
 #include "search/engine/PossibleTeamCount.h"
 #include "search/engine/SearchEngines.h"
 #include "search/engine/SelectionSteps.h"
@@ -64,6 +66,12 @@ bool BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
     return runSearch(searchWeek, cap, keep, searchWeights, false, console, &cancel);
 }
 
+void BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
+                                      const WeekWeights& searchWeights, std::ostream& console,
+                                      const std::function<void()>& teamsKnown) {
+    runSearch(searchWeek, cap, keep, searchWeights, false, console, nullptr, teamsKnown);
+}
+
 void BestTeamSearch::computeBestTeamsPlain(int searchWeek, double cap, int keep,
                                            const WeekWeights& searchWeights,
                                            std::ostream& console) {
@@ -72,7 +80,7 @@ void BestTeamSearch::computeBestTeamsPlain(int searchWeek, double cap, int keep,
 
 bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
                                const WeekWeights& searchWeights, bool plain, std::ostream& console,
-                               const CancelFlag* cancel) {
+                               const CancelFlag* cancel, const std::function<void()>& teamsKnown) {
     SearchProblem numbers;
     numbers.picks = picksPerPosition;
     numbers.costs.resize(positionCount);
@@ -86,6 +94,7 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     numbers.salaryCap = cap;
     numbers.keepCount = std::max(keep, 1);
     const std::time_t start = std::time(nullptr);
+    const auto measureStart = std::chrono::steady_clock::now();
     countPossibleTeams();
     const ExactCount teams = exactPossibleTeams();
     // The count in full: a double would show a rounded number beyond 2^53 teams.
@@ -93,33 +102,47 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     writeCount(console, teams);
     console << " team combinations will be tested.  Please wait... \n";
 
+    // Only a finished search replaces the previous one's results; one that cannot be
+    // cancelled may hand them over as soon as the teams are final.
+    bool adopted = false;
+    const auto adopt = [&](const std::vector<KeptTeam>& found) {
+        salaryCap = cap;
+        week = searchWeek;
+        keepCount = numbers.keepCount;
+        weights = searchWeights;
+        candidateCosts = numbers.costs;
+        candidatePoints = numbers.points;
+        bestTeams.clear();
+        for (const KeptTeam& kept : found) {
+            bestTeams.push_back(buildTeam(kept.selection));
+        }
+        adopted = true;
+    };
+    KeptTeamsKnown early;
+    if (teamsKnown && cancel == nullptr) {
+        early = [&](const std::vector<KeptTeam>& found) {
+            adopt(found);
+            teamsKnown();
+        };
+    }
     const SearchOutcome outcome = plain ? runPlainSearch(numbers, console, cancel)
-                                        : runFastSearch(numbers, console, {}, cancel);
+                                        : runFastSearch(numbers, console, {}, cancel, early);
     if (outcome.cancelled) {
         console << "Search cancelled; the best teams of the previous search are kept.\n";
         return false;
     }
-    // Only a finished search replaces the previous one's results.
-    salaryCap = cap;
-    week = searchWeek;
-    keepCount = numbers.keepCount;
-    weights = searchWeights;
-    candidateCosts = std::move(numbers.costs);
-    candidatePoints = std::move(numbers.points);
+    if (!adopted) {
+        adopt(outcome.teams);
+        if (teamsKnown) {
+            teamsKnown();
+        }
+    }
     triedTeams = outcome.tried;
     validTeams = outcome.valid;
-    bestTeams.clear();
-    for (const KeptTeam& kept : outcome.teams) {
-        bestTeams.push_back(buildTeam(kept.selection));
-    }
 
     const int elapsed = static_cast<int>(std::time(nullptr) - start);
-    const double rate = static_cast<double>(outcome.tried) / elapsed;
-    console << "Tried ";
-    writeCount(console, outcome.tried);
-    console << " teams (";
-    writeCount(console, outcome.valid);
-    console << " valid) in " << elapsed << "s (" << rate << " teams/s)\n";
+    const std::chrono::duration<double> measured = std::chrono::steady_clock::now() - measureStart;
+    writeSearchSummary(console, outcome.tried, outcome.valid, elapsed, measured.count());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // so, and the result is false.
     bool computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
                           std::ostream& console, const CancelFlag& cancel);
+    // The same, calling `teamsKnown` as soon as bestTeams holds the final teams, while the
+    // valid teams are still being counted (or at the end, when the search cannot tell sooner).
+    void computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
+                          std::ostream& console, const std::function<void()>& teamsKnown);
     // The same through the plain odometer, team by team: the reference the fast engine is
     // checked against; the program itself does not use it.
     void computeBestTeamsPlain(int searchWeek, double cap, int keep,
@@ -67,7 +72,8 @@ public:
 
 private:
     bool runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
-                   bool plain, std::ostream& console, const CancelFlag* cancel);
+                   bool plain, std::ostream& console, const CancelFlag* cancel,
+                   const std::function<void()>& teamsKnown = {});
 };
 
 }  // namespace rostrix

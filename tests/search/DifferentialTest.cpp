@@ -75,6 +75,82 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
     }
 }
 
+// Points with few distinct values, whose sums round differently in different orders, and
+// points all equal: floods of teams tied at the threshold, which the plain engine settles
+// by its own order of addition.
+TEST(DifferentialTest, FastEngineMatchesPlainEngineWithHeavyTies) {
+    const std::vector<std::vector<double>> valueSets = {
+        {1.7}, {0.1}, {0.1, 0.7, 1.3}, {2.2, 3.3, 1.1}, {0.3, 0.6}};
+    const FastSearchOptions tunings[] = {{}, {.maxFrontierSize = 2, .maxCostTableEntries = 0}};
+    std::mt19937_64 rng(909);
+    constexpr int problems = 600;
+    for (int i = 0; i < problems; ++i) {
+        SearchProblem problem = randomProblem(rng, 4000);
+        const std::vector<double>& values = valueSets[i % valueSets.size()];
+        for (std::vector<double>& points : problem.points) {
+            for (double& value : points) {
+                value =
+                    values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(rng)];
+            }
+        }
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
+        const EngineRun fast =
+            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, tunings[i % std::size(tunings)]);
+            });
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        expectSameRun(plain, fast);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
+// The kept teams the fast engine announces before it counts are its final ones; a cancel
+// once they are known stops the count and keeps them, with no progress line.
+TEST(DifferentialTest, TeamsKnownBeforeTheCountAreTheFinalOnes) {
+    std::mt19937_64 rng(4242);
+    for (int i = 0; i < 300; ++i) {
+        const SearchProblem problem =
+            i % 2 == 0 ? randomProblem(rng, 4000)
+                       : randomProblemOfShape(rng, {2, 3, 2}, {14, 14, 10}, i % 4 == 1);
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        std::vector<KeptTeam> early;
+        int calls = 0;
+        const EngineRun fast =
+            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, {}, nullptr,
+                                     [&](const std::vector<KeptTeam>& teams) {
+                                         early = teams;
+                                         ++calls;
+                                     });
+            });
+        EXPECT_LE(calls, 1);
+        if (calls == 1) {
+            EngineRun announced = fast;
+            announced.outcome.teams = early;
+            expectSameRun(fast, announced);
+        }
+
+        CancelFlag cancel;
+        std::ostringstream out;
+        const SearchOutcome stopped = runFastSearch(
+            problem, out, {}, &cancel, [&](const std::vector<KeptTeam>&) { cancel.request(); });
+        if (calls == 1) {
+            EXPECT_TRUE(stopped.cancelled);
+            EXPECT_TRUE(stopped.teamsFinal);
+            EXPECT_EQ(stopped.teams.size(), early.size());
+            EXPECT_EQ(out.str(), "");
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
 // Searches long enough to print progress lines, with whole costs and with costs in tenths.
 TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
     std::mt19937_64 rng(77);

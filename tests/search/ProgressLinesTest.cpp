@@ -6,8 +6,10 @@
 #include <random>
 #include <sstream>
 
+#include "search/CancelFlag.h"
 #include "search/ExactCount.h"
 #include "search/engine/ProgressLines.h"
+#include "search/engine/WorkProgress.h"
 
 namespace rostrix {
 
@@ -160,6 +162,56 @@ TEST(ProgressLinesTest, ManyLinesComeOutWholeAndThinnedAbove1e11) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 49219);
     EXPECT_EQ(text.substr(0, 18), "5.00e+16/2.46e+21\n");
     EXPECT_EQ(text.substr(text.size() - 18), "2.46e+21/2.46e+21\n");
+}
+
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Lines come as the teams are accounted for: after each report, the lines of the whole
+// multiples of the interval reached so far, never one back, the last ones at the finish, and
+// none once a cancel was requested.
+TEST(ProgressLinesTest, WorkProgressWritesTheLinesOfTheTeamsAccountedFor) {
+    struct Step {
+        double fraction;
+        std::size_t lines;  // written so far
+    };
+    struct Case {
+        ExactCount teams;
+        std::vector<Step> steps;
+        std::size_t finished;
+    };
+    const Case cases[] = {
+        {5000000, {{0.0, 0}, {0.1, 1}, {0.35, 3}, {0.2, 3}, {0.99, 9}, {1.0, 10}}, 10},
+        {5200000, {{0.5, 5}, {2.0, 10}}, 10},
+        {400000, {{0.5, 0}, {1.0, 0}}, 0},
+        {ExactCount{1000000000000}, {{0.5, 100000}, {0.75, 150000}}, 200000},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        ProgressLines lines(out, c.teams);
+        WorkProgress progress(lines, c.teams, nullptr);
+        for (const Step& step : c.steps) {
+            progress.reach(step.fraction);
+            EXPECT_EQ(lineCount(out.str()), step.lines)
+                << decimalText(c.teams) << " at " << step.fraction;
+        }
+        progress.finish();
+        EXPECT_EQ(lineCount(out.str()), c.finished) << decimalText(c.teams);
+        std::ostringstream whole;
+        ProgressLines(whole, c.teams).writeLinesUpTo(c.teams);
+        EXPECT_EQ(out.str(), whole.str());
+    }
+
+    std::ostringstream out;
+    CancelFlag cancel;
+    ProgressLines lines(out, 5000000);
+    WorkProgress progress(lines, 5000000, &cancel);
+    progress.reach(0.3);
+    cancel.request();
+    progress.reach(0.6);
+    progress.finish();
+    EXPECT_EQ(lineCount(out.str()), 3u);
 }
 
 }  // namespace

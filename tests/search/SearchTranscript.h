@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
 #include <regex>
 #include <sstream>
@@ -14,7 +15,8 @@ namespace rostrix {
 // Checks the console text of a completed search of `teams` teams, `valid` of them within the
 // cap: the header line first, the summary line last, both counts in the summary in the
 // notation the search ended in (scientific with 2 decimals, otherwise fixed) and its rate
-// tried / elapsed as the stream writes it there; the elapsed seconds come from the clock.
+// tried / measured time as the stream writes it there; the elapsed seconds come from the
+// clock.
 // Returns the lines between the two, the progress lines.
 inline std::string expectSearchTranscript(const std::string& text, ExactCount teams,
                                           ExactCount valid, bool scientific) {
@@ -45,15 +47,16 @@ inline std::string expectSearchTranscript(const std::string& text, ExactCount te
     if (!std::regex_match(summaryLine, match, pattern)) {
         ADD_FAILURE() << summaryLine;
     } else {
+        // The rate is by the measured time, which the whole seconds printed round: finite,
+        // and within a second of them.
         const int elapsed = std::stoi(match[1].str());
-        std::ostringstream rate;
-        if (scientific) {
-            rate << std::scientific << std::setprecision(2);
-        } else {
-            rate << std::fixed << std::setprecision(0);
+        const double rate = std::stod(match[2].str());
+        const auto tried = static_cast<double>(teams);
+        EXPECT_TRUE(std::isfinite(rate)) << summaryLine;
+        EXPECT_GE(rate * 1.01 + 1, tried / (elapsed + 1)) << summaryLine;
+        if (elapsed > 1) {
+            EXPECT_LE(rate, tried / (elapsed - 1) * 1.01 + 1) << summaryLine;
         }
-        rate << static_cast<double>(teams) / elapsed;
-        EXPECT_EQ(match[2].str(), rate.str());
     }
     return text.substr(header.size(), summary - header.size());
 }

@@ -35,13 +35,15 @@ void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, 
 }  // namespace
 
 SortedSumCounter::SortedSumCounter(const SearchProblem& searchProblem, const CapTest& capTest,
-                                   const FastSearchOptions& options, const CancelFlag* cancel)
+                                   const FastSearchOptions& options, const CancelFlag* cancel,
+                                   WorkProgress* progress)
     : problem(searchProblem),
       cap(capTest),
       tuning(options),
       layout(searchProblem.picks),
       elements(layout.teamSize()),
-      cancelFlag(cancel) {
+      cancelFlag(cancel),
+      workProgress(progress) {
     // Entries of the sorted group are numbered in 32 bits.
     chooseGroups(std::min<std::size_t>(options.maxGroupSize, UINT32_MAX));
 }
@@ -127,9 +129,12 @@ void SortedSumCounter::walk(const std::vector<Part>& parts, std::size_t part, un
             sortedSums.push_back(sum);
         } else {
             tally(sum);
-            if (cancelFlag != nullptr && --untilCancelCheck == 0) {
+            if (--untilCancelCheck == 0) {
                 untilCancelCheck = std::uint64_t{1} << 12;
-                cancelled = cancelFlag->isRequested();
+                cancelled = isRequested(cancelFlag);
+                if (!settling) {
+                    reachProgress(workProgress, static_cast<double>(walkedRank) / walkedTotal);
+                }
             }
         }
         return;
@@ -236,6 +241,7 @@ ExactCount SortedSumCounter::count() {
     unsettled.clear();
     // Walked combinations are numbered in 64 bits; beyond that the second walk settles.
     unsettledComplete = walkedCombinations() <= ExactCount{UINT64_MAX};
+    walkedTotal = static_cast<double>(walkedCombinations());
     partnerBatchSize = std::clamp<std::size_t>(sortedSums.size(), 4096, std::size_t{1} << 19);
     pendingPartners.reserve(partnerBatchSize);
     walkAll();

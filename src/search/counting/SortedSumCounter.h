@@ -11,6 +11,7 @@
 #include "search/engine/SearchEngines.h"
 #include "search/engine/SearchProblem.h"
 #include "search/engine/TeamLayout.h"
+#include "search/engine/WorkProgress.h"
 
 namespace rostrix {
 
@@ -23,7 +24,8 @@ namespace rostrix {
 class SortedSumCounter {
 public:
     SortedSumCounter(const SearchProblem& problem, const CapTest& capTest,
-                     const FastSearchOptions& options, const CancelFlag* cancel = nullptr);
+                     const FastSearchOptions& options, const CancelFlag* cancel = nullptr,
+                     WorkProgress* progress = nullptr);
 
     // The count; meaningless once a cancel was requested.
     [[nodiscard]] ExactCount count();
@@ -60,6 +62,8 @@ private:
     std::vector<double> sortedSums;
     std::vector<std::uint32_t> sortedIds;  // enumeration index of each sorted sum
     const CancelFlag* cancelFlag;
+    WorkProgress* workProgress;
+    double walkedTotal = 1;  // walked combinations, for the progress of the first walk
     std::uint64_t untilCancelCheck = 0;
     bool cancelled = false;
     double work = 0;

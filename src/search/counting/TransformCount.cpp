@@ -77,7 +77,8 @@ public:
     [[nodiscard]] std::size_t primesNeeded(const CancelFlag* cancel);
 
     // The count, with transforms modulo `primes` primes; nullopt when cancelled.
-    [[nodiscard]] std::optional<ExactCount> count(std::size_t primes, const CancelFlag* cancel);
+    [[nodiscard]] std::optional<ExactCount> count(std::size_t primes, const CancelFlag* cancel,
+                                                  WorkProgress* progress);
 
 private:
     [[nodiscard]] std::int64_t firstPairedA(std::int64_t k) const {
@@ -197,7 +198,8 @@ void BlockCount::tallyWindow(std::int64_t k, const CancelFlag* cancel) {
 
 // Block k holds the teams of A and B costing kL to kL + 2L - 2, whose partners in C cost at
 // most cap - kL - 2L + 2 to cap - kL: walking k down walks C's windows up.
-std::optional<ExactCount> BlockCount::count(std::size_t primes, const CancelFlag* cancel) {
+std::optional<ExactCount> BlockCount::count(std::size_t primes, const CancelFlag* cancel,
+                                            WorkProgress* progress) {
     const auto size = static_cast<unsigned>(std::countr_zero(2 * length));
     std::vector<ModularTransform> transforms;
     std::vector<std::vector<std::uint32_t>> sums;
@@ -240,6 +242,8 @@ std::optional<ExactCount> BlockCount::count(std::size_t primes, const CancelFlag
         if (isRequested(cancel)) {
             return std::nullopt;
         }
+        const auto blocks = static_cast<double>(capSteps / stride + 1);
+        reachProgress(progress, (blocks - static_cast<double>(k)) / blocks);
     }
     return total;
 }
@@ -248,7 +252,7 @@ std::optional<ExactCount> BlockCount::count(std::size_t primes, const CancelFlag
 
 std::optional<ExactCount> countByTransforms(const SearchProblem& problem, const CapTest& cap,
                                             std::size_t blockLength, double mostWork,
-                                            const CancelFlag* cancel) {
+                                            const CancelFlag* cancel, WorkProgress* progress) {
     if (blockLength == 0 || countTeamsExactly(problem) == kLargestCount) {
         return std::nullopt;
     }
@@ -288,7 +292,7 @@ std::optional<ExactCount> countByTransforms(const SearchProblem& problem, const 
             if (!(split.work * slower <= mostWork)) {
                 return std::nullopt;
             }
-            return blocks.count(primes, cancel);
+            return blocks.count(primes, cancel, progress);
         }
         length /= 2;
     }

@@ -7,6 +7,7 @@
 #include "search/ExactCount.h"
 #include "search/engine/CapTest.h"
 #include "search/engine/SearchProblem.h"
+#include "search/engine/WorkProgress.h"
 
 namespace rostrix {
 
@@ -24,6 +25,7 @@ namespace rostrix {
 [[nodiscard]] std::optional<ExactCount> countByTransforms(const SearchProblem& problem,
                                                           const CapTest& cap,
                                                           std::size_t blockLength, double mostWork,
-                                                          const CancelFlag* cancel);
+                                                          const CancelFlag* cancel,
+                                                          WorkProgress* progress = nullptr);
 
 }  // namespace rostrix

@@ -24,7 +24,7 @@ constexpr double kButterfliesPerComparison = 8;
 
 ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
                            const SumAccuracy& costs, const FastSearchOptions& options,
-                           const CancelFlag* cancel) {
+                           const CancelFlag* cancel, WorkProgress* progress) {
     const bool tables = costs.exact && options.maxCostTableEntries > 0;
     if (tables) {
         if (const std::optional<ExactCount> valid =
@@ -36,13 +36,13 @@ ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
             return *valid;
         }
     }
-    SortedSumCounter counter(problem, cap, options, cancel);
+    SortedSumCounter counter(problem, cap, options, cancel, progress);
     // Whole costs too fine for the tables, such as whole dollars: by cost with transforms,
     // when that takes less time than walking one group against the other.
     if (costs.exact) {
-        if (const std::optional<ExactCount> valid =
-                countByTransforms(problem, cap, options.transformBlockLength,
-                                  counter.estimatedWork() * kButterfliesPerComparison, cancel)) {
+        if (const std::optional<ExactCount> valid = countByTransforms(
+                problem, cap, options.transformBlockLength,
+                counter.estimatedWork() * kButterfliesPerComparison, cancel, progress)) {
             return *valid;
         }
     }

@@ -6,6 +6,7 @@
 #include "search/engine/SearchEngines.h"
 #include "search/engine/SearchProblem.h"
 #include "search/engine/SumAccuracy.h"
+#include "search/engine/WorkProgress.h"
 
 namespace rostrix {
 
@@ -40,9 +41,11 @@ namespace rostrix {
 //    (counting/RunningCostCount.h, at most maxRunningCosts running costs). Time grows with
 //    the number of teams: about 5 s for 1.08e13 teams in cents (8.4 MiB), a minute at 1e14.
 //
-// The count is meaningless once a cancel was requested.
+// The count is meaningless once a cancel was requested. The long methods (3 and 4) tell
+// `progress` how far they have come.
 [[nodiscard]] ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
                                          const SumAccuracy& costs, const FastSearchOptions& options,
-                                         const CancelFlag* cancel);
+                                         const CancelFlag* cancel,
+                                         WorkProgress* progress = nullptr);
 
 }  // namespace rostrix

@@ -28,14 +28,18 @@ void ProgressLines::writeLineAt(ExactCount tried) {
 }
 
 void ProgressLines::writeLinesUpTo(ExactCount tried) {
+    writeLinesBetween(0, tried);
+}
+
+void ProgressLines::writeLinesBetween(ExactCount from, ExactCount tried) {
     const ExactCount lines = tried / step;
-    if (lines == 0) {
+    if (lines <= from / step) {
         return;
     }
     constexpr std::size_t kChunkSize = std::size_t{1} << 16;
     std::string chunk;
     chunk.reserve(kChunkSize + 64);
-    for (ExactCount line = 1; line <= lines; ++line) {
+    for (ExactCount line = from / step + 1; line <= lines; ++line) {
         appendScientific(chunk, line * step, 2);
         chunk += tail;
         if (chunk.size() >= kChunkSize) {

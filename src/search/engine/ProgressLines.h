@@ -31,6 +31,8 @@ public:
     void writeLineAt(ExactCount tried);
     // Writes the lines of every multiple of the interval up to `tried`, in bounded chunks.
     void writeLinesUpTo(ExactCount tried);
+    // The same for the multiples above `from` up to `tried`.
+    void writeLinesBetween(ExactCount from, ExactCount tried);
 
 private:
     std::ostream& out;

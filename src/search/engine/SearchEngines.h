@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <vector>
 
 #include "search/CancelFlag.h"
 #include "search/engine/SearchProblem.h"
@@ -33,8 +35,14 @@ struct FastSearchOptions {
 // then says so, and no progress line is printed after the request.
 SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out,
                              const CancelFlag* cancel = nullptr);
+// The kept teams of a search, in the order of the kept list, as soon as they are known.
+using KeptTeamsKnown = std::function<void(const std::vector<KeptTeam>&)>;
+
+// The fast engine finds the kept teams before it counts the valid ones: `teamsKnown`, when
+// given, has them then, and a cancel during the count keeps them (teamsFinal).
 SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
                             const FastSearchOptions& options = {},
-                            const CancelFlag* cancel = nullptr);
+                            const CancelFlag* cancel = nullptr,
+                            const KeptTeamsKnown& teamsKnown = {});
 
 }  // namespace rostrix

@@ -32,8 +32,11 @@ struct SearchOutcome {
     ExactCount tried = 0;
     ExactCount valid = 0;
     std::vector<KeptTeam> teams;  // in the order of the kept list
-    // Stopped on request before the end: the counts and teams are incomplete.
+    // Stopped on request before the end: the counts are incomplete, and so are the teams unless
+    // teamsFinal says otherwise.
     bool cancelled = false;
+    // The kept teams were complete before the count was (the fast engine finds them first).
+    bool teamsFinal = false;
 };
 
 // The odometer step by step: the definition of the result.

@@ -1,5 +1,7 @@
 #include "search/kept/KeptTeamFinder.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "search/kept/KeptTeamList.h"
@@ -29,6 +31,13 @@ KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest
         level.costs = problem.costs[p].data();
         level.points = problem.points[p].data();
         levels.push_back(std::move(level));
+    }
+    for (const std::vector<double>& values : problem.points) {
+        std::vector<double> from(values.size() + 1, -std::numeric_limits<double>::infinity());
+        for (std::size_t i = values.size(); i-- > 0;) {
+            from[i] = std::max(from[i + 1], values[i]);
+        }
+        pointsFrom.push_back(std::move(from));
     }
     buildBounds(maxFrontierSize);
 }
@@ -94,6 +103,11 @@ void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, 
             continue;
         }
         elements[slot] = a;
+        // Within the rounding of the threshold (ties): the search's own order decides.
+        if (pointsMargin > 0 && !(nextPoints + best - pointsMargin > bestTeams.threshold()) &&
+            !(plainOrderBound(level.position, slot, a + 1) > bestTeams.threshold())) {
+            continue;
+        }
         if (lastPick) {
             descend(l + 1, levels[l + 1].picks, 0, nextCost, nextPoints);
         } else {
@@ -116,6 +130,26 @@ void KeptTeamFinder::scanLastIndex(const Level& level, std::size_t slot, unsigne
         elements[slot] = a;
         offerCurrentTeam();
     }
+}
+
+// The points of the current team added in the search's own order, each slot not chosen yet
+// taken at the most it can hold: the rest of this position's picks from candidate `next` on,
+// the faster positions at their best. Rounding to nearest never lowers a sum when a term
+// grows, so no team of the sub-tree adds up to more.
+double KeptTeamFinder::plainOrderBound(std::size_t position, std::size_t slot,
+                                       unsigned next) const {
+    double sum = 0;
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        const std::size_t first = layout.offset(p);
+        for (std::size_t e = first + problem.picks[p]; e-- > first;) {
+            if (p < position || (p == position && e > slot)) {
+                sum += pointsFrom[p][p < position ? 0 : next];
+            } else {
+                sum += problem.points[p][elements[e]];
+            }
+        }
+    }
+    return sum;
 }
 
 // Decides on the team exactly as the plain engine does, with its own sums.

@@ -18,7 +18,9 @@ namespace rostrix {
 // team that could beat the threshold, in that order, to the same list rule as the plain
 // engine. A sub-tree of the enumeration is skipped only when a bound shows that none of its
 // teams within the cap has more points than the current threshold: then none enters, the
-// threshold stays, and skipping it changes nothing.
+// threshold stays, and skipping it changes nothing. Teams whose points may tie with the
+// threshold are settled, without visiting them, by a bound taken in the search's own order
+// of addition, which rounding cannot put below any of their sums.
 class KeptTeamFinder {
 public:
     KeptTeamFinder(const SearchProblem& problem, const CapTest& capTest,
@@ -49,6 +51,7 @@ private:
     void scanLastIndex(const Level& level, std::size_t slot, unsigned start, double cost,
                        double points);
     void offerCurrentTeam();
+    double plainOrderBound(std::size_t position, std::size_t slot, unsigned next) const;
 
     const SearchProblem& problem;
     CapTest cap;
@@ -59,6 +62,8 @@ private:
     ParetoFrontier emptyTeam;
     std::vector<ParetoFrontier> fasterTeams;  // one per level: all teams of the slower ones
     std::vector<unsigned> elements;
+    // pointsFrom[p][i]: the most points of the candidates of position p from i on.
+    std::vector<std::vector<double>> pointsFrom;
     const CancelFlag* cancelFlag;
     std::uint64_t untilCancelCheck = 1;
     bool stopped = false;
