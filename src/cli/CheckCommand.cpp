@@ -11,13 +11,13 @@
 
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
-#include "cli/NameMatcher.h"
-#include "cli/NumberText.h"
 #include "cli/PoolSession.h"
 #include "cli/SearchSetup.h"
-#include "cli/TextList.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
+#include "import/NameMatcher.h"
+#include "import/NumberText.h"
+#include "import/TextList.h"
 
 namespace rostrix {
 

@@ -10,11 +10,11 @@
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
 #include "cli/CsvText.h"
-#include "cli/NumberText.h"
 #include "cli/PoolSession.h"
 #include "cli/WeekChoice.h"
 #include "data/SafeFile.h"
 #include "data/WeekFiles.h"
+#include "import/NumberText.h"
 
 namespace rostrix {
 

@@ -7,19 +7,19 @@
 #include <memory>
 #include <set>
 
-#include "cli/ColumnMapping.h"
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
-#include "cli/CsvTable.h"
-#include "cli/ImportedWeek.h"
-#include "cli/NameFolding.h"
-#include "cli/NameMatcher.h"
 #include "cli/PoolSession.h"
-#include "cli/TextList.h"
-#include "cli/WeekFileText.h"
 #include "data/SafeFile.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
+#include "import/ColumnMapping.h"
+#include "import/CsvTable.h"
+#include "import/ImportedWeek.h"
+#include "import/NameFolding.h"
+#include "import/NameMatcher.h"
+#include "import/TextList.h"
+#include "import/WeekFileText.h"
 
 namespace rostrix {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "cli/CsvText.h"
-#include "cli/NumberText.h"
 #include "data/TextUtil.h"
+#include "import/NumberText.h"
 
 namespace rostrix {
 

@@ -1,7 +1,7 @@
 // Numbers in spreadsheet cells and in the pool files.
 #include <gtest/gtest.h>
 
-#include "cli/NumberText.h"
+#include "import/NumberText.h"
 
 namespace rostrix {
 

@@ -1,8 +1,8 @@
 // Reconciling the names of a CSV with the pool's rosters.
 #include <gtest/gtest.h>
 
-#include "cli/NameFolding.h"
-#include "cli/NameMatcher.h"
+#include "import/NameFolding.h"
+#include "import/NameMatcher.h"
 
 namespace rostrix {
 

@@ -1,8 +1,8 @@
-#include "cli/ColumnMapping.h"
+#include "import/ColumnMapping.h"
 
-#include "cli/NameFolding.h"
-#include "cli/TextList.h"
 #include "data/TextUtil.h"
+#include "import/NameFolding.h"
+#include "import/TextList.h"
 
 namespace rostrix {
 

@@ -1,4 +1,4 @@
-#include "cli/NumberText.h"
+#include "import/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cli/CsvTable.h"
+#include "import/CsvTable.h"
 
 #include <csv.h>
 #include <unicode/utf8.h>

@@ -1,4 +1,4 @@
-#include "cli/NameFolding.h"
+#include "import/NameFolding.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/ColumnMapping.h"
-#include "cli/CsvTable.h"
-#include "cli/NameMatcher.h"
+#include "import/ColumnMapping.h"
+#include "import/CsvTable.h"
+#include "import/NameMatcher.h"
 
 namespace rostrix {
 

@@ -1,10 +1,10 @@
-#include "cli/WeekFileText.h"
+#include "import/WeekFileText.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "cli/NumberText.h"
 #include "data/TextUtil.h"
+#include "import/NumberText.h"
 
 namespace rostrix {
 

@@ -1,9 +1,9 @@
-#include "cli/NameMatcher.h"
+#include "import/NameMatcher.h"
 
 #include <algorithm>
 #include <set>
 
-#include "cli/NameFolding.h"
+#include "import/NameFolding.h"
 
 namespace rostrix {
 

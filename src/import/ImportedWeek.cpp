@@ -1,11 +1,11 @@
-#include "cli/ImportedWeek.h"
+#include "import/ImportedWeek.h"
 
 #include <cmath>
 #include <optional>
 
-#include "cli/NumberText.h"
-#include "cli/TextList.h"
 #include "data/TextUtil.h"
+#include "import/NumberText.h"
+#include "import/TextList.h"
 
 namespace rostrix {
 

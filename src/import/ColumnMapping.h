@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CsvTable.h"
+#include "import/CsvTable.h"
 
 namespace rostrix {
 
