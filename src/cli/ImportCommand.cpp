@@ -41,7 +41,8 @@ bool separatorFromText(const std::string& text, char& separator) {
 // What the command line gives an import: the separator comes as text.
 struct ImportLine {
     ImportOptions options;
-    std::string separator = ",";
+    std::string separator;
+    std::string decimal;
 };
 
 }  // namespace
@@ -70,7 +71,9 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
     }
     CsvTable table;
     std::string message;
-    if (!readCsvFile(options.namesFile, options.separator, table, message)) {
+    // The names file is the user's own, with its own separator.
+    if (!readCsvFile(options.namesFile, CsvReadOptions{std::nullopt, options.encoding}, table,
+                     message)) {
         errors.push_back(message);
         return false;
     }
@@ -195,12 +198,19 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
         CsvTable table;
         std::map<ColumnRole, size_t> columns;
-        if (!readCsvFile(*source.path, options.separator, table, message) ||
+        if (!readCsvFile(*source.path, CsvReadOptions{options.separator, options.encoding}, table,
+                         message) ||
             !findColumns(table, source.kind, overrides, columns, message)) {
             errors.push_back(message);
             continue;
         }
-        ImportedWeek imported = readImportedWeek(table, source.kind, columns, matcher);
+        for (const std::string& note : table.notes) {
+            if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
+                notes.push_back(note);
+            }
+        }
+        ImportedWeek imported = readImportedWeek(table, source.kind, columns, matcher,
+                                                 numberRulesFor(table.separator, options.decimal));
         errors.insert(errors.end(), imported.errors.begin(), imported.errors.end());
         for (const std::string& note : imported.notes) {
             // The same CSV given for two files tells each name once.
@@ -277,16 +287,35 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
     command->add_option("--column", options.columns,
                         "ROLE=HEADER names the column of a role (name, team, cost, points, "
                         "games); info.ROLE, stats.ROLE or games.ROLE for one file only");
-    command->add_option("--separator", line->separator, "',' (default), ';' or tab");
+    command->add_option("--separator", line->separator,
+                        "',', ';' or tab (default: the one the file uses)");
+    command->add_option("--decimal", line->decimal,
+                        "the decimal separator, '.' or ',' (default: ',' in files separated by "
+                        "';', else '.')");
+    command->add_option("--encoding", options.encoding,
+                        "the files' encoding, such as windows-1252 (default: UTF-8 or UTF-16 "
+                        "by byte order mark, else UTF-8 when valid, else windows-1252)");
     command->add_flag("--force", options.force, "replace week files that exist");
     command->add_flag("--dry-run", options.dryRun, "print what would be written, write nothing");
     command->add_flag("--allow-unmatched", options.allowUnmatched,
                       "leave out rows whose name no roster has instead of stopping");
     command->callback([line, &run] {
-        if (!separatorFromText(line->separator, line->options.separator)) {
-            run.err << "--separator " << line->separator << ": expected ',', ';' or tab\n";
-            run.status = kUsageError;
-            return;
+        char separator = ',';
+        if (!line->separator.empty()) {
+            if (!separatorFromText(line->separator, separator)) {
+                run.err << "--separator " << line->separator << ": expected ',', ';' or tab\n";
+                run.status = kUsageError;
+                return;
+            }
+            line->options.separator = separator;
+        }
+        if (!line->decimal.empty()) {
+            if (line->decimal != "." && line->decimal != ",") {
+                run.err << "--decimal " << line->decimal << ": expected '.' or ','\n";
+                run.status = kUsageError;
+                return;
+            }
+            line->options.decimal = line->decimal[0];
         }
         run.status = runImport(line->options, run.out, run.err);
     });

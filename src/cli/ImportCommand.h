@@ -21,7 +21,9 @@ struct ImportOptions {
     std::string gamesFile;
     std::string namesFile;             // aliases: source name, roster name
     std::vector<std::string> columns;  // "role=Header" or "kind.role=Header"
-    char separator = ',';
+    std::optional<char> separator;     // default: found in each file
+    std::optional<char> decimal;       // default: ',' in a ';' file, else '.'
+    std::string encoding;              // default: found in each file
     bool force = false;
     bool dryRun = false;
     bool allowUnmatched = false;

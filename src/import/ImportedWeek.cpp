@@ -25,8 +25,13 @@ class RowReader {
 public:
     RowReader(const CsvTable& csv, WeekFileKind fileKind,
               const std::map<ColumnRole, size_t>& roleColumns, const NameMatcher& names,
-              ImportedWeek& result)
-        : table(csv), kind(fileKind), columns(roleColumns), matcher(names), week(result) {}
+              const NumberRules& numberRules, ImportedWeek& result)
+        : table(csv),
+          kind(fileKind),
+          columns(roleColumns),
+          matcher(names),
+          rules(numberRules),
+          week(result) {}
 
     void read(const CsvRecord& record) {
         where = lineReference(table.fileName, record.line);
@@ -133,16 +138,25 @@ private:
             fail(what + " is empty");
             return false;
         }
-        const std::optional<double> read = parseCellNumber(text);
-        if (!read) {
-            fail(what + " " + quoted(text) + " is not a number");
+        const CellNumber read = readCellNumber(text, rules);
+        if (read.status == CellNumberStatus::NotNumber) {
+            fail(what + " " + quoted(text) + " is not a number" +
+                 (rules.decimal == '.' && text.find(',') != std::string::npos
+                      ? " (with a decimal comma, add --decimal ,)"
+                      : ""));
             return false;
         }
-        if (*read < 0 && !mayBeNegative) {
+        if (read.status == CellNumberStatus::Ambiguous) {
+            fail(what + " " + quoted(text) + " could be " + fileNumber(read.value) + " or " +
+                 fileNumber(read.otherValue) + "; name the decimal separator with --decimal " +
+                 rules.decimal + " or --decimal " + (rules.decimal == '.' ? ',' : '.'));
+            return false;
+        }
+        if (read.value < 0 && !mayBeNegative) {
             fail(what + " " + quoted(text) + " is negative");
             return false;
         }
-        value = *read;
+        value = read.value;
         return true;
     }
 
@@ -176,6 +190,7 @@ private:
     WeekFileKind kind;
     const std::map<ColumnRole, size_t>& columns;
     const NameMatcher& matcher;
+    const NumberRules& rules;
     ImportedWeek& week;
     std::map<std::string, size_t> firstLine;
     std::string where;
@@ -185,10 +200,10 @@ private:
 
 ImportedWeek readImportedWeek(const CsvTable& table, WeekFileKind kind,
                               const std::map<ColumnRole, size_t>& columns,
-                              const NameMatcher& matcher) {
+                              const NameMatcher& matcher, const NumberRules& numbers) {
     ImportedWeek week;
     week.kind = kind;
-    RowReader reader(table, kind, columns, matcher, week);
+    RowReader reader(table, kind, columns, matcher, numbers, week);
     for (size_t i = 1; i < table.records.size(); ++i) {
         reader.read(table.records[i]);
     }

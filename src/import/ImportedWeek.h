@@ -8,6 +8,7 @@
 #include "import/ColumnMapping.h"
 #include "import/CsvTable.h"
 #include "import/NameMatcher.h"
+#include "import/NumberText.h"
 
 namespace rostrix {
 
@@ -37,6 +38,6 @@ struct ImportedWeek {
 // repeat a name with the same values are taken once; with other values they are an error.
 ImportedWeek readImportedWeek(const CsvTable& table, WeekFileKind kind,
                               const std::map<ColumnRole, size_t>& columns,
-                              const NameMatcher& matcher);
+                              const NameMatcher& matcher, const NumberRules& numbers);
 
 }  // namespace rostrix
