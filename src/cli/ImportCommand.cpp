@@ -197,20 +197,26 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             continue;
         }
         CsvTable table;
-        std::map<ColumnRole, size_t> columns;
+        ColumnChoice choice;
         if (!readCsvFile(*source.path, CsvReadOptions{options.separator, options.encoding}, table,
                          message) ||
-            !findColumns(table, source.kind, overrides, columns, message)) {
+            !chooseColumns(table, source.kind, overrides, options.headerRow, choice, message)) {
             errors.push_back(message);
             continue;
         }
-        for (const std::string& note : table.notes) {
+        std::vector<std::string> fileNotes = table.notes;
+        fileNotes.insert(fileNotes.end(), choice.notes.begin(), choice.notes.end());
+        fileNotes.push_back(table.fileName + ": " + kindName(source.kind) + " " +
+                            commaList(choice.taken));
+        for (const std::string& note : fileNotes) {
             if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
                 notes.push_back(note);
             }
         }
-        ImportedWeek imported = readImportedWeek(table, source.kind, columns, matcher,
-                                                 numberRulesFor(table.separator, options.decimal));
+        RowRules rules;
+        rules.numbers = numberRulesFor(table.separator, options.decimal);
+        rules.allowManyWeekGames = options.force;
+        ImportedWeek imported = readImportedWeek(table, source.kind, choice, matcher, rules);
         errors.insert(errors.end(), imported.errors.begin(), imported.errors.end());
         for (const std::string& note : imported.notes) {
             // The same CSV given for two files tells each name once.
@@ -287,6 +293,9 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
     command->add_option("--column", options.columns,
                         "ROLE=HEADER names the column of a role (name, team, cost, points, "
                         "games); info.ROLE, stats.ROLE or games.ROLE for one file only");
+    command->add_option("--header-row", options.headerRow,
+                        "the line of the header (default: the first line naming a name column, "
+                        "or for --games a team column)");
     command->add_option("--separator", line->separator,
                         "',', ';' or tab (default: the one the file uses)");
     command->add_option("--decimal", line->decimal,
@@ -295,7 +304,8 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
     command->add_option("--encoding", options.encoding,
                         "the files' encoding, such as windows-1252 (default: UTF-8 or UTF-16 "
                         "by byte order mark, else UTF-8 when valid, else windows-1252)");
-    command->add_flag("--force", options.force, "replace week files that exist");
+    command->add_flag("--force", options.force,
+                      "replace week files that exist; accept more than 7 games this week");
     command->add_flag("--dry-run", options.dryRun, "print what would be written, write nothing");
     command->add_flag("--allow-unmatched", options.allowUnmatched,
                       "leave out rows whose name no roster has instead of stopping");

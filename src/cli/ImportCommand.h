@@ -24,6 +24,7 @@ struct ImportOptions {
     std::optional<char> separator;     // default: found in each file
     std::optional<char> decimal;       // default: ',' in a ';' file, else '.'
     std::string encoding;              // default: found in each file
+    std::optional<unsigned> headerRow;  // default: the first line naming a name column
     bool force = false;
     bool dryRun = false;
     bool allowUnmatched = false;

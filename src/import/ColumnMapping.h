@@ -37,9 +37,34 @@ std::vector<ColumnRole> rolesOf(WeekFileKind kind);
 // accents and punctuation.
 std::vector<std::string> synonymsOf(WeekFileKind kind, ColumnRole role);
 
-// The index of each role's column in the table's first record (its header), from the
-// overrides for this kind or else the first synonym found. Fails with a message that names the
-// file, the header line and the role missing.
+// Season counts, which never give a team's games of the week.
+std::vector<std::string> seasonGamesHeaders();
+
+// The columns a table gives one kind of weekly file, as proposed to the user (a window lists
+// `candidates` and lets the user pick; the command line takes --column).
+struct ColumnChoice {
+    size_t headerIndex = 0;   // the header's index in the table's records
+    size_t headerFields = 0;  // fields of the header, without empty ones at its end
+    std::map<ColumnRole, size_t> columns;
+    // Every column that could give a role, the chosen one first; a team column for a
+    // statistics file is taken when there is one, to tell a traded player's total row.
+    std::map<ColumnRole, std::vector<size_t>> candidates;
+    std::vector<std::string> notes;  // lines skipped above the header
+    // "cost from 'Salary'" for each role, in the file's order of roles.
+    std::vector<std::string> taken;
+};
+
+// Finds the header (the first record that names a name column, or the team column of a games
+// file; or the record beginning on line `headerLine`) and each role's column in it: from the
+// overrides for this kind, or else from the synonyms. A header that names a figure exactly
+// ("Games This Week") is preferred to a plain one ("Games"); two columns of the same strength
+// for one role are refused with both names and the --column that settles it. Fails with a
+// message that names the file, the header line and the role.
+bool chooseColumns(const CsvTable& table, WeekFileKind kind,
+                   const std::vector<ColumnOverride>& overrides, std::optional<unsigned> headerLine,
+                   ColumnChoice& choice, std::string& errorMessage);
+
+// chooseColumns' columns alone.
 bool findColumns(const CsvTable& table, WeekFileKind kind,
                  const std::vector<ColumnOverride>& overrides,
                  std::map<ColumnRole, size_t>& columns, std::string& errorMessage);

@@ -1,7 +1,11 @@
 #include "import/ImportedWeek.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+
+#include "import/NameFolding.h"
 
 #include "data/TextUtil.h"
 #include "import/NumberText.h"
@@ -21,16 +25,50 @@ std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
+// "TOT", "2TM", "3TM": a traded player's season across his teams.
+bool isTotalTeam(const std::string& team) {
+    if (team == "TOT" || team == "tot") {
+        return true;
+    }
+    if (team.size() < 3 || (team.compare(team.size() - 2, 2, "TM") != 0)) {
+        return false;
+    }
+    return std::all_of(team.begin(), team.end() - 2, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isSummaryName(const std::string& name) {
+    static const std::set<std::string> kSummaries = {
+        "league average", "league averages",     "average",     "averages",     "total",
+        "totals",         "team total",          "team totals", "league total", "league totals",
+        "moyenne",        "moyenne de la ligue", "totaux",      "moyenne ligue"};
+    return kSummaries.count(foldName(name)) != 0;
+}
+
+// The last of several teams in one cell ("TOR, MTL" or "TOR/MTL").
+std::string lastTeam(const std::string& team) {
+    const size_t cut = team.find_last_of(",/");
+    return cut == std::string::npos ? team : trimWhitespace(team.substr(cut + 1));
+}
+
+size_t filledFields(const CsvRecord& record) {
+    size_t count = record.fields.size();
+    while (count > 0 && trimWhitespace(record.fields[count - 1]).empty()) {
+        --count;
+    }
+    return count;
+}
+
 class RowReader {
 public:
     RowReader(const CsvTable& csv, WeekFileKind fileKind,
               const std::map<ColumnRole, size_t>& roleColumns, const NameMatcher& names,
-              const NumberRules& numberRules, ImportedWeek& result)
+              const RowRules& rowRules, ImportedWeek& result)
         : table(csv),
           kind(fileKind),
           columns(roleColumns),
           matcher(names),
-          rules(numberRules),
+          rules(rowRules.numbers),
+          allowManyWeekGames(rowRules.allowManyWeekGames),
           week(result) {}
 
     void read(const CsvRecord& record) {
@@ -52,17 +90,22 @@ private:
         if (entry.key.empty()) {
             return;
         }
-        if (oneLine(entry.key, "team") &&
-            number(cell(record, columns, ColumnRole::Games), "games", false, entry.first)) {
+        const std::string games = cell(record, columns, ColumnRole::Games);
+        if (oneLine(entry.key, "team") && number(games, "games", false, entry.first)) {
+            if (entry.first > 7 && !allowManyWeekGames) {
+                fail("games this week " + quoted(games) +
+                     " is more than 7 (is the column a season count?); add --force if it is "
+                     "right");
+                return;
+            }
             keep(entry);
         }
     }
 
     void readPlayer(const CsvRecord& record, ImportedEntry& entry) {
         const std::string sourceName = cell(record, columns, ColumnRole::Name);
-        if (sourceName.empty()) {
-            fail("the name is empty");
-            return;
+        if (sourceName.empty() || isSummaryName(sourceName)) {
+            return;  // a summary row, or a blank one between groups
         }
         if (!matchName(sourceName, entry.key)) {
             return;
@@ -76,7 +119,7 @@ private:
     }
 
     void readInfo(const CsvRecord& record, ImportedEntry& entry) {
-        entry.team = cell(record, columns, ColumnRole::Team);
+        entry.team = lastTeam(cell(record, columns, ColumnRole::Team));
         const std::string cost = cell(record, columns, ColumnRole::Cost);
         if (entry.team.empty() && cost.empty()) {
             return;  // not listed this week
@@ -191,6 +234,7 @@ private:
     const std::map<ColumnRole, size_t>& columns;
     const NameMatcher& matcher;
     const NumberRules& rules;
+    bool allowManyWeekGames;
     ImportedWeek& week;
     std::map<std::string, size_t> firstLine;
     std::string where;
@@ -198,14 +242,87 @@ private:
 
 }  // namespace
 
-ImportedWeek readImportedWeek(const CsvTable& table, WeekFileKind kind,
-                              const std::map<ColumnRole, size_t>& columns,
-                              const NameMatcher& matcher, const NumberRules& numbers) {
+namespace {
+
+// The records a traded player's rows leave out: for statistics his team rows (the total row has
+// the season), for player info the total row and every team row but the last.
+std::set<size_t> tradedPlayerRows(const CsvTable& table, WeekFileKind kind,
+                                  const ColumnChoice& choice, size_t first) {
+    std::set<size_t> skipped;
+    const auto team = choice.columns.find(ColumnRole::Team);
+    const auto name = choice.columns.find(ColumnRole::Name);
+    if (kind == WeekFileKind::Games || team == choice.columns.end() ||
+        name == choice.columns.end()) {
+        return skipped;
+    }
+    std::map<std::string, std::vector<size_t>> rowsByName;
+    std::set<std::string> traded;
+    for (size_t i = first; i < table.records.size(); ++i) {
+        const CsvRecord& record = table.records[i];
+        const std::string playerName = cell(record, choice.columns, ColumnRole::Name);
+        if (playerName.empty()) {
+            continue;
+        }
+        rowsByName[playerName].push_back(i);
+        if (isTotalTeam(cell(record, choice.columns, ColumnRole::Team))) {
+            traded.insert(playerName);
+        }
+    }
+    for (const std::string& playerName : traded) {
+        const std::vector<size_t>& rows = rowsByName[playerName];
+        std::optional<size_t> lastTeamRow;
+        for (size_t row : rows) {
+            if (!isTotalTeam(cell(table.records[row], choice.columns, ColumnRole::Team))) {
+                lastTeamRow = row;
+            }
+        }
+        for (size_t row : rows) {
+            const bool total =
+                isTotalTeam(cell(table.records[row], choice.columns, ColumnRole::Team));
+            const bool keep = kind == WeekFileKind::Stats ? total : row == lastTeamRow;
+            if (!keep && (kind == WeekFileKind::Stats || lastTeamRow)) {
+                skipped.insert(row);
+            }
+        }
+    }
+    return skipped;
+}
+
+bool repeatsHeader(const CsvRecord& record, const CsvRecord& header) {
+    const size_t count = std::min(record.fields.size(), header.fields.size());
+    size_t same = 0;
+    for (size_t i = 0; i < count; ++i) {
+        same += trimWhitespace(record.fields[i]) == trimWhitespace(header.fields[i]) ? 1 : 0;
+    }
+    return same * 2 > filledFields(header) || same == filledFields(header);
+}
+
+}  // namespace
+
+ImportedWeek readImportedWeek(const CsvTable& table, WeekFileKind kind, const ColumnChoice& choice,
+                              const NameMatcher& matcher, const RowRules& rules) {
     ImportedWeek week;
     week.kind = kind;
-    RowReader reader(table, kind, columns, matcher, numbers, week);
-    for (size_t i = 1; i < table.records.size(); ++i) {
-        reader.read(table.records[i]);
+    if (table.records.size() <= choice.headerIndex) {
+        return week;
+    }
+    RowReader reader(table, kind, choice.columns, matcher, rules, week);
+    const CsvRecord& header = table.records[choice.headerIndex];
+    const size_t first = choice.headerIndex + 1;
+    const std::set<size_t> skipped = tradedPlayerRows(table, kind, choice, first);
+    for (size_t i = first; i < table.records.size(); ++i) {
+        const CsvRecord& record = table.records[i];
+        if (skipped.count(i) != 0 || repeatsHeader(record, header)) {
+            continue;
+        }
+        if (const size_t filled = filledFields(record); filled > choice.headerFields) {
+            week.errors.push_back(lineReference(table.fileName, record.line) + ": " +
+                                  std::to_string(filled) + " fields, but the header has " +
+                                  std::to_string(choice.headerFields) +
+                                  " (a value with the separator in it must be in double quotes)");
+            continue;
+        }
+        reader.read(record);
     }
     return week;
 }

@@ -33,11 +33,22 @@ struct ImportedWeek {
     std::vector<std::string> unmatchedSourceNames;  // as written in the CSV
 };
 
+// How rows are read beyond what the columns say.
+struct RowRules {
+    NumberRules numbers;
+    bool allowManyWeekGames = false;  // a team's games of the week above 7
+};
+
 // Reads every record after the header. A player row whose values are all empty names the
 // player but lists nothing for this week (the store then carries last week over). Rows that
 // repeat a name with the same values are taken once; with other values they are an error.
-ImportedWeek readImportedWeek(const CsvTable& table, WeekFileKind kind,
-                              const std::map<ColumnRole, size_t>& columns,
-                              const NameMatcher& matcher, const NumberRules& numbers);
+// Tables as sites publish them are read as meant: repeated header lines and summary rows
+// (blank names, "League Average", "Total") are skipped; a traded player's total row ("TOT",
+// "2TM", ...) gives his season figures and his last team's row his team; a team cell listing
+// several teams ("TOR, MTL") means the last. A row with more fields than the header is refused
+// (trailing empty fields excepted), since a separator inside an unquoted value shifts every
+// later field.
+ImportedWeek readImportedWeek(const CsvTable& table, WeekFileKind kind, const ColumnChoice& choice,
+                              const NameMatcher& matcher, const RowRules& rules);
 
 }  // namespace rostrix
