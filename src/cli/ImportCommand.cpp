@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
@@ -142,6 +144,46 @@ bool chooseWeek(const ImportOptions& options, const std::string& directory,
     return true;
 }
 
+std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return in ? content.str() : std::string("\x01unreadable");
+}
+
+// A week whose files equal the last week's is the same import run twice; a series written
+// past another's end misaligns the weeks the window shows.
+std::string weeksProblem(const ImportOptions& options, const std::string& directory,
+                         const std::map<const WeekSeries*, unsigned>& written,
+                         const std::map<const WeekSeries*, bool>& sameAsLastWeek) {
+    if (!options.force && !written.empty() &&
+        std::all_of(sameAsLastWeek.begin(), sameAsLastWeek.end(),
+                    [](const auto& same) { return same.second; })) {
+        return "the files would equal last week's (the same import twice?); add --force if "
+               "the week is really unchanged";
+    }
+    for (const auto& [series, week] : written) {
+        for (const WeekSeries* other : {&kInfoSeries, &kStatsSeries, &kGamesSeries}) {
+            const auto alsoWritten = written.find(other);
+            const unsigned end =
+                alsoWritten != written.end()
+                    ? std::max(alsoWritten->second, weekFileCount(directory, *other))
+                    : weekFileCount(directory, *other);
+            if (end + 1 < week) {
+                const std::string option = other == &kInfoSeries    ? "--info"
+                                           : other == &kStatsSeries ? "--stats"
+                                                                    : "--games";
+                return weekFilePath(directory, *series, week) + ": " + other->stem +
+                       " ends at week " + std::to_string(end) +
+                       ", so the weeks would no longer line up; first run rostrix-cli import "
+                       "--pool " +
+                       options.pool + " --week " + std::to_string(end + 1) + " " + option + " FILE";
+            }
+        }
+    }
+    return std::string();
+}
+
 void printAll(std::ostream& stream, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         stream << line << "\n";
@@ -185,6 +227,12 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
 
     std::vector<std::string> unmatched;
     std::vector<std::string> notes;
+    std::vector<std::string> takenAs;
+    std::vector<SkippedRow> skipped;
+    std::vector<std::string> skippedSummaries;
+    std::vector<std::string> absentPlayerLines;
+    std::map<const WeekSeries*, unsigned> writtenWeeks;
+    std::map<const WeekSeries*, bool> sameAsLastWeek;
     std::vector<FileContent> files;
     std::vector<std::string> summaries;
     for (const ImportSource& source : sources) {
@@ -220,32 +268,84 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         errors.insert(errors.end(), imported.errors.begin(), imported.errors.end());
         for (const std::string& note : imported.notes) {
             // The same CSV given for two files tells each name once.
-            if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
-                notes.push_back(note);
+            if (std::find(takenAs.begin(), takenAs.end(), note) == takenAs.end()) {
+                takenAs.push_back(note);
             }
         }
         unmatched.insert(unmatched.end(), imported.unmatched.begin(), imported.unmatched.end());
-        if (source.kind != WeekFileKind::Games) {
+        if (!imported.skipped.empty()) {
+            const size_t count = imported.skipped.size();
+            skippedSummaries.push_back(table.fileName + ": " + std::to_string(count) + " row" +
+                                       (count == 1 ? "" : "s") +
+                                       " of players on no roster skipped (--list-skipped lists "
+                                       "them)");
+            for (const SkippedRow& row : imported.skipped) {
+                if (std::none_of(skipped.begin(), skipped.end(), [&](const SkippedRow& known) {
+                        return known.where == row.where;
+                    })) {
+                    skipped.push_back(row);
+                }
+            }
+        }
+        if (source.kind != WeekFileKind::Games && !options.carryMissing) {
             const std::vector<std::string> absent = absentPlayers(table, imported, rosterNames);
-            unmatched.insert(unmatched.end(), absent.begin(), absent.end());
+            absentPlayerLines.insert(absentPlayerLines.end(), absent.begin(), absent.end());
         }
         const std::string path = weekFilePath(session.directory(), *source.series, week);
         files.push_back(FileContent{
             path, weekFileText(source.kind, imported.entries,
                                [&](const std::string& name) { return session.positionOf(name); })});
+        writtenWeeks[source.series] = week;
+        sameAsLastWeek[source.series] =
+            week > 1 && readWholeFile(weekFilePath(session.directory(), *source.series,
+                                                   week - 1)) == files.back().content;
         const size_t count = imported.entries.size();
         const std::string what = source.kind == WeekFileKind::Games ? " team" : " player";
         summaries.push_back(path + " (week " + std::to_string(week) + ", " + std::to_string(count) +
                             what + (count == 1 ? "" : "s") + ")");
     }
 
-    printAll(err, notes);
-    printAll(err, unmatched);
+    if (errors.empty()) {
+        const std::string problem =
+            weeksProblem(options, session.directory(), writtenWeeks, sameAsLastWeek);
+        if (!problem.empty()) {
+            errors.push_back(problem);
+        }
+    }
+    const bool stops = !errors.empty() || !unmatched.empty() || !absentPlayerLines.empty();
+    // Errors first; then what helps to fix them.
     printAll(err, errors);
-    if (!errors.empty() || (!unmatched.empty() && !options.allowUnmatched)) {
-        if (errors.empty()) {
+    printAll(err, unmatched);
+    printAll(err, absentPlayerLines);
+    if (!options.quiet || stops) {
+        printAll(err, notes);
+    }
+    if (!options.quiet) {
+        if (options.verbose) {
+            printAll(err, takenAs);
+        } else if (!takenAs.empty()) {
+            err << takenAs.size() << " name" << (takenAs.size() == 1 ? "" : "s")
+                << " taken as roster names spelled otherwise (--verbose lists them)\n";
+        }
+    }
+    // The skipped rows are listed on request, or when a roster player lacks a row: one of them
+    // may be that player spelled otherwise.
+    if (options.listSkipped || !absentPlayerLines.empty()) {
+        for (const SkippedRow& row : skipped) {
+            err << row.where << ": '" << row.sourceName << "' is on no roster"
+                << closeNamesNote(matcher.suggestions(row.sourceName)) << "\n";
+        }
+    } else if (!options.quiet) {
+        printAll(err, skippedSummaries);
+    }
+    if (stops) {
+        if (errors.empty() && unmatched.empty()) {
             err << "Nothing written: match these names (a --names file of source name, roster "
-                   "name) or add --allow-unmatched to leave them out.\n";
+                   "name) or add --missing carry to keep last week's values for players without "
+                   "a row.\n";
+        } else if (errors.empty()) {
+            err << "Nothing written: match these names (a --names file of source name, roster "
+                   "name).\n";
         } else {
             err << "Nothing written.\n";
         }
@@ -266,8 +366,10 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         err << message << "\nNothing written.\n";
         return 1;
     }
-    for (const std::string& summary : summaries) {
-        out << "Wrote " << summary << "\n";
+    if (!options.quiet) {
+        for (const std::string& summary : summaries) {
+            out << "Wrote " << summary << "\n";
+        }
     }
     return 0;
 }
@@ -308,7 +410,23 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
                       "replace week files that exist; accept more than 7 games this week");
     command->add_flag("--dry-run", options.dryRun, "print what would be written, write nothing");
     command->add_flag("--allow-unmatched", options.allowUnmatched,
-                      "leave out rows whose name no roster has instead of stopping");
+                      "accepted for old scripts: rows whose name no roster has are always "
+                      "skipped");
+    command->add_option_function<std::string>(
+        "--missing",
+        [&options](const std::string& value) {
+            if (value != "carry" && value != "stop") {
+                throw CLI::ValidationError("--missing", "expected carry or stop");
+            }
+            options.carryMissing = value == "carry";
+        },
+        "carry: a roster player without a row keeps last week's values; stop (default): the "
+        "import stops");
+    command->add_flag("--list-skipped", options.listSkipped,
+                      "list the rows of players on no roster, with close roster names");
+    command->add_flag("--quiet", options.quiet, "print errors only");
+    command->add_flag("--verbose", options.verbose,
+                      "list every name taken as a roster name spelled otherwise");
     command->callback([line, &run] {
         char separator = ',';
         if (!line->separator.empty()) {

@@ -164,12 +164,9 @@ private:
                                          commaList(match.alternatives) +
                                          "; say which in a --names file");
                 break;
-            case MatchKind::None: {
-                const std::vector<std::string> close = matcher.suggestions(sourceName);
-                week.unmatched.push_back(where + ": " + quoted(sourceName) + " is on no roster" +
-                                         closeNamesNote(close));
+            case MatchKind::None:
+                week.skipped.push_back(SkippedRow{where, sourceName});
                 break;
-            }
         }
         week.unmatchedSourceNames.push_back(sourceName);
         return false;

@@ -12,6 +12,13 @@
 
 namespace rostrix {
 
+// A row of a player on no roster: real tables list the whole league, so these are left out
+// (close roster names are looked up only when the row is shown).
+struct SkippedRow {
+    std::string where;  // "file line N"
+    std::string sourceName;
+};
+
 // One line group of a weekly file to write: a roster name (or a team, for games) and its
 // values: team and cost, season points and games, or the team's games of the week.
 struct ImportedEntry {
@@ -27,8 +34,9 @@ struct ImportedWeek {
     WeekFileKind kind = WeekFileKind::Info;
     std::vector<ImportedEntry> entries;     // one per roster name or team, in CSV order
     std::vector<std::string> errors;        // values that are not what the file needs
-    std::vector<std::string> unmatched;     // rows whose name no roster has, with suggestions
+    std::vector<std::string> unmatched;     // rows whose name fits several roster names
     std::vector<std::string> notes;         // names taken as a roster name spelled otherwise
+    std::vector<SkippedRow> skipped;        // rows of players on no roster
     std::set<std::string> rosterNamesSeen;  // every roster name with a row, even blank
     std::vector<std::string> unmatchedSourceNames;  // as written in the CSV
 };

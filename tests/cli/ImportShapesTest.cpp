@@ -135,8 +135,8 @@ TEST_F(ImportShapesTest, StatisticsSiteTable) {
     writeFile("site-info.csv",
               "Player,Tm,Salary\nTim St\xC3\xBCtzle,TOT,8350000\n"
               "Tim St\xC3\xBCtzle,NYI,8350000\nTim St\xC3\xBCtzle,OTT,8350000\n");
-    const CliRun traded = cli(
-        {"import", "--pool", "Mini", "--info", "site-info.csv", "--allow-unmatched", "--dry-run"});
+    const CliRun traded = cli({"import", "--pool", "Mini", "--info", "site-info.csv", "--week", "1",
+                               "--force", "--missing", "carry", "--dry-run"});
     ASSERT_EQ(traded.status, 0) << traded.err;
     EXPECT_NE(traded.out.find("  " + kStutzle + "\n  OTT\n  8350000\n"), std::string::npos)
         << traded.out;
@@ -168,13 +168,19 @@ TEST_F(ImportShapesTest, RefusalsNameTheFixAndWriteNothing) {
         {"a cost read two ways", "--info", "Joueur;\xC3\x89quipe;Salaire\nCarey Price;MTL;1,650\n",
          "in.csv line 2: cost '1,650' could be 1.65 or 1650; name the decimal separator with "
          "--decimal"},
+        {"the same games again", "--games", "Team,Games\nMTL,3\n",
+         "the files would equal last week's"},
+        {"a lopsided week", "--games", "Team,Games\nMTL,2\n",
+         "./data/Mini/games2.txt: pl-info ends at week 0, so the weeks would no longer line up; "
+         "first run rostrix-cli import --pool Mini --week 1 --info FILE"},
+        {"a roster player without a row", "--info", "Player,Team,Salary\nCarey Price,MTL,1\n",
+         "in.csv: no row for Connor McDavid"},
     };
     writeFile(kMiniDir + "/games1.txt", "MTL\r\n3\r\n");
     const auto before = folderBytes(kMiniDir);
     for (const auto& c : cases) {
         writeFile("in.csv", c.csv);
-        const CliRun run =
-            cli({"import", "--pool", "Mini", c.option, "in.csv", "--allow-unmatched"});
+        const CliRun run = cli({"import", "--pool", "Mini", c.option, "in.csv"});
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ":\n" << run.err;
         EXPECT_EQ(folderBytes(kMiniDir), before) << c.what;
@@ -183,17 +189,18 @@ TEST_F(ImportShapesTest, RefusalsNameTheFixAndWriteNothing) {
     // What settles each: a named column, a named decimal separator, --force.
     writeFile("in.csv", "Player,Team,Cap Hit,Salary\nCarey Price,MTL,1,2\n");
     const CliRun named = cli({"import", "--pool", "Mini", "--info", "in.csv", "--column",
-                              "cost=Salary", "--allow-unmatched", "--dry-run"});
+                              "cost=Salary", "--missing", "carry", "--dry-run"});
     EXPECT_NE(named.out.find("  Carey Price\n  MTL\n  2\n"), std::string::npos) << named.err;
     writeFile("in.csv", "Joueur;\xC3\x89quipe;Salaire\nCarey Price;MTL;1,650\n");
     const CliRun decimal = cli({"import", "--pool", "Mini", "--info", "in.csv", "--decimal", ".",
-                                "--allow-unmatched", "--dry-run"});
+                                "--missing", "carry", "--dry-run"});
     EXPECT_NE(decimal.out.find("  1650\n"), std::string::npos) << decimal.err;
     // The exact header wins over the plain one; the season count is never taken.
-    writeFile("in.csv", "Team,GP,Games,Games This Week\nMTL,50,50,3\n");
-    const CliRun exact = cli({"import", "--pool", "Mini", "--games", "in.csv", "--week", "2"});
+    writeFile("in.csv", "Team,GP,Games,Games This Week\nMTL,50,50,2\n");
+    const CliRun exact =
+        cli({"import", "--pool", "Mini", "--games", "in.csv", "--week", "1", "--force"});
     ASSERT_EQ(exact.status, 0) << exact.err;
-    EXPECT_EQ(readFile(kMiniDir + "/games2.txt"), "MTL\r\n3\r\n");
+    EXPECT_EQ(readFile(kMiniDir + "/games1.txt"), "MTL\r\n2\r\n");
 }
 
 }  // namespace
