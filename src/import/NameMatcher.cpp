@@ -12,13 +12,16 @@ NameMatcher::NameMatcher(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (seen.insert(name).second) {
             rosterNames.push_back(name);
-            byFoldedKey[foldName(name)].push_back(name);
+            exactNames.insert(name);
+            const std::string key = foldName(name);
+            byFoldedKey[key].push_back(name);
+            byBareKey[withoutGenerationalSuffix(key)].push_back(name);
         }
     }
 }
 
 bool NameMatcher::addAlias(const std::string& sourceName, const std::string& rosterName) {
-    if (std::find(rosterNames.begin(), rosterNames.end(), rosterName) == rosterNames.end()) {
+    if (exactNames.count(rosterName) == 0) {
         return false;
     }
     aliases[sourceName] = rosterName;
@@ -33,7 +36,7 @@ NameMatch NameMatcher::match(const std::string& sourceName) const {
         result.rosterName = alias->second;
         return result;
     }
-    if (std::find(rosterNames.begin(), rosterNames.end(), sourceName) != rosterNames.end()) {
+    if (exactNames.count(sourceName) != 0) {
         result.kind = MatchKind::Exact;
         result.rosterName = sourceName;
         return result;
@@ -44,9 +47,15 @@ NameMatch NameMatcher::match(const std::string& sourceName) const {
         result.rosterName = alias->second;
         return result;
     }
-    const auto found = byFoldedKey.find(key);
-    if (key.empty() || found == byFoldedKey.end()) {
+    auto found = byFoldedKey.find(key);
+    if (key.empty()) {
         return result;
+    }
+    if (found == byFoldedKey.end()) {
+        found = byBareKey.find(withoutGenerationalSuffix(key));
+        if (found == byBareKey.end() || found->second.size() != 1) {
+            return result;
+        }
     }
     if (found->second.size() > 1) {
         result.kind = MatchKind::Ambiguous;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct NameMatch {
 };
 
 // Finds the roster name that a name from another source means: the user's aliases first, then
-// the exact name, then a single roster name with the same folded key (foldName).
+// the exact name, then a single roster name with the same folded key (foldName), then a single
+// roster name that is the same without a generational suffix ("Jr.", "Sr.", "II", "III").
 class NameMatcher {
 public:
     explicit NameMatcher(const std::vector<std::string>& rosterNames);
@@ -32,9 +34,11 @@ public:
 
 private:
     std::vector<std::string> rosterNames;  // each once, in roster order
+    std::set<std::string> exactNames;
     std::map<std::string, std::vector<std::string>> byFoldedKey;
-    std::map<std::string, std::string> aliases;        // source name as written
-    std::map<std::string, std::string> foldedAliases;  // folded source name
+    std::map<std::string, std::vector<std::string>> byBareKey;  // without "Jr.", "II", ...
+    std::map<std::string, std::string> aliases;                 // source name as written
+    std::map<std::string, std::string> foldedAliases;           // folded source name
 };
 
 // Up to `count` names of `pool` whose folded form is close to that of `name` (at most a third

@@ -82,6 +82,29 @@ TEST(NameMatcher, SuggestsUpToThreeCloseNamesClosestFirst) {
     EXPECT_TRUE(matcher.suggestions("Zdeno Chara").empty());
 }
 
+// "Jr.", "Sr.", "II" and "III" are left out when that leaves one roster name.
+TEST(NameMatcher, GenerationalSuffixesWhenThatLeavesOneName) {
+    const NameMatcher matcher({"Ryan Smith Jr.", "Paul Jones", "Alex Brown", "Alex Brown II"});
+    const struct {
+        const char* source;
+        MatchKind kind;
+        const char* rosterName;
+    } cases[] = {
+        {"Ryan Smith", MatchKind::Folded, "Ryan Smith Jr."},
+        {"Smith Jr., Ryan", MatchKind::Folded, "Ryan Smith Jr."},
+        {"Ryan Smith Sr", MatchKind::Folded, "Ryan Smith Jr."},
+        {"Paul Jones III", MatchKind::Folded, "Paul Jones"},
+        {"Alex Brown III", MatchKind::None, ""},  // two roster names fit
+        {"Alex Brown II", MatchKind::Exact, "Alex Brown II"},
+        {"Ryan Smithson", MatchKind::None, ""},
+    };
+    for (const auto& c : cases) {
+        const NameMatch match = matcher.match(c.source);
+        EXPECT_EQ(match.kind, c.kind) << c.source;
+        EXPECT_EQ(match.rosterName, c.rosterName) << c.source;
+    }
+}
+
 TEST(NameFolding, EditDistance) {
     EXPECT_EQ(editDistance("kitten", "sitting"), 3u);
     EXPECT_EQ(editDistance("", "abc"), 3u);
