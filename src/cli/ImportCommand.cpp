@@ -20,6 +20,7 @@
 #include "import/ImportedWeek.h"
 #include "import/NameFolding.h"
 #include "import/NameMatcher.h"
+#include "import/NumberText.h"
 #include "import/TextList.h"
 #include "import/WeekFileText.h"
 
@@ -184,6 +185,58 @@ std::string weeksProblem(const ImportOptions& options, const std::string& direct
     return std::string();
 }
 
+// The lines of salarycap.txt with the week's cap: a weekly cap gets its line appended (or, with
+// --force, replaced); a constant cap is never changed, only confirmed.
+bool capLine(const ImportOptions& options, const PoolSession& session, unsigned week,
+             std::optional<FileContent>& file, std::string& errorMessage) {
+    const std::string path = session.directory() + "/salarycap.txt";
+    const CellNumber cap = readCellNumber(*options.cap, NumberRules{'.', true});
+    if (cap.status != CellNumberStatus::Number || cap.value < 0) {
+        errorMessage = "--cap " + *options.cap + ": expected a salary cap such as 20000000";
+        return false;
+    }
+    const std::vector<double>& caps = session.pool().salaryCaps;
+    switch (session.pool().salaryCapType) {
+        case SalaryCapType::None:
+            errorMessage = "--cap: the pool has no salary cap (its settings say none)";
+            return false;
+        case SalaryCapType::Constant:
+            if (!caps.empty() && caps.back() == cap.value) {
+                return true;
+            }
+            errorMessage = "--cap " + *options.cap + ": the pool's cap is constant" +
+                           (caps.empty() ? std::string() : " at " + fileNumber(caps.back())) +
+                           "; " + path + " is not changed for one week";
+            return false;
+        case SalaryCapType::Weekly:
+            break;
+    }
+    const unsigned capWeek = week == 0 ? static_cast<unsigned>(caps.size()) + 1 : week;
+    if (capWeek > caps.size() + 1) {
+        errorMessage = path + " lists the caps of " + std::to_string(caps.size()) +
+                       " weeks; the cap of week " + std::to_string(capWeek) +
+                       " needs the weeks before it first";
+        return false;
+    }
+    if (capWeek <= caps.size() && caps[capWeek - 1] == cap.value) {
+        return true;
+    }
+    if (capWeek <= caps.size() && !options.force) {
+        errorMessage = path + " has the cap of week " + std::to_string(capWeek) + " already (" +
+                       fileNumber(caps[capWeek - 1]) + "); add --force to replace it";
+        return false;
+    }
+    std::vector<double> lines = caps;
+    lines.resize(std::max<size_t>(lines.size(), capWeek));
+    lines[capWeek - 1] = cap.value;
+    std::string content;
+    for (double line : lines) {
+        content += fileNumber(line) + "\r\n";
+    }
+    file = FileContent{path, content};
+    return true;
+}
+
 void printAll(std::ostream& stream, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         stream << line << "\n";
@@ -198,7 +251,8 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         {WeekFileKind::Info, &options.infoFile, &kInfoSeries},
         {WeekFileKind::Stats, &options.statsFile, &kStatsSeries},
     };
-    if (options.infoFile.empty() && options.statsFile.empty() && options.gamesFile.empty()) {
+    if (options.infoFile.empty() && options.statsFile.empty() && options.gamesFile.empty() &&
+        !options.cap) {
         err << "import: give at least one of --info, --stats and --games\n";
         return 1;
     }
@@ -305,6 +359,23 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                             what + (count == 1 ? "" : "s") + ")");
     }
 
+    if (options.cap) {
+        unsigned week = options.week.value_or(0);
+        for (const auto& written : writtenWeeks) {
+            week = std::max(week, written.second);
+        }
+        session.pool().loadSalaryCapInfo();
+        std::optional<FileContent> capFile;
+        if (!capLine(options, session, week, capFile, message)) {
+            errors.push_back(message);
+        } else if (capFile) {
+            files.push_back(*capFile);
+            summaries.push_back(
+                capFile->path + " (the cap of week " +
+                std::to_string(week == 0 ? session.pool().salaryCaps.size() + 1 : week) + ")");
+            sameAsLastWeek[nullptr] = false;  // a new cap is news even with last week's figures
+        }
+    }
     if (errors.empty()) {
         const std::string problem =
             weeksProblem(options, session.directory(), writtenWeeks, sameAsLastWeek);
@@ -424,6 +495,9 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
         "import stops");
     command->add_flag("--list-skipped", options.listSkipped,
                       "list the rows of players on no roster, with close roster names");
+    command->add_option("--cap", options.cap,
+                        "the week's salary cap, written as its line of salarycap.txt (weekly "
+                        "caps; a constant cap is only confirmed)");
     command->add_flag("--quiet", options.quiet, "print errors only");
     command->add_flag("--verbose", options.verbose,
                       "list every name taken as a roster name spelled otherwise");

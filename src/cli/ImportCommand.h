@@ -30,6 +30,7 @@ struct ImportOptions {
     bool allowUnmatched = false;  // kept for old scripts: rows on no roster are always skipped
     bool carryMissing = false;    // --missing carry: roster players without a row keep last week
     bool listSkipped = false;
+    std::optional<std::string> cap;  // the week's salary cap for salarycap.txt
     bool quiet = false;
     bool verbose = false;
 };

@@ -203,6 +203,40 @@ TEST_F(ImportShapesTest, RefusalsNameTheFixAndWriteNothing) {
     EXPECT_EQ(readFile(kMiniDir + "/games1.txt"), "MTL\r\n2\r\n");
 }
 
+// --cap writes the week's line of a weekly cap in the same save; a constant cap is only
+// confirmed.
+TEST_F(ImportShapesTest, CapLineOfTheWeek) {
+    const CliRun same = cli({"import", "--pool", "Mini", "--cap", "10,000,000"});
+    EXPECT_EQ(same.status, 0) << same.err;
+    const CliRun constant = cli({"import", "--pool", "Mini", "--cap", "9000000"});
+    EXPECT_EQ(constant.status, 1);
+    EXPECT_NE(constant.err.find("--cap 9000000: the pool's cap is constant at 10000000"),
+              std::string::npos)
+        << constant.err;
+
+    writeFile(kMiniDir + "/settings.txt",
+              "#positions\r\n2\r\n#position names\r\ncentre\r\ncentres\r\ngoalie\r\n"
+              "goalies\r\n#players per position\r\n1\r\n1\r\n#salary cap type\r\nweekly\r\n");
+    const auto before = folderBytes(kMiniDir);
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"--cap", "20000000", "--week", "1"},
+          std::vector<std::string>{"--cap", "20000000", "--week", "3"},
+          std::vector<std::string>{"--cap", "lots"}}) {
+        std::vector<std::string> arguments = {"import", "--pool", "Mini"};
+        arguments.insert(arguments.end(), refused.begin(), refused.end());
+        EXPECT_EQ(cli(arguments).status, 1) << refused[1] << refused.size();
+        EXPECT_EQ(folderBytes(kMiniDir), before);
+    }
+    const CliRun next = cli({"import", "--pool", "Mini", "--cap", "20000000"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.out, "Wrote ./data/Mini/salarycap.txt (the cap of week 2)\n");
+    EXPECT_EQ(readFile(kMiniDir + "/salarycap.txt"), "10000000\r\n20000000\r\n");
+    const CliRun replaced =
+        cli({"import", "--pool", "Mini", "--cap", "15000000", "--week", "1", "--force"});
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(readFile(kMiniDir + "/salarycap.txt"), "15000000\r\n20000000\r\n");
+}
+
 }  // namespace
 
 }  // namespace rostrix
