@@ -297,6 +297,7 @@ void addCheckCommand(CLI::App& app, CommandRun& run) {
         "Report what is missing or inconsistent in a pool's files; changes nothing. "
         "Exit status 0 only when nothing is found.");
     addPoolOption(*command, *pool);
+    command->footer("Example:\n  rostrix-cli check --pool Demo_Pool");
     command->callback([pool, &run] { run.status = runCheck(*pool, run.out, run.err); });
 }
 

@@ -237,9 +237,9 @@ bool capLine(const ImportOptions& options, const PoolSession& session, unsigned 
     return true;
 }
 
-void printAll(std::ostream& stream, const std::vector<std::string>& lines) {
+void printAll(std::ostream& stream, const std::vector<std::string>& lines, const char* mark = "") {
     for (const std::string& line : lines) {
-        stream << line << "\n";
+        stream << mark << line << "\n";
     }
 }
 
@@ -385,9 +385,9 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     }
     const bool stops = !errors.empty() || !unmatched.empty() || !absentPlayerLines.empty();
     // Errors first; then what helps to fix them.
-    printAll(err, errors);
-    printAll(err, unmatched);
-    printAll(err, absentPlayerLines);
+    printAll(err, errors, "error: ");
+    printAll(err, unmatched, "error: ");
+    printAll(err, absentPlayerLines, "error: ");
     if (!options.quiet || stops) {
         printAll(err, notes);
     }
@@ -453,6 +453,9 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
         "Write a week's pl-info, pl-stats and games files from CSV files with a header line. "
         "Names are matched to the rosters; nothing is written when any row is wrong.");
     addPoolOption(*command, options.pool);
+    command->footer(
+        "Example (a sheet saved with ; and decimal commas, costs such as 1 650 000 $):\n"
+        "  rostrix-cli import --pool Demo_Pool --info week15.csv --cap 20000000");
     command->add_option("--week", options.week,
                         "week number (default: for each file, the week after its last file)");
     command->add_option("--info", options.infoFile,

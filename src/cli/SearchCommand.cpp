@@ -100,6 +100,8 @@ void addSearchCommand(CLI::App& app, CommandRun& run) {
                            "Find the best teams of a week as the Compute Best Team tab does; the "
                            "search's progress lines go to standard error.");
     addPoolOption(*command, options->pool);
+    command->footer(
+        "Example:\n  rostrix-cli search --pool Demo_Pool --week 14 --format csv > teams.csv");
     command->add_option("--week", options->week, "week number (default: the last week)");
     addWeightsOption(*command, options->weights);
     command
