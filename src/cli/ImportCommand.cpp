@@ -282,6 +282,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     std::vector<std::string> unmatched;
     std::vector<std::string> notes;
     std::vector<std::string> takenAs;
+    bool unreadable = false;  // a file that cannot be read gives the usage status
     std::vector<SkippedRow> skipped;
     std::vector<std::string> skippedSummaries;
     std::vector<std::string> absentPlayerLines;
@@ -304,6 +305,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                          message) ||
             !chooseColumns(table, source.kind, overrides, options.headerRow, choice, message)) {
             errors.push_back(message);
+            unreadable = unreadable || !std::ifstream(*source.path, std::ios::binary);
             continue;
         }
         std::vector<std::string> fileNotes = table.notes;
@@ -420,7 +422,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         } else {
             err << "Nothing written.\n";
         }
-        return 1;
+        return unreadable ? kUsageError : 1;
     }
     if (options.dryRun) {
         for (size_t i = 0; i < files.size(); ++i) {

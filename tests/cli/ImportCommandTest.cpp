@@ -197,8 +197,9 @@ TEST_F(ImportTest, UnknownPoolAndMissingFileAreTold) {
     const CliRun pool = cli({"import", "--pool", "Nope", "--games", "games.csv"});
     EXPECT_EQ(pool.status, 1);
     EXPECT_NE(pool.err.find("lists no pool named 'Nope' (pools: Mini)"), std::string::npos);
+    // A file that cannot be read is a usage error (status 2), not refused input.
     const CliRun file = cli({"import", "--pool", "Mini", "--games", "missing.csv"});
-    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.status, 2);
     EXPECT_NE(file.err.find("missing.csv: the file cannot be opened"), std::string::npos);
     const CliRun none = cli({"import", "--pool", "Mini"});
     EXPECT_EQ(none.status, 1);
