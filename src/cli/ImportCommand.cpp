@@ -110,9 +110,10 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
 std::vector<std::string> absentPlayers(const CsvTable& table, const ImportedWeek& week,
                                        const std::vector<std::string>& rosterNames) {
     std::vector<std::string> absent;
+    const CloseNameIndex index(week.unmatchedSourceNames);
     for (const std::string& name : rosterNames) {
         if (week.rosterNamesSeen.count(name) == 0) {
-            const std::vector<std::string> close = closeNames(name, week.unmatchedSourceNames);
+            const std::vector<std::string> close = index.closeTo(name);
             absent.push_back(table.fileName + ": no row for " + name + closeNamesNote(close));
         }
     }

@@ -94,4 +94,53 @@ std::vector<std::string> closeNames(const std::string& name, const std::vector<s
     return result;
 }
 
+namespace {
+
+std::vector<std::string> foldedWords(const std::string& name) {
+    std::vector<std::string> words;
+    const std::string key = foldName(name);
+    for (size_t start = 0; start < key.size();) {
+        const size_t end = std::min(key.find(' ', start), key.size());
+        if (end > start) {
+            words.push_back(key.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+CloseNameIndex::CloseNameIndex(const std::vector<std::string>& allNames) {
+    std::set<std::string> seen;
+    for (const std::string& name : allNames) {
+        if (!seen.insert(name).second) {
+            continue;
+        }
+        const size_t index = names.size();
+        names.push_back(name);
+        for (const std::string& word : foldedWords(name)) {
+            std::vector<size_t>& list = byWord[word];
+            if (list.empty() || list.back() != index) {
+                list.push_back(index);
+            }
+        }
+    }
+}
+
+std::vector<std::string> CloseNameIndex::closeTo(const std::string& name, size_t count) const {
+    std::set<size_t> candidates;
+    for (const std::string& word : foldedWords(name)) {
+        if (const auto found = byWord.find(word); found != byWord.end()) {
+            candidates.insert(found->second.begin(), found->second.end());
+        }
+    }
+    std::vector<std::string> pool;
+    pool.reserve(candidates.size());
+    for (size_t index : candidates) {
+        pool.push_back(names[index]);
+    }
+    return closeNames(name, pool, count);
+}
+
 }  // namespace rostrix

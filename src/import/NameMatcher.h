@@ -46,4 +46,19 @@ private:
 std::vector<std::string> closeNames(const std::string& name, const std::vector<std::string>& pool,
                                     size_t count = 3);
 
+// Close names among many (the names of a whole league's table) without comparing against each:
+// only names that share a word with the one asked about are compared, which finds the usual
+// misspellings ("Conor McDavid" for "Connor McDavid") in a million rows at once.
+class CloseNameIndex {
+public:
+    explicit CloseNameIndex(const std::vector<std::string>& names);
+
+    // As closeNames, among the indexed names that share a folded word with `name`.
+    std::vector<std::string> closeTo(const std::string& name, size_t count = 3) const;
+
+private:
+    std::vector<std::string> names;  // each once, in first-seen order
+    std::map<std::string, std::vector<size_t>> byWord;
+};
+
 }  // namespace rostrix

@@ -105,6 +105,22 @@ TEST(NameMatcher, GenerationalSuffixesWhenThatLeavesOneName) {
     }
 }
 
+// Among a league's names, close ones are found through a shared word, in first-seen order on
+// ties, as closeNames gives them.
+TEST(CloseNameIndex, FindsMisspellingsThatShareAWord) {
+    std::vector<std::string> league = {"Conor McDavid", "Connor Mcdavid", "Tim Stutzle",
+                                       "Zack Hyman"};
+    for (int i = 0; i < 1000; ++i) {
+        league.push_back("Player " + std::to_string(i));
+    }
+    const CloseNameIndex index(league);
+    EXPECT_EQ(index.closeTo("Connor McDavid"),
+              (std::vector<std::string>{"Connor Mcdavid", "Conor McDavid"}));
+    EXPECT_EQ(index.closeTo("Tim St\xC3\xBCtzle"), (std::vector<std::string>{"Tim Stutzle"}));
+    EXPECT_EQ(index.closeTo("Nobody Here"), std::vector<std::string>{});
+    EXPECT_EQ(index.closeTo("McDavid, Connor"), closeNames("Connor McDavid", league));
+}
+
 TEST(NameFolding, EditDistance) {
     EXPECT_EQ(editDistance("kitten", "sitting"), 3u);
     EXPECT_EQ(editDistance("", "abc"), 3u);
