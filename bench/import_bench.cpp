@@ -57,7 +57,27 @@ void importTable(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Close names for every roster player among a table's names on no roster.
+void closeNamesForRoster(benchmark::State& state) {
+    const auto rows = static_cast<size_t>(state.range(0));
+    std::vector<std::string> tableNames;
+    for (size_t i = 170; i < rows; ++i) {
+        tableNames.push_back(playerName(i));
+    }
+    for (auto _ : state) {
+        const CloseNameIndex index(tableNames);
+        size_t found = 0;
+        for (size_t i = 0; i < 170; ++i) {
+            found += index.closeTo(playerName(i)).size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
+
+BENCHMARK(closeNamesForRoster)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A full league table (20,000 rows) and a million rows, 170 of them on the rosters.
 BENCHMARK(importTable)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);

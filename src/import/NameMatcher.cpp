@@ -129,11 +129,22 @@ CloseNameIndex::CloseNameIndex(const std::vector<std::string>& allNames) {
 }
 
 std::vector<std::string> CloseNameIndex::closeTo(const std::string& name, size_t count) const {
+    // A word shared by thousands of names (a common first name) says little and would cost a
+    // comparison with each; it is used only when no rarer word is shared.
+    constexpr size_t kCommonWord = 2048;
     std::set<size_t> candidates;
+    const std::vector<size_t>* rarest = nullptr;
     for (const std::string& word : foldedWords(name)) {
         if (const auto found = byWord.find(word); found != byWord.end()) {
-            candidates.insert(found->second.begin(), found->second.end());
+            if (found->second.size() <= kCommonWord) {
+                candidates.insert(found->second.begin(), found->second.end());
+            } else if (rarest == nullptr || found->second.size() < rarest->size()) {
+                rarest = &found->second;
+            }
         }
+    }
+    if (candidates.empty() && rarest != nullptr) {
+        candidates.insert(rarest->begin(), rarest->end());
     }
     std::vector<std::string> pool;
     pool.reserve(candidates.size());

@@ -53,7 +53,8 @@ class CloseNameIndex {
 public:
     explicit CloseNameIndex(const std::vector<std::string>& names);
 
-    // As closeNames, among the indexed names that share a folded word with `name`.
+    // As closeNames, among the indexed names that share a folded word with `name`; words that
+    // thousands of names share are left out when a rarer one is shared.
     std::vector<std::string> closeTo(const std::string& name, size_t count = 3) const;
 
 private:
