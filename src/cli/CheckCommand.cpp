@@ -11,13 +11,14 @@
 
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
-#include "cli/NameMatcher.h"
 #include "cli/PoolSession.h"
 #include "cli/SearchSetup.h"
-#include "cli/TextList.h"
 #include "data/NumberText.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
+#include "import/NameMatcher.h"
+#include "data/NumberText.h"
+#include "import/TextList.h"
 
 namespace rostrix {
 
@@ -297,6 +298,7 @@ void addCheckCommand(CLI::App& app, CommandRun& run) {
         "Report what is missing or inconsistent in a pool's files; changes nothing. "
         "Exit status 0 only when nothing is found.");
     addPoolOption(*command, *pool);
+    command->footer("Example:\n  rostrix-cli check --pool Demo_Pool");
     command->callback([pool, &run] { run.status = runCheck(*pool, run.out, run.err); });
 }
 

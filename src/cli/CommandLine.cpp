@@ -5,6 +5,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CommandRun.h"
 #include "cli/ExportCommand.h"
+#include "cli/HelpText.h"
 #include "cli/ImportCommand.h"
 #include "cli/SearchCommand.h"
 
@@ -32,10 +33,10 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
+        out << wrapHelpText(app.help());
         return 0;
     } catch (const CLI::CallForAllHelp&) {
-        out << app.help("", CLI::AppFormatMode::All);
+        out << wrapHelpText(app.help("", CLI::AppFormatMode::All));
         return 0;
     } catch (const CLI::CallForVersion& version) {
         out << version.what() << "\n";

@@ -15,6 +15,7 @@
 #include "data/NumberText.h"
 #include "data/SafeFile.h"
 #include "data/WeekFiles.h"
+#include "data/NumberText.h"
 
 namespace rostrix {
 
@@ -151,6 +152,7 @@ void addExportCommand(CLI::App& app, CommandRun& run) {
         "Write a week of a pool (or every week) as CSV: the weekly files' values and "
         "the figures of the Select Players grid.");
     addPoolOption(*command, options->pool);
+    command->footer("Example:\n  rostrix-cli export --pool Demo_Pool --all-weeks > season.csv");
     auto* week = command->add_option("--week", options->week,
                                      "week number (default: the last week of statistics)");
     command->add_flag("--all-weeks", options->allWeeks, "every week, one after the other")

@@ -3,23 +3,26 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
-#include "cli/ColumnMapping.h"
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
-#include "cli/CsvTable.h"
-#include "cli/ImportedWeek.h"
-#include "cli/NameFolding.h"
-#include "cli/NameMatcher.h"
 #include "cli/PoolSession.h"
-#include "cli/TextList.h"
-#include "cli/WeekFileText.h"
 #include "data/SafeFile.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
+#include "import/ColumnMapping.h"
+#include "import/CsvTable.h"
+#include "import/ImportedWeek.h"
+#include "import/NameFolding.h"
+#include "import/NameMatcher.h"
+#include "data/NumberText.h"
+#include "import/TextList.h"
+#include "import/WeekFileText.h"
 
 namespace rostrix {
 
@@ -41,7 +44,8 @@ bool separatorFromText(const std::string& text, char& separator) {
 // What the command line gives an import: the separator comes as text.
 struct ImportLine {
     ImportOptions options;
-    std::string separator = ",";
+    std::string separator;
+    std::string decimal;
 };
 
 }  // namespace
@@ -70,7 +74,9 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
     }
     CsvTable table;
     std::string message;
-    if (!readCsvFile(options.namesFile, options.separator, table, message)) {
+    // The names file is the user's own, with its own separator.
+    if (!readCsvFile(options.namesFile, CsvReadOptions{std::nullopt, options.encoding}, table,
+                     message)) {
         errors.push_back(message);
         return false;
     }
@@ -104,9 +110,10 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
 std::vector<std::string> absentPlayers(const CsvTable& table, const ImportedWeek& week,
                                        const std::vector<std::string>& rosterNames) {
     std::vector<std::string> absent;
+    const CloseNameIndex index(week.unmatchedSourceNames);
     for (const std::string& name : rosterNames) {
         if (week.rosterNamesSeen.count(name) == 0) {
-            const std::vector<std::string> close = closeNames(name, week.unmatchedSourceNames);
+            const std::vector<std::string> close = index.closeTo(name);
             absent.push_back(table.fileName + ": no row for " + name + closeNamesNote(close));
         }
     }
@@ -139,9 +146,101 @@ bool chooseWeek(const ImportOptions& options, const std::string& directory,
     return true;
 }
 
-void printAll(std::ostream& stream, const std::vector<std::string>& lines) {
+std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return in ? content.str() : std::string("\x01unreadable");
+}
+
+// A week whose files equal the last week's is the same import run twice; a series written
+// past another's end misaligns the weeks the window shows.
+std::string weeksProblem(const ImportOptions& options, const std::string& directory,
+                         const std::map<const WeekSeries*, unsigned>& written,
+                         const std::map<const WeekSeries*, bool>& sameAsLastWeek) {
+    if (!options.force && !written.empty() &&
+        std::all_of(sameAsLastWeek.begin(), sameAsLastWeek.end(),
+                    [](const auto& same) { return same.second; })) {
+        return "the files would equal last week's (the same import twice?); add --force if "
+               "the week is really unchanged";
+    }
+    for (const auto& [series, week] : written) {
+        for (const WeekSeries* other : {&kInfoSeries, &kStatsSeries, &kGamesSeries}) {
+            const auto alsoWritten = written.find(other);
+            const unsigned end =
+                alsoWritten != written.end()
+                    ? std::max(alsoWritten->second, weekFileCount(directory, *other))
+                    : weekFileCount(directory, *other);
+            if (end + 1 < week) {
+                const std::string option = other == &kInfoSeries    ? "--info"
+                                           : other == &kStatsSeries ? "--stats"
+                                                                    : "--games";
+                return weekFilePath(directory, *series, week) + ": " + other->stem +
+                       " ends at week " + std::to_string(end) +
+                       ", so the weeks would no longer line up; first run rostrix-cli import "
+                       "--pool " +
+                       options.pool + " --week " + std::to_string(end + 1) + " " + option + " FILE";
+            }
+        }
+    }
+    return std::string();
+}
+
+// The lines of salarycap.txt with the week's cap: a weekly cap gets its line appended (or, with
+// --force, replaced); a constant cap is never changed, only confirmed.
+bool capLine(const ImportOptions& options, const PoolSession& session, unsigned week,
+             std::optional<FileContent>& file, std::string& errorMessage) {
+    const std::string path = session.directory() + "/salarycap.txt";
+    const CellNumber cap = readCellNumber(*options.cap, NumberRules{'.', true});
+    if (cap.status != CellNumberStatus::Number || cap.value < 0) {
+        errorMessage = "--cap " + *options.cap + ": expected a salary cap such as 20000000";
+        return false;
+    }
+    const std::vector<double>& caps = session.pool().salaryCaps;
+    switch (session.pool().salaryCapType) {
+        case SalaryCapType::None:
+            errorMessage = "--cap: the pool has no salary cap (its settings say none)";
+            return false;
+        case SalaryCapType::Constant:
+            if (!caps.empty() && caps.back() == cap.value) {
+                return true;
+            }
+            errorMessage = "--cap " + *options.cap + ": the pool's cap is constant" +
+                           (caps.empty() ? std::string() : " at " + fileNumber(caps.back())) +
+                           "; " + path + " is not changed for one week";
+            return false;
+        case SalaryCapType::Weekly:
+            break;
+    }
+    const unsigned capWeek = week == 0 ? static_cast<unsigned>(caps.size()) + 1 : week;
+    if (capWeek > caps.size() + 1) {
+        errorMessage = path + " lists the caps of " + std::to_string(caps.size()) +
+                       " weeks; the cap of week " + std::to_string(capWeek) +
+                       " needs the weeks before it first";
+        return false;
+    }
+    if (capWeek <= caps.size() && caps[capWeek - 1] == cap.value) {
+        return true;
+    }
+    if (capWeek <= caps.size() && !options.force) {
+        errorMessage = path + " has the cap of week " + std::to_string(capWeek) + " already (" +
+                       fileNumber(caps[capWeek - 1]) + "); add --force to replace it";
+        return false;
+    }
+    std::vector<double> lines = caps;
+    lines.resize(std::max<size_t>(lines.size(), capWeek));
+    lines[capWeek - 1] = cap.value;
+    std::string content;
+    for (double line : lines) {
+        content += fileNumber(line) + "\r\n";
+    }
+    file = FileContent{path, content};
+    return true;
+}
+
+void printAll(std::ostream& stream, const std::vector<std::string>& lines, const char* mark = "") {
     for (const std::string& line : lines) {
-        stream << line << "\n";
+        stream << mark << line << "\n";
     }
 }
 
@@ -153,7 +252,8 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         {WeekFileKind::Info, &options.infoFile, &kInfoSeries},
         {WeekFileKind::Stats, &options.statsFile, &kStatsSeries},
     };
-    if (options.infoFile.empty() && options.statsFile.empty() && options.gamesFile.empty()) {
+    if (options.infoFile.empty() && options.statsFile.empty() && options.gamesFile.empty() &&
+        !options.cap) {
         err << "import: give at least one of --info, --stats and --games\n";
         return 1;
     }
@@ -182,6 +282,13 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
 
     std::vector<std::string> unmatched;
     std::vector<std::string> notes;
+    std::vector<std::string> takenAs;
+    bool unreadable = false;  // a file that cannot be read gives the usage status
+    std::vector<SkippedRow> skipped;
+    std::vector<std::string> skippedSummaries;
+    std::vector<std::string> absentPlayerLines;
+    std::map<const WeekSeries*, unsigned> writtenWeeks;
+    std::map<const WeekSeries*, bool> sameAsLastWeek;
     std::vector<FileContent> files;
     std::vector<std::string> summaries;
     for (const ImportSource& source : sources) {
@@ -194,46 +301,129 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             continue;
         }
         CsvTable table;
-        std::map<ColumnRole, size_t> columns;
-        if (!readCsvFile(*source.path, options.separator, table, message) ||
-            !findColumns(table, source.kind, overrides, columns, message)) {
+        ColumnChoice choice;
+        if (!readCsvFile(*source.path, CsvReadOptions{options.separator, options.encoding}, table,
+                         message) ||
+            !chooseColumns(table, source.kind, overrides, options.headerRow, choice, message)) {
             errors.push_back(message);
+            unreadable = unreadable || !std::ifstream(*source.path, std::ios::binary);
             continue;
         }
-        ImportedWeek imported = readImportedWeek(table, source.kind, columns, matcher);
-        errors.insert(errors.end(), imported.errors.begin(), imported.errors.end());
-        for (const std::string& note : imported.notes) {
-            // The same CSV given for two files tells each name once.
+        std::vector<std::string> fileNotes = table.notes;
+        fileNotes.insert(fileNotes.end(), choice.notes.begin(), choice.notes.end());
+        fileNotes.push_back(table.fileName + ": " + kindName(source.kind) + " " +
+                            commaList(choice.taken));
+        for (const std::string& note : fileNotes) {
             if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
                 notes.push_back(note);
             }
         }
+        RowRules rules;
+        rules.numbers = numberRulesFor(table.separator, options.decimal);
+        rules.allowManyWeekGames = options.force;
+        ImportedWeek imported = readImportedWeek(table, source.kind, choice, matcher, rules);
+        errors.insert(errors.end(), imported.errors.begin(), imported.errors.end());
+        for (const std::string& note : imported.notes) {
+            // The same CSV given for two files tells each name once.
+            if (std::find(takenAs.begin(), takenAs.end(), note) == takenAs.end()) {
+                takenAs.push_back(note);
+            }
+        }
         unmatched.insert(unmatched.end(), imported.unmatched.begin(), imported.unmatched.end());
-        if (source.kind != WeekFileKind::Games) {
+        if (!imported.skipped.empty()) {
+            const size_t count = imported.skipped.size();
+            skippedSummaries.push_back(table.fileName + ": " + std::to_string(count) + " row" +
+                                       (count == 1 ? "" : "s") +
+                                       " of players on no roster skipped (--list-skipped lists "
+                                       "them)");
+            for (const SkippedRow& row : imported.skipped) {
+                if (std::none_of(skipped.begin(), skipped.end(), [&](const SkippedRow& known) {
+                        return known.where == row.where;
+                    })) {
+                    skipped.push_back(row);
+                }
+            }
+        }
+        if (source.kind != WeekFileKind::Games && !options.carryMissing) {
             const std::vector<std::string> absent = absentPlayers(table, imported, rosterNames);
-            unmatched.insert(unmatched.end(), absent.begin(), absent.end());
+            absentPlayerLines.insert(absentPlayerLines.end(), absent.begin(), absent.end());
         }
         const std::string path = weekFilePath(session.directory(), *source.series, week);
         files.push_back(FileContent{
             path, weekFileText(source.kind, imported.entries,
                                [&](const std::string& name) { return session.positionOf(name); })});
+        writtenWeeks[source.series] = week;
+        sameAsLastWeek[source.series] =
+            week > 1 && readWholeFile(weekFilePath(session.directory(), *source.series,
+                                                   week - 1)) == files.back().content;
         const size_t count = imported.entries.size();
         const std::string what = source.kind == WeekFileKind::Games ? " team" : " player";
         summaries.push_back(path + " (week " + std::to_string(week) + ", " + std::to_string(count) +
                             what + (count == 1 ? "" : "s") + ")");
     }
 
-    printAll(err, notes);
-    printAll(err, unmatched);
-    printAll(err, errors);
-    if (!errors.empty() || (!unmatched.empty() && !options.allowUnmatched)) {
-        if (errors.empty()) {
+    if (options.cap) {
+        unsigned week = options.week.value_or(0);
+        for (const auto& written : writtenWeeks) {
+            week = std::max(week, written.second);
+        }
+        session.pool().loadSalaryCapInfo();
+        std::optional<FileContent> capFile;
+        if (!capLine(options, session, week, capFile, message)) {
+            errors.push_back(message);
+        } else if (capFile) {
+            files.push_back(*capFile);
+            summaries.push_back(
+                capFile->path + " (the cap of week " +
+                std::to_string(week == 0 ? session.pool().salaryCaps.size() + 1 : week) + ")");
+            sameAsLastWeek[nullptr] = false;  // a new cap is news even with last week's figures
+        }
+    }
+    if (errors.empty()) {
+        const std::string problem =
+            weeksProblem(options, session.directory(), writtenWeeks, sameAsLastWeek);
+        if (!problem.empty()) {
+            errors.push_back(problem);
+        }
+    }
+    const bool stops = !errors.empty() || !unmatched.empty() || !absentPlayerLines.empty();
+    // Errors first; then what helps to fix them.
+    printAll(err, errors, "error: ");
+    printAll(err, unmatched, "error: ");
+    printAll(err, absentPlayerLines, "error: ");
+    if (!options.quiet || stops) {
+        printAll(err, notes);
+    }
+    if (!options.quiet) {
+        if (options.verbose) {
+            printAll(err, takenAs);
+        } else if (!takenAs.empty()) {
+            err << takenAs.size() << " name" << (takenAs.size() == 1 ? "" : "s")
+                << " taken as roster names spelled otherwise (--verbose lists them)\n";
+        }
+    }
+    // The skipped rows are listed on request, or when a roster player lacks a row: one of them
+    // may be that player spelled otherwise.
+    if (options.listSkipped || !absentPlayerLines.empty()) {
+        for (const SkippedRow& row : skipped) {
+            err << row.where << ": '" << row.sourceName << "' is on no roster"
+                << closeNamesNote(matcher.suggestions(row.sourceName)) << "\n";
+        }
+    } else if (!options.quiet) {
+        printAll(err, skippedSummaries);
+    }
+    if (stops) {
+        if (errors.empty() && unmatched.empty()) {
             err << "Nothing written: match these names (a --names file of source name, roster "
-                   "name) or add --allow-unmatched to leave them out.\n";
+                   "name) or add --missing carry to keep last week's values for players without "
+                   "a row.\n";
+        } else if (errors.empty()) {
+            err << "Nothing written: match these names (a --names file of source name, roster "
+                   "name).\n";
         } else {
             err << "Nothing written.\n";
         }
-        return 1;
+        return unreadable ? kUsageError : 1;
     }
     if (options.dryRun) {
         for (size_t i = 0; i < files.size(); ++i) {
@@ -250,8 +440,10 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         err << message << "\nNothing written.\n";
         return 1;
     }
-    for (const std::string& summary : summaries) {
-        out << "Wrote " << summary << "\n";
+    if (!options.quiet) {
+        for (const std::string& summary : summaries) {
+            out << "Wrote " << summary << "\n";
+        }
     }
     return 0;
 }
@@ -264,6 +456,9 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
         "Write a week's pl-info, pl-stats and games files from CSV files with a header line. "
         "Names are matched to the rosters; nothing is written when any row is wrong.");
     addPoolOption(*command, options.pool);
+    command->footer(
+        "Example (a sheet saved with ; and decimal commas, costs such as 1 650 000 $):\n"
+        "  rostrix-cli import --pool Demo_Pool --info week15.csv --cap 20000000");
     command->add_option("--week", options.week,
                         "week number (default: for each file, the week after its last file)");
     command->add_option("--info", options.infoFile,
@@ -277,16 +472,58 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
     command->add_option("--column", options.columns,
                         "ROLE=HEADER names the column of a role (name, team, cost, points, "
                         "games); info.ROLE, stats.ROLE or games.ROLE for one file only");
-    command->add_option("--separator", line->separator, "',' (default), ';' or tab");
-    command->add_flag("--force", options.force, "replace week files that exist");
+    command->add_option("--header-row", options.headerRow,
+                        "the line of the header (default: the first line naming a name column, "
+                        "or for --games a team column)");
+    command->add_option("--separator", line->separator,
+                        "',', ';' or tab (default: the one the file uses)");
+    command->add_option("--decimal", line->decimal,
+                        "the decimal separator, '.' or ',' (default: ',' in files separated by "
+                        "';', else '.')");
+    command->add_option("--encoding", options.encoding,
+                        "the files' encoding, such as windows-1252 (default: UTF-8 or UTF-16 "
+                        "by byte order mark, else UTF-8 when valid, else windows-1252)");
+    command->add_flag("--force", options.force,
+                      "replace week files that exist; accept more than 7 games this week");
     command->add_flag("--dry-run", options.dryRun, "print what would be written, write nothing");
     command->add_flag("--allow-unmatched", options.allowUnmatched,
-                      "leave out rows whose name no roster has instead of stopping");
+                      "accepted for old scripts: rows whose name no roster has are always "
+                      "skipped");
+    command->add_option_function<std::string>(
+        "--missing",
+        [&options](const std::string& value) {
+            if (value != "carry" && value != "stop") {
+                throw CLI::ValidationError("--missing", "expected carry or stop");
+            }
+            options.carryMissing = value == "carry";
+        },
+        "carry: a roster player without a row keeps last week's values; stop (default): the "
+        "import stops");
+    command->add_flag("--list-skipped", options.listSkipped,
+                      "list the rows of players on no roster, with close roster names");
+    command->add_option("--cap", options.cap,
+                        "the week's salary cap, written as its line of salarycap.txt (weekly "
+                        "caps; a constant cap is only confirmed)");
+    command->add_flag("--quiet", options.quiet, "print errors only");
+    command->add_flag("--verbose", options.verbose,
+                      "list every name taken as a roster name spelled otherwise");
     command->callback([line, &run] {
-        if (!separatorFromText(line->separator, line->options.separator)) {
-            run.err << "--separator " << line->separator << ": expected ',', ';' or tab\n";
-            run.status = kUsageError;
-            return;
+        char separator = ',';
+        if (!line->separator.empty()) {
+            if (!separatorFromText(line->separator, separator)) {
+                run.err << "--separator " << line->separator << ": expected ',', ';' or tab\n";
+                run.status = kUsageError;
+                return;
+            }
+            line->options.separator = separator;
+        }
+        if (!line->decimal.empty()) {
+            if (line->decimal != "." && line->decimal != ",") {
+                run.err << "--decimal " << line->decimal << ": expected '.' or ','\n";
+                run.status = kUsageError;
+                return;
+            }
+            line->options.decimal = line->decimal[0];
         }
         run.status = runImport(line->options, run.out, run.err);
     });

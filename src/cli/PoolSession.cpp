@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "cli/TextList.h"
+#include "import/TextList.h"
 
 namespace rostrix {
 

@@ -9,8 +9,8 @@
 #include "cli/PoolSession.h"
 #include "cli/SearchReport.h"
 #include "cli/SearchSetup.h"
-#include "cli/TextList.h"
 #include "cli/WeekChoice.h"
+#include "import/TextList.h"
 #include "search/AutoAddRule.h"
 #include "search/BestTeamSearch.h"
 #include "search/ListOrdering.h"
@@ -102,6 +102,8 @@ void addSearchCommand(CLI::App& app, CommandRun& run) {
                            "Find the best teams of a week as the Compute Best Team tab does; the "
                            "search's progress lines go to standard error.");
     addPoolOption(*command, options->pool);
+    command->footer(
+        "Example:\n  rostrix-cli search --pool Demo_Pool --week 14 --format csv > teams.csv");
     command->add_option("--week", options->week, "week number (default: the last week)");
     addWeightsOption(*command, options->weights);
     command

@@ -4,10 +4,10 @@
 #include <optional>
 #include <set>
 
-#include "cli/NameMatcher.h"
-#include "cli/TextList.h"
 #include "data/TextUtil.h"
 #include "data/WeekSalaryCap.h"
+#include "import/NameMatcher.h"
+#include "import/TextList.h"
 
 namespace rostrix {
 

@@ -1,5 +1,6 @@
 #include "data/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -10,89 +11,189 @@ namespace rostrix {
 
 namespace {
 
-const char* const kCurrencySigns[] = {"$", "\xE2\x82\xAC", "\xC2\xA3"};
+const char* const kCurrencies[] = {"US$",      "CA$", "C$",  "$",  "\xE2\x82\xAC",
+                                   "\xC2\xA3", "CAD", "USD", "EUR"};
 
-void dropCurrencySign(std::string& text) {
-    for (const char* sign : kCurrencySigns) {
-        const std::string prefix(sign);
-        if (text.rfind(prefix, 0) == 0) {
-            text.erase(0, prefix.size());
-            return;
-        }
-        const size_t afterSign = text.empty() || text[0] != '-' ? std::string::npos : 1;
-        if (afterSign == 1 && text.compare(1, prefix.size(), prefix) == 0) {
-            text.erase(1, prefix.size());
-            return;
-        }
-    }
+bool isGroupingChar(char c) {
+    return c == ',' || c == '.' || c == '\'' || c == ' ';
 }
 
-// Removes commas that group the digits before the decimal point by three; false when a comma
-// stands anywhere else, since "1,5" may be a decimal comma and must not become 15.
-bool dropThousandsCommas(std::string& text) {
-    const size_t firstComma = text.find(',');
-    if (firstComma == std::string::npos) {
-        return true;
-    }
-    size_t integerEnd = text.find_first_of(".eE");
-    if (integerEnd == std::string::npos) {
-        integerEnd = text.size();
-    }
-    size_t digitsStart = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    std::string result = text.substr(0, digitsStart);
-    const std::string integerPart = text.substr(digitsStart, integerEnd - digitsStart);
-    // Every group after the first comma holds exactly three digits.
-    size_t groupStart = integerPart.find(',');
-    if (groupStart == 0 || groupStart > 3) {
-        return false;
-    }
-    for (size_t comma = groupStart; comma != std::string::npos;) {
-        const size_t next = integerPart.find(',', comma + 1);
-        const size_t groupEnd = next == std::string::npos ? integerPart.size() : next;
-        if (groupEnd - comma - 1 != 3) {
-            return false;
-        }
-        comma = next;
-    }
-    for (char c : integerPart) {
-        if (c != ',') {
-            result += c;
+// No-break and narrow no-break spaces (and a thin space) group digits like a space.
+std::string withPlainSpaces(const std::string& cell) {
+    std::string text;
+    text.reserve(cell.size());
+    for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell.compare(i, 2, "\xC2\xA0") == 0) {
+            text += ' ';
+            i += 1;
+        } else if (cell.compare(i, 3, "\xE2\x80\xAF") == 0 ||
+                   cell.compare(i, 3, "\xE2\x80\x89") == 0) {
+            text += ' ';
+            i += 2;
+        } else {
+            text += cell[i];
         }
     }
-    if (text.find(',', integerEnd) != std::string::npos) {
-        return false;
-    }
-    text = result + text.substr(integerEnd);
-    return true;
+    return text;
 }
 
-}  // namespace
+// Takes off a sign and currency signs or codes at either end; false when a sign comes twice.
+bool stripSignAndCurrency(std::string& text, bool& negative) {
+    bool signSeen = false;
+    for (bool changed = true; changed;) {
+        changed = false;
+        text = trimWhitespace(text);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+            if (signSeen) {
+                return false;
+            }
+            signSeen = true;
+            negative = text.front() == '-';
+            text.erase(0, 1);
+            changed = true;
+            continue;
+        }
+        for (const char* currency : kCurrencies) {
+            const std::string sign(currency);
+            if (text.size() > sign.size() && text.compare(0, sign.size(), sign) == 0) {
+                text.erase(0, sign.size());
+                changed = true;
+                break;
+            }
+            if (text.size() > sign.size() &&
+                text.compare(text.size() - sign.size(), sign.size(), sign) == 0) {
+                text.erase(text.size() - sign.size());
+                changed = true;
+                break;
+            }
+        }
+    }
+    return !text.empty();
+}
 
-std::optional<double> parseCellNumber(const std::string& cell) {
-    std::string text = trimWhitespace(cell);
-    dropCurrencySign(text);
-    if (text.empty() || !dropThousandsCommas(text)) {
-        return std::nullopt;
-    }
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (*first == '+') {
-        ++first;
-    }
-    // from_chars reads "inf", "nan" and hex digits too; a cell of those is not a number here.
-    for (const char* c = first; c != last; ++c) {
-        const bool allowed = (*c >= '0' && *c <= '9') || *c == '.' || *c == '-' || *c == '+' ||
-                             *c == 'e' || *c == 'E';
-        if (!allowed) {
+bool allDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The digits of an integer part grouped by thousands with one kind of separator, or nothing
+// when the groups are not 1-3 digits then threes.
+std::optional<std::string> ungroup(const std::string& text) {
+    std::optional<char> groupChar;
+    std::string digits;
+    size_t groupLength = 0;
+    bool firstGroup = true;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            ++groupLength;
+            continue;
+        }
+        if (!isGroupingChar(c) || (groupChar && *groupChar != c) || groupLength == 0 ||
+            (firstGroup ? groupLength > 3 : groupLength != 3)) {
             return std::nullopt;
         }
+        groupChar = c;
+        firstGroup = false;
+        groupLength = 0;
     }
+    if (digits.empty() || (!firstGroup && groupLength != 3)) {
+        return std::nullopt;
+    }
+    return digits;
+}
+
+std::optional<double> fromDecimalText(const std::string& text) {
     double value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error != std::errc() || end != last || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
+}
+
+}  // namespace
+
+NumberRules numberRulesFor(char fieldSeparator, std::optional<char> decimal) {
+    NumberRules rules;
+    rules.decimalGiven = decimal.has_value();
+    rules.decimal = decimal.value_or(fieldSeparator == ';' ? ',' : '.');
+    return rules;
+}
+
+CellNumber readCellNumber(const std::string& cell, const NumberRules& rules) {
+    CellNumber result;
+    std::string text = withPlainSpaces(cell);
+    bool negative = false;
+    if (!stripSignAndCurrency(text, negative)) {
+        return result;
+    }
+    std::string plain;  // digits, one '.' and an exponent, for from_chars
+    std::optional<std::string> other;
+    const size_t exponent = text.find_first_of("eE");
+    const size_t decimalAt = text.rfind(rules.decimal);
+    const bool oneDecimal = decimalAt != std::string::npos &&
+                            text.find(rules.decimal) == decimalAt &&
+                            text.find_first_of(",.' ", decimalAt + 1) == std::string::npos;
+    if (exponent != std::string::npos) {
+        // 1e3 or 1.5e3: no grouping.
+        plain = text;
+        if (oneDecimal) {
+            plain[decimalAt] = '.';
+        }
+        const std::string mantissa = plain.substr(0, exponent);
+        const std::string power = plain.substr(exponent + 1);
+        const std::string powerDigits =
+            !power.empty() && (power[0] == '-' || power[0] == '+') ? power.substr(1) : power;
+        const size_t point = mantissa.find('.');
+        const std::string whole = mantissa.substr(0, point);
+        const std::string fraction =
+            point == std::string::npos ? std::string("0") : mantissa.substr(point + 1);
+        if (!allDigits(whole) || !allDigits(fraction) || !allDigits(powerDigits)) {
+            return result;
+        }
+    } else if (oneDecimal) {
+        const std::string fraction = text.substr(decimalAt + 1);
+        const std::optional<std::string> whole = ungroup(text.substr(0, decimalAt));
+        if (!whole || !allDigits(fraction)) {
+            return result;
+        }
+        plain = *whole + "." + fraction;
+        // "1,650" with a decimal comma: the comma could as well group thousands.
+        const std::string integerText = text.substr(0, decimalAt);
+        if (!rules.decimalGiven && fraction.size() == 3 && allDigits(integerText) &&
+            integerText.size() <= 3 && integerText != "0") {
+            other = integerText + fraction;
+        }
+    } else {
+        const std::optional<std::string> whole = ungroup(text);
+        if (!whole) {
+            return result;
+        }
+        plain = *whole;
+    }
+    const std::optional<double> value = fromDecimalText(plain);
+    if (!value) {
+        return result;
+    }
+    result.value = negative ? -*value : *value;
+    result.status = CellNumberStatus::Number;
+    if (other) {
+        const double otherValue = fromDecimalText(*other).value_or(0);
+        result.otherValue = negative ? -otherValue : otherValue;
+        result.status = CellNumberStatus::Ambiguous;
+    }
+    return result;
+}
+
+std::optional<double> parseCellNumber(const std::string& cell) {
+    const CellNumber read = readCellNumber(cell, NumberRules{'.', true});
+    if (read.status != CellNumberStatus::Number) {
+        return std::nullopt;
+    }
+    return read.value;
 }
 
 std::string fileNumber(double value) {

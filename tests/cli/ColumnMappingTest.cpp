@@ -1,7 +1,7 @@
 // Finding the columns of a CSV by their header names.
 #include <gtest/gtest.h>
 
-#include "cli/ColumnMapping.h"
+#include "import/ColumnMapping.h"
 
 namespace rostrix {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CliFixture.h"
+#include "cli/HelpText.h"
 
 namespace rostrix {
 
@@ -22,9 +23,17 @@ TEST_F(CommandLineTest, HelpForTheProgramAndEachCommand) {
 
 TEST_F(CommandLineTest, SearchHelpListsEveryFormatAndListOrder) {
     const CliRun help = cli({"search", "--help"});
-    EXPECT_NE(help.out.find("text, csv or json"), std::string::npos) << help.out;
-    EXPECT_NE(help.out.find("list order: name, team, cost, points, games, ppg, wppg, gtw, "
-                            "projected or rating (the window's *Rating*)"),
+    // Descriptions are wrapped at 80 columns: read them as running text.
+    std::string text;
+    for (char c : help.out) {
+        if ((c == '\n' || c == ' ') && !text.empty() && text.back() == ' ') {
+            continue;
+        }
+        text += c == '\n' ? ' ' : c;
+    }
+    EXPECT_NE(text.find("text, csv or json"), std::string::npos) << help.out;
+    EXPECT_NE(text.find("list order: name, team, cost, points, games, ppg, wppg, gtw, "
+                        "projected or rating (the window's *Rating*)"),
               std::string::npos)
         << help.out;
 }
@@ -55,6 +64,23 @@ TEST_F(CommandLineTest, WrongCommandLinesAreRefused) {
     }
     EXPECT_EQ(cli({"import", "--pool", "P", "--games", "g.csv", "--separator", "|"}).err,
               "--separator |: expected ',', ';' or tab\n");
+}
+
+// Help fits an 80-column terminal and shows each command once in use.
+TEST_F(CommandLineTest, HelpLinesFitEightyColumnsWithAnExample) {
+    for (const char* command : {"import", "check", "export", "search"}) {
+        const CliRun help = cli({command, "--help"});
+        EXPECT_NE(help.out.find("Example"), std::string::npos) << command;
+        size_t start = 0;
+        while (start < help.out.size()) {
+            const size_t end = help.out.find('\n', start);
+            const std::string line = help.out.substr(start, end - start);
+            EXPECT_LE(line.size(), 80u) << command << ": " << line;
+            start = end == std::string::npos ? help.out.size() : end + 1;
+        }
+    }
+    EXPECT_EQ(wrapHelpText("  --name TEXT   first second third", 24),
+              "  --name TEXT   first\n                second\n                third");
 }
 
 }  // namespace

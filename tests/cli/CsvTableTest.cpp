@@ -1,8 +1,8 @@
 // CSV as spreadsheets and statistics sites write it.
 #include <gtest/gtest.h>
 
-#include "cli/CsvTable.h"
 #include "data/CsvText.h"
+#include "import/CsvTable.h"
 
 namespace rostrix {
 

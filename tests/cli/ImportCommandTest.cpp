@@ -31,8 +31,8 @@ TEST_F(ImportTest, WritesTheWeekInTheStoresFormatUnderRosterNames) {
               "Jean-Gabriel Pageau;2;4\nCarey Price;0;3\n");
     writeFile("games.csv", "Team,Games\nOTT,3\nEDM,4\nNYI,2.5\nMTL,3\n");
 
-    const CliRun info =
-        cli({"import", "--pool", "Mini", "--info", "info.csv", "--games", "games.csv"});
+    const CliRun info = cli(
+        {"import", "--pool", "Mini", "--info", "info.csv", "--games", "games.csv", "--verbose"});
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("Wrote ./data/Mini/pl-info1.txt (week 1, 4 players)"),
               std::string::npos)
@@ -56,8 +56,12 @@ TEST_F(ImportTest, WritesTheWeekInTheStoresFormatUnderRosterNames) {
     EXPECT_EQ(readFile(kMiniDir + "/games1.txt"),
               "EDM\r\n4\r\nMTL\r\n3\r\nNYI\r\n2.5\r\nOTT\r\n3\r\n");
 
-    // The next import without --week goes to the next week of each series.
-    const CliRun next = cli({"import", "--pool", "Mini", "--info", "info.csv"});
+    // The next import without --week goes to the next week of each series; the same figures
+    // again take --force, as a week equal to the last one is usually the same import twice.
+    const CliRun again = cli({"import", "--pool", "Mini", "--info", "info.csv"});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("the files would equal last week's"), std::string::npos) << again.err;
+    const CliRun next = cli({"import", "--pool", "Mini", "--info", "info.csv", "--force"});
     ASSERT_EQ(next.status, 0) << next.err;
     EXPECT_TRUE(fileExists(kMiniDir + "/pl-info2.txt"));
     EXPECT_FALSE(fileExists(kMiniDir + "/pl-stats2.txt"));
@@ -193,8 +197,9 @@ TEST_F(ImportTest, UnknownPoolAndMissingFileAreTold) {
     const CliRun pool = cli({"import", "--pool", "Nope", "--games", "games.csv"});
     EXPECT_EQ(pool.status, 1);
     EXPECT_NE(pool.err.find("lists no pool named 'Nope' (pools: Mini)"), std::string::npos);
+    // A file that cannot be read is a usage error (status 2), not refused input.
     const CliRun file = cli({"import", "--pool", "Mini", "--games", "missing.csv"});
-    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.status, 2);
     EXPECT_NE(file.err.find("missing.csv: the file cannot be opened"), std::string::npos);
     const CliRun none = cli({"import", "--pool", "Mini"});
     EXPECT_EQ(none.status, 1);

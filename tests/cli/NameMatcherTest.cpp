@@ -1,8 +1,8 @@
 // Reconciling the names of a CSV with the pool's rosters.
 #include <gtest/gtest.h>
 
-#include "cli/NameFolding.h"
-#include "cli/NameMatcher.h"
+#include "import/NameFolding.h"
+#include "import/NameMatcher.h"
 
 namespace rostrix {
 
@@ -80,6 +80,45 @@ TEST(NameMatcher, SuggestsUpToThreeCloseNamesClosestFirst) {
     EXPECT_LE(close.size(), 3u);
     EXPECT_EQ(close.front(), "Connor McDavid");
     EXPECT_TRUE(matcher.suggestions("Zdeno Chara").empty());
+}
+
+// "Jr.", "Sr.", "II" and "III" are left out when that leaves one roster name.
+TEST(NameMatcher, GenerationalSuffixesWhenThatLeavesOneName) {
+    const NameMatcher matcher({"Ryan Smith Jr.", "Paul Jones", "Alex Brown", "Alex Brown II"});
+    const struct {
+        const char* source;
+        MatchKind kind;
+        const char* rosterName;
+    } cases[] = {
+        {"Ryan Smith", MatchKind::Folded, "Ryan Smith Jr."},
+        {"Smith Jr., Ryan", MatchKind::Folded, "Ryan Smith Jr."},
+        {"Ryan Smith Sr", MatchKind::Folded, "Ryan Smith Jr."},
+        {"Paul Jones III", MatchKind::Folded, "Paul Jones"},
+        {"Alex Brown III", MatchKind::None, ""},  // two roster names fit
+        {"Alex Brown II", MatchKind::Exact, "Alex Brown II"},
+        {"Ryan Smithson", MatchKind::None, ""},
+    };
+    for (const auto& c : cases) {
+        const NameMatch match = matcher.match(c.source);
+        EXPECT_EQ(match.kind, c.kind) << c.source;
+        EXPECT_EQ(match.rosterName, c.rosterName) << c.source;
+    }
+}
+
+// Among a league's names, close ones are found through a shared word, in first-seen order on
+// ties, as closeNames gives them.
+TEST(CloseNameIndex, FindsMisspellingsThatShareAWord) {
+    std::vector<std::string> league = {"Conor McDavid", "Connor Mcdavid", "Tim Stutzle",
+                                       "Zack Hyman"};
+    for (int i = 0; i < 1000; ++i) {
+        league.push_back("Player " + std::to_string(i));
+    }
+    const CloseNameIndex index(league);
+    EXPECT_EQ(index.closeTo("Connor McDavid"),
+              (std::vector<std::string>{"Connor Mcdavid", "Conor McDavid"}));
+    EXPECT_EQ(index.closeTo("Tim St\xC3\xBCtzle"), (std::vector<std::string>{"Tim Stutzle"}));
+    EXPECT_EQ(index.closeTo("Nobody Here"), std::vector<std::string>{});
+    EXPECT_EQ(index.closeTo("McDavid, Connor"), closeNames("Connor McDavid", league));
 }
 
 TEST(NameFolding, EditDistance) {

@@ -1,4 +1,4 @@
-#include "cli/NameFolding.h"
+#include "import/NameFolding.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
@@ -25,6 +25,16 @@ const icu::Transliterator* asciiFolder() {
 }
 
 std::string toAsciiLower(const std::string& text) {
+    // Most names are plain ASCII, where the transliteration is lower-casing; it is skipped there,
+    // as it costs microseconds a name and league tables have many thousand rows.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string lower = text;
+        for (char& c : lower) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        return lower;
+    }
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
     if (const icu::Transliterator* folder = asciiFolder()) {
         folder->transliterate(unicode);
@@ -61,6 +71,18 @@ std::string foldName(const std::string& name) {
             key += c;
         } else if (c != '\'' && c != '.') {
             pendingBlank = true;
+        }
+    }
+    return key;
+}
+
+std::string withoutGenerationalSuffix(const std::string& key) {
+    static const char* const kSuffixes[] = {" jr", " sr", " ii", " iii", " iv"};
+    for (const char* suffix : kSuffixes) {
+        const std::string ending(suffix);
+        if (key.size() > ending.size() &&
+            key.compare(key.size() - ending.size(), ending.size(), ending) == 0) {
+            return key.substr(0, key.size() - ending.size());
         }
     }
     return key;

@@ -1,10 +1,12 @@
-#include "cli/CsvTable.h"
+#include "import/CsvTable.h"
 
 #include <csv.h>
 #include <unicode/utf8.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <array>
+
+#include "import/SourceText.h"
 
 namespace rostrix {
 
@@ -17,11 +19,16 @@ struct ParseState {
     CsvRecord current;
     bool recordOpen = false;
     unsigned recordLine = 0;
+    unsigned tooLongLine = 0;  // the record holding a field past kMaxCsvFieldLength
 };
 
 void onField(void* data, size_t length, void* state) {
     auto& parse = *static_cast<ParseState*>(state);
     const char* text = static_cast<const char*>(data);
+    if (length > kMaxCsvFieldLength && parse.tooLongLine == 0) {
+        parse.tooLongLine = parse.recordLine;
+        length = 0;
+    }
     parse.current.fields.emplace_back(text == nullptr ? "" : std::string(text, length));
 }
 
@@ -125,6 +132,11 @@ bool parseCsvText(const std::string& text, const std::string& fileName, char sep
             state.recordLine = line;
         }
         const size_t length = end - start;
+        if (length > kMaxCsvFieldLength) {
+            errorMessage = lineReference(fileName, line) + ": the line is longer than 1 MiB";
+            csv_free(&parser);
+            return false;
+        }
         if (csv_parse(&parser, body.data() + start, length, onField, onRecordEnd, &state) !=
             length) {
             errorLine = line;
@@ -137,6 +149,11 @@ bool parseCsvText(const std::string& text, const std::string& fileName, char sep
         errorLine = state.recordLine;
     }
     csv_free(&parser);
+    if (state.tooLongLine != 0) {
+        errorMessage =
+            lineReference(fileName, state.tooLongLine) + ": a field is longer than 1 MiB";
+        return false;
+    }
     if (errorLine != 0) {
         errorMessage = lineReference(fileName, errorLine) +
                        ": a quoted field is not closed properly (a field with a separator, a "
@@ -146,16 +163,50 @@ bool parseCsvText(const std::string& text, const std::string& fileName, char sep
     return true;
 }
 
-bool readCsvFile(const std::string& path, char separator, CsvTable& table,
-                 std::string& errorMessage) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errorMessage = path + ": the file cannot be opened";
+char detectSeparator(const std::string& text) {
+    constexpr std::array<char, 3> kCandidates = {',', ';', '\t'};
+    std::array<size_t, 3> counts{};
+    bool quoted = false;
+    unsigned lines = 0;
+    for (size_t i = 0; i < text.size() && lines < 30; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == '\n' || c == '\r')) {
+            ++lines;
+        } else if (!quoted) {
+            for (size_t k = 0; k < kCandidates.size(); ++k) {
+                counts[k] += c == kCandidates[k] ? 1 : 0;
+            }
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return *most == 0 ? ',' : kCandidates[static_cast<size_t>(most - counts.begin())];
+}
+
+bool readCsvBytes(const std::string& bytes, const std::string& fileName,
+                  const CsvReadOptions& options, CsvTable& table, std::string& errorMessage) {
+    SourceText source;
+    if (!decodeSourceText(bytes, fileName, options.encoding, source, errorMessage)) {
         return false;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parseCsvText(content.str(), path, separator, table, errorMessage);
+    const char separator = options.separator.value_or(detectSeparator(source.text));
+    if (!parseCsvText(source.text, fileName, separator, table, errorMessage)) {
+        return false;
+    }
+    table.separator = separator;
+    table.encoding = source.encoding;
+    if (!source.note.empty()) {
+        table.notes.push_back(source.note);
+    }
+    return true;
+}
+
+bool readCsvFile(const std::string& path, const CsvReadOptions& options, CsvTable& table,
+                 std::string& errorMessage) {
+    std::string bytes;
+    return readFileBytes(path, bytes, errorMessage) &&
+           readCsvBytes(bytes, path, options, table, errorMessage);
 }
 
 }  // namespace rostrix

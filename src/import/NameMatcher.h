@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct NameMatch {
 };
 
 // Finds the roster name that a name from another source means: the user's aliases first, then
-// the exact name, then a single roster name with the same folded key (foldName).
+// the exact name, then a single roster name with the same folded key (foldName), then a single
+// roster name that is the same without a generational suffix ("Jr.", "Sr.", "II", "III").
 class NameMatcher {
 public:
     explicit NameMatcher(const std::vector<std::string>& rosterNames);
@@ -32,14 +34,32 @@ public:
 
 private:
     std::vector<std::string> rosterNames;  // each once, in roster order
+    std::set<std::string> exactNames;
     std::map<std::string, std::vector<std::string>> byFoldedKey;
-    std::map<std::string, std::string> aliases;        // source name as written
-    std::map<std::string, std::string> foldedAliases;  // folded source name
+    std::map<std::string, std::vector<std::string>> byBareKey;  // without "Jr.", "II", ...
+    std::map<std::string, std::string> aliases;                 // source name as written
+    std::map<std::string, std::string> foldedAliases;           // folded source name
 };
 
 // Up to `count` names of `pool` whose folded form is close to that of `name` (at most a third
 // of the longer name's letters differ, and at least three may), closest first.
 std::vector<std::string> closeNames(const std::string& name, const std::vector<std::string>& pool,
                                     size_t count = 3);
+
+// Close names among many (the names of a whole league's table) without comparing against each:
+// only names that share a word with the one asked about are compared, which finds the usual
+// misspellings ("Conor McDavid" for "Connor McDavid") in a million rows at once.
+class CloseNameIndex {
+public:
+    explicit CloseNameIndex(const std::vector<std::string>& names);
+
+    // As closeNames, among the indexed names that share a folded word with `name`; words that
+    // thousands of names share are left out when a rarer one is shared.
+    std::vector<std::string> closeTo(const std::string& name, size_t count = 3) const;
+
+private:
+    std::vector<std::string> names;  // each once, in first-seen order
+    std::map<std::string, std::vector<size_t>> byWord;
+};
 
 }  // namespace rostrix

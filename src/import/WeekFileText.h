@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/ColumnMapping.h"
-#include "cli/ImportedWeek.h"
+#include "import/ColumnMapping.h"
+#include "import/ImportedWeek.h"
 
 namespace rostrix {
 

@@ -1,10 +1,11 @@
-#include "cli/WeekFileText.h"
+#include "import/WeekFileText.h"
 
 #include <algorithm>
 #include <tuple>
 
 #include "data/NumberText.h"
 #include "data/TextUtil.h"
+#include "data/NumberText.h"
 
 namespace rostrix {
 
