@@ -273,7 +273,7 @@ private:
 }  // namespace
 
 int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) {
-    PoolSession session;
+    PoolSession session(err);
     if (!session.openFully(poolName, err)) {
         return 1;
     }

@@ -100,7 +100,7 @@ private:
 }  // namespace
 
 int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
-    PoolSession session;
+    PoolSession session(err);
     if (!session.openFully(options.pool, err)) {
         return 1;
     }

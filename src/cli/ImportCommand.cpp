@@ -17,6 +17,7 @@
 #include "cli/PoolSession.h"
 #include "cli/TextList.h"
 #include "cli/WeekFileText.h"
+#include "data/FolderLock.h"
 #include "data/SafeFile.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
@@ -169,9 +170,16 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
     }
 
-    PoolSession session;
+    PoolSession session(err);
     std::string message;
     if (!session.open(options.pool, message)) {
+        err << message << "\n";
+        return 1;
+    }
+    // Which weeks exist is decided under the pool's lock, held until the files are written, so
+    // that two imports at once never both take the same week.
+    FolderLock lock(session.directory());
+    if (!options.dryRun && !lock.acquire(message)) {
         err << message << "\n";
         return 1;
     }
@@ -246,7 +254,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
         return 0;
     }
-    if (!replaceFiles(files, message)) {
+    if (!replaceFiles(files, SaveContext{session.directory(), true}, err, message)) {
         err << message << "\nNothing written.\n";
         return 1;
     }

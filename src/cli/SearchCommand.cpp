@@ -41,7 +41,7 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         err << "--sort " << options.sort << ": expected " << sortNameList() << "\n";
         return 1;
     }
-    PoolSession session;
+    PoolSession session(err);
     if (!session.openFully(options.pool, err)) {
         return 1;
     }
