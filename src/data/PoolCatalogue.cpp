@@ -104,6 +104,12 @@ void PlayerManager::getPools(std::vector<std::string>& names, unsigned& count) {
                      << " of pools.dat: its name holds a control character\n";
             continue;
         }
+        // A name is a folder of ./data/: one that climbs out or goes elsewhere is not a pool.
+        if (line == "." || line == ".." || holdsPathSeparator(line)) {
+            *console << "PlayerManager::getPools: Skipped pool " << i + 1
+                     << " of pools.dat: its name is not a plain folder name\n";
+            continue;
+        }
         names.push_back(line);
     }
 }
