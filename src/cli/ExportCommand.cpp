@@ -198,7 +198,7 @@ void addExportCommand(CLI::App& app, CommandRun& run) {
         "Write a week of a pool (or every week) as CSV: the weekly files' values and "
         "the figures of the Select Players grid.");
     addPoolOption(*command, options->pool);
-    auto* week = command->add_option("--week", options->week,
+    auto* week = addWeekOption(*command, options->week,
                                      "week number (default: the last week of statistics)");
     command->add_flag("--all-weeks", options->allWeeks, "every week, one after the other")
         ->excludes(week);

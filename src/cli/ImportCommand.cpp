@@ -75,6 +75,15 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
         errors.push_back(message);
         return false;
     }
+    // Each source name, exactly and folded, with its roster name and line: a second row that
+    // sends it elsewhere would silently give one player another's values.
+    struct Given {
+        std::string rosterName;
+        unsigned line;
+    };
+    std::map<std::string, Given> given;
+    std::map<std::string, Given> givenFolded;
+    const std::set<std::string> onRoster(matcher.names().begin(), matcher.names().end());
     for (size_t i = 0; i < table.records.size(); ++i) {
         const CsvRecord& record = table.records[i];
         const std::string where = lineReference(table.fileName, record.line);
@@ -86,6 +95,23 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
         }
         const std::string source = trimWhitespace(record.fields[0]);
         const std::string rosterName = trimWhitespace(record.fields[1]);
+        if (onRoster.count(rosterName) != 0) {
+            bool conflict = false;
+            for (auto* names : {&given, &givenFolded}) {
+                const std::string key = names == &given ? source : foldName(source);
+                const auto [earlier, added] =
+                    names->try_emplace(key, Given{rosterName, record.line});
+                if (!added && earlier->second.rosterName != rosterName && !conflict) {
+                    errors.push_back(where + ": '" + source + "' is taken as '" +
+                                     earlier->second.rosterName + "' on line " +
+                                     std::to_string(earlier->second.line) + " already");
+                    conflict = true;
+                }
+            }
+            if (conflict) {
+                continue;
+            }
+        }
         if (matcher.addAlias(source, rosterName)) {
             continue;
         }
@@ -272,8 +298,8 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
         "Write a week's pl-info, pl-stats and games files from CSV files with a header line. "
         "Names are matched to the rosters; nothing is written when any row is wrong.");
     addPoolOption(*command, options.pool);
-    command->add_option("--week", options.week,
-                        "week number (default: for each file, the week after its last file)");
+    addWeekOption(*command, options.week,
+                  "week number (default: for each file, the week after its last file)");
     command->add_option("--info", options.infoFile,
                         "CSV with name, team and cost columns -> pl-info<N>.txt");
     command->add_option("--stats", options.statsFile,

@@ -21,6 +21,11 @@ std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
+// Beyond 2^53 a double no longer holds every whole number: the files would get another value.
+constexpr double kLargestExact = 9007199254740992.0;
+// The store reads season games as an unsigned 32-bit number.
+constexpr double kMostGames = 4294967295.0;
+
 class RowReader {
 public:
     RowReader(const CsvTable& csv, WeekFileKind fileKind,
@@ -59,6 +64,9 @@ private:
             fail("the name is empty");
             return;
         }
+        if (!oneLine(sourceName, "name")) {
+            return;
+        }
         if (!matchName(sourceName, entry.key)) {
             return;
         }
@@ -93,6 +101,8 @@ private:
         if (number(games, "games", false, entry.second) && pointsRead) {
             if (entry.second != std::floor(entry.second)) {
                 fail("games " + quoted(games) + " is not a whole number of games");
+            } else if (entry.second > kMostGames) {
+                fail("games " + quoted(games) + " is beyond 4294967295, the most the files hold");
             } else {
                 keep(entry);
             }
@@ -142,17 +152,42 @@ private:
             fail(what + " " + quoted(text) + " is negative");
             return false;
         }
+        if (std::fabs(*read) > kLargestExact) {
+            fail(what + " " + quoted(text) +
+                 " is beyond 9007199254740992, the largest the files hold exactly");
+            return false;
+        }
         value = *read;
         return true;
     }
 
-    // A quoted cell may hold a line break, which would split a line of the weekly file.
+    // A quoted cell may hold a line break, which would split a line of the weekly file, or
+    // another control character (a NUL ends the name where the store reads it).
     bool oneLine(const std::string& text, const std::string& what) {
-        if (text.find_first_of("\r\n") == std::string::npos) {
-            return true;
+        if (text.find_first_of("\r\n") != std::string::npos) {
+            fail(what + " " + quoted(text) + " holds a line break");
+            return false;
         }
-        fail(what + " " + quoted(text) + " holds a line break");
-        return false;
+        if (holdsControlCharacter(text)) {
+            fail(what + " " + quoted(printable(text)) + " holds a control character");
+            return false;
+        }
+        return true;
+    }
+
+    // Control characters shown as \xNN, so that the message itself stays one readable line.
+    static std::string printable(const std::string& text) {
+        static const char kDigits[] = "0123456789ABCDEF";
+        std::string shown;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7f) {
+                shown += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 15];
+            } else {
+                shown += c;
+            }
+        }
+        return shown;
     }
 
     void keep(const ImportedEntry& entry) {

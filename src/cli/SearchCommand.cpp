@@ -100,7 +100,7 @@ void addSearchCommand(CLI::App& app, CommandRun& run) {
                            "Find the best teams of a week as the Compute Best Team tab does; the "
                            "search's progress lines go to standard error.");
     addPoolOption(*command, options->pool);
-    command->add_option("--week", options->week, "week number (default: the last week)");
+    addWeekOption(*command, options->week, "week number (default: the last week)");
     addWeightsOption(*command, options->weights);
     command
         ->add_option("--candidates", options->candidates,
