@@ -21,8 +21,8 @@ std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-// Beyond 2^53 a double no longer holds every whole number: the files would get another value.
-constexpr double kLargestExact = 9007199254740992.0;
+// From 2^53 on a double no longer holds every whole number: the files could get another value.
+constexpr double kFirstInexact = 9007199254740992.0;
 // The store reads season games as an unsigned 32-bit number.
 constexpr double kMostGames = 4294967295.0;
 
@@ -152,9 +152,9 @@ private:
             fail(what + " " + quoted(text) + " is negative");
             return false;
         }
-        if (std::fabs(*read) > kLargestExact) {
+        if (std::fabs(*read) >= kFirstInexact) {
             fail(what + " " + quoted(text) +
-                 " is beyond 9007199254740992, the largest the files hold exactly");
+                 " is 2^53 (9007199254740992) or more, which the files cannot hold exactly");
             return false;
         }
         value = *read;

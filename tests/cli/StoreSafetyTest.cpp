@@ -198,6 +198,104 @@ TEST_F(StoreSafetyTest, CataloguePathsAreNoPools) {
     EXPECT_EQ(directoryEntries("outside/evil"), std::vector<std::string>{"settings.txt"});
 }
 
+// Each value the weekly files cannot hold as given is refused with its file and line, and
+// data/ stays byte for byte as it was.
+TEST_F(StoreSafetyTest, ValuesTheFilesCannotHoldAreRefused) {
+    const std::string ann = "Connor McDavid";
+    const struct {
+        const char* what;
+        const char* file;
+        std::string content;
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {"cost beyond 2^53",
+         "info.csv",
+         "Name,Team,Cost\n" + ann + ",EDM,9007199254740993\n",
+         {"--info", "info.csv"},
+         "info.csv line 2: cost '9007199254740993' is 2^53 (9007199254740992) or more, which "
+         "the files cannot hold exactly"},
+        {"points beyond 2^53",
+         "stats.csv",
+         "Name,Points,Games\n" + ann + ",1e300,3\n",
+         {"--stats", "stats.csv"},
+         "stats.csv line 2: points '1e300'"},
+        {"season games beyond 2^32-1",
+         "stats.csv",
+         "Name,Points,Games\n" + ann + ",3,4294967296\n",
+         {"--stats", "stats.csv"},
+         "stats.csv line 2: games '4294967296' is beyond 4294967295, the most the files hold"},
+        {"NUL in a team",
+         "info.csv",
+         "Name,Team,Cost\n" + ann + std::string(",ED\0M,5\n", 8),
+         {"--info", "info.csv"},
+         "info.csv line 2: team 'ED\\x00M' holds a control character"},
+        {"control character in a games team",
+         "games.csv",
+         "Team,Games\nED\x01M,3\n",
+         {"--games", "games.csv"},
+         "games.csv line 2: team 'ED\\x01M' holds a control character"},
+        {"conflicting --names rows",
+         "names.csv",
+         "Source,Roster\nMcD,Connor McDavid\nMcD,Carey Price\n",
+         {"--names", "names.csv", "--games", "games-ok.csv"},
+         "names.csv line 3: 'McD' is taken as 'Connor McDavid' on line 2 already"},
+        {"conflicting folded --names rows",
+         "names.csv",
+         "Source,Roster\nC. Price,Carey Price\nc price,Connor McDavid\n",
+         {"--names", "names.csv", "--games", "games-ok.csv"},
+         "names.csv line 3: 'c price' is taken as 'Carey Price' on line 2 already"},
+    };
+    writeFile("games-ok.csv", "Team,Games\nEDM,3\n");
+    for (const auto& c : cases) {
+        writeFile(c.file, c.content);
+        const auto before = snapshot("data");
+        std::vector<std::string> arguments = {"import", "--pool", "Mini"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << "\n" << run.err;
+        EXPECT_EQ(snapshot("data"), before) << c.what;
+    }
+}
+
+// Week numbers are decimal wherever a command takes one: 010 is week 10, not octal 8.
+TEST_F(StoreSafetyTest, WeekNumbersAreDecimal) {
+    for (int week = 1; week <= 9; ++week) {
+        writeFile(kMiniDir + "/games" + std::to_string(week) + ".txt", "EDM\r\n3\r\n");
+    }
+    writeFile("games.csv", "Team,Games\nEDM,4\n");
+    const CliRun run = cli({"import", "--pool", "Mini", "--week", "010", "--games", "games.csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readFile(kMiniDir + "/games10.txt"), "EDM\r\n4\r\n");
+    EXPECT_EQ(readFile(kMiniDir + "/games8.txt"), "EDM\r\n3\r\n");
+    const CliRun hex = cli({"import", "--pool", "Mini", "--week", "0x0A", "--games", "games.csv"});
+    EXPECT_EQ(hex.status, 2);
+    EXPECT_NE(hex.err.find("0x0A is not a decimal week number"), std::string::npos) << hex.err;
+}
+
+// check names each team a week's games file leaves out, and numbers to pick the store would
+// misread.
+TEST_F(StoreSafetyTest, CheckReportsMissingTeamsAndBadPicks) {
+    writeFile(kMiniDir + "/settings.txt",
+              "#positions\r\n2\r\n#position names\r\ncentre\r\ncentres\r\ngoalie\r\ngoalies\r\n"
+              "#players per position\r\n-1\r\n1\r\n#salary cap type\r\nconstant\r\n");
+    writeFile(kMiniDir + "/games1.txt", "EDM\r\n3\r\nOTT\r\n2\r\n");
+    writeFile(kMiniDir + "/games2.txt", "OTT\r\n2\r\n");
+    writeFile(kMiniDir + "/games3.txt", "EDM\r\n3\r\nOTT\r\n2\r\nNYI\r\n1\r\n");
+    const CliRun run = cli({"check", "--pool", "Mini"});
+    EXPECT_EQ(run.status, 1);
+    for (const char* finding :
+         {"settings.txt line 9: the number of centres to pick, '-1', is not a whole number of 1 "
+          "or more\n",
+          "games1.txt lists no line for NYI, so NYI plays 0 games that week\n",
+          "games2.txt lists no line for EDM, so EDM plays 0 games that week\n",
+          "games2.txt lists no line for NYI, so NYI plays 0 games that week\n"}) {
+        EXPECT_NE(run.out.find(finding), std::string::npos) << finding << run.out;
+    }
+    EXPECT_EQ(run.out.find("games3.txt lists no line"), std::string::npos) << run.out;
+}
+
 }  // namespace
 
 }  // namespace rostrix
