@@ -90,6 +90,19 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
     const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
                               search.bestTeams};
     out << format->write(result, pool);
+    if (options.format == "json") {
+        bool replaced = false;
+        for (const TeamCombination& team : result.teams) {
+            for (const Player& player : team.players) {
+                replaced = replaced || holdsInvalidUtf8(player.name) ||
+                           holdsInvalidUtf8(player.teamInWeek(week).name);
+            }
+        }
+        if (replaced) {
+            err << "Note: names or teams that are not UTF-8 are written in the JSON with "
+                   "replacement characters (U+FFFD) for their bad bytes.\n";
+        }
+    }
     return 0;
 }
 
@@ -113,7 +126,7 @@ void addSearchCommand(CLI::App& app, CommandRun& run) {
         ->capture_default_str();
     command->add_option("--keep", options->keep, "how many teams to list")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 10000));
     const std::vector<std::string> formats = reportFormatNames();
     command->add_option("--format", options->format, orList(formats))
         ->capture_default_str()

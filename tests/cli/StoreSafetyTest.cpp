@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "CliFixture.h"
 #include "TestFiles.h"
+#include "cli/CommandLine.h"
 
 namespace rostrix {
 
@@ -294,6 +297,58 @@ TEST_F(StoreSafetyTest, CheckReportsMissingTeamsAndBadPicks) {
         EXPECT_NE(run.out.find(finding), std::string::npos) << finding << run.out;
     }
     EXPECT_EQ(run.out.find("games3.txt lists no line"), std::string::npos) << run.out;
+}
+
+// A disk that fills after a few bytes.
+class FullDiskBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override {
+        if (written >= 16 || traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::eof();
+        }
+        ++written;
+        return c;
+    }
+
+private:
+    int written = 0;
+};
+
+// A week with one player whose roster name is not UTF-8.
+void writeLatinOneWeek() {
+    writeFile("./data/Mini/pl-pos-centres.txt", "Ren\xE9 Lemieux\r\n");
+    writeFile("./data/Mini/games1.txt", "MTL\r\n3\r\n");
+    writeFile("./data/Mini/pl-info1.txt",
+              "Ren\xE9 Lemieux\r\nMTL\r\n100\r\nCarey Price\r\nMTL\r\n200\r\n");
+    writeFile("./data/Mini/pl-stats1.txt",
+              "Ren\xE9 Lemieux\r\n4\r\n2\r\nCarey Price\r\n1\r\n2\r\n");
+}
+
+// Output never aborts the program or passes for whole when it is not: a name that is not
+// UTF-8 comes out in JSON with a replacement character and a note, a full standard output
+// gives status 1, and --keep is bounded.
+TEST_F(StoreSafetyTest, OutputIsWholeOrTheStatusSaysSo) {
+    writeLatinOneWeek();
+    const CliRun json = cli({"search", "--pool", "Mini", "--week", "1", "--format", "json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"Ren\xEF\xBF\xBD Lemieux\""), std::string::npos) << json.out;
+    EXPECT_NE(json.err.find("Note: names or teams that are not UTF-8 are written in the JSON "
+                            "with replacement characters (U+FFFD) for their bad bytes.\n"),
+              std::string::npos)
+        << json.err;
+
+    FullDiskBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    const char* const argv[] = {"rostrix-cli", "export", "--pool", "Mini", "--all-weeks"};
+    EXPECT_EQ(runCommandLine(5, argv, out, err), 1);
+    EXPECT_EQ(err.str(),
+              "rostrix-cli: couldn't write to standard output; the output is incomplete\n");
+
+    for (const char* keep : {"10000", "10001", "2147483647"}) {
+        const CliRun run = cli({"search", "--pool", "Mini", "--week", "1", "--keep", keep});
+        EXPECT_EQ(run.status, std::string(keep) == "10000" ? 0 : 2) << keep << run.err;
+    }
 }
 
 }  // namespace
