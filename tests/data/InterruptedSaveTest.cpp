@@ -10,6 +10,7 @@
 
 #include "PoolDirTest.h"
 #include "TestFiles.h"
+#include "data/CompleteWeeks.h"
 #include "data/FileSystemCalls.h"
 #include "data/FolderLock.h"
 #include "data/PlayerManager.h"
@@ -161,6 +162,30 @@ TEST_F(InterruptedSaveTest, ASecondWriterWaitsBrieflyThenFails) {
               "./data/P is being written by another program; nothing was written. Try again "
               "when it has finished.");
     EXPECT_EQ(readFile("./data/P/games15.txt"), "new games\r\n");
+}
+
+// A week only some series hold, as an interrupted import leaves it, is not offered, and the
+// load tells it in one line; weeks all three hold are.
+TEST_F(InterruptedSaveTest, OnlyWeeksOfEverySeriesAreOffered) {
+    for (const char* stem : {"games", "pl-info", "pl-stats"}) {
+        for (int week = 1; week <= 14; ++week) {
+            writeFile("./data/P/" + std::string(stem) + std::to_string(week) + ".txt", "");
+        }
+    }
+    fs::remove("data/P/games15.txt");
+    EXPECT_EQ(completeWeekCount("./data/P", 15, &console), 14u);
+    EXPECT_EQ(console.str(),
+              "Week 15 is not offered: games15.txt missing beside pl-info15.txt, "
+              "pl-stats15.txt\n");
+    console.str("");
+    fs::remove("data/P/pl-stats15.txt");
+    writeFile("./data/P/pl-info16.txt", "");
+    EXPECT_EQ(completeWeekCount("./data/P", 14, &console), 14u);
+    EXPECT_EQ(console.str(),
+              "Week 15 is not offered: games15.txt, pl-stats15.txt missing beside "
+              "pl-info15.txt\nWeek 16 is not offered: games16.txt, pl-stats16.txt missing beside "
+              "pl-info16.txt\n");
+    EXPECT_EQ(completeWeekCount("./data/P", 9), 9u);
 }
 
 }  // namespace
