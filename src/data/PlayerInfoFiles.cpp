@@ -50,9 +50,11 @@ public:
         }
         player.addCost(costs[entry]);
         player.teamByWeek.push_back(team);
+        player.listedInInfo.push_back(true);
     }
 
     void giveAbsent(Player& player) override {
+        player.listedInInfo.push_back(false);
         if (player.costByWeek.empty() || player.teamByWeek.empty()) {
             player.addCost(0);
             player.teamByWeek.push_back(&noTeam);
