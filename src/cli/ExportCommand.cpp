@@ -199,7 +199,7 @@ void addExportCommand(CLI::App& app, CommandRun& run) {
         "the figures of the Select Players grid.");
     addPoolOption(*command, options->pool);
     auto* week = addWeekOption(*command, options->week,
-                                     "week number (default: the last week of statistics)");
+                               "week number (default: the last week of statistics)");
     command->add_flag("--all-weeks", options->allWeeks, "every week, one after the other")
         ->excludes(week);
     addWeightsOption(*command, options->weights);
