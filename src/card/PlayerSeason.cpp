@@ -53,9 +53,9 @@ std::vector<SeasonWeek> playerSeason(const Player& player, const WeekWeights& we
     return weeks;
 }
 
-ListedWeeks listedWeeksOf(const PlayerManager& pool, const Player& player) {
-    return listedWeeks(pool.dataDirectory, player.name,
-                       static_cast<unsigned>(player.costByWeek.size()), player.weekCount);
+ListedWeeks listedWeeksOf(const PlayerManager& /*pool*/, const Player& player) {
+    // As loaded, so that the card agrees with the grid even when the files changed since.
+    return ListedWeeks{player.listedInInfo, player.listedInStats};
 }
 
 SeasonSeries seasonSeries(const std::vector<SeasonWeek>& weeks) {

@@ -45,7 +45,7 @@ const Player* findPlayer(const PlayerManager& pool, unsigned position, const std
 std::vector<SeasonWeek> playerSeason(const Player& player, const WeekWeights& weights,
                                      const ListedWeeks& listed);
 
-// The pool's files for the player: the weeks loaded, asked of the files again.
+// Which loaded files listed the player, as the load recorded them (not read again).
 ListedWeeks listedWeeksOf(const PlayerManager& pool, const Player& player);
 
 // Points per game in each week the statistics list the player and that holds games, the

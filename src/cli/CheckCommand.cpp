@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include <algorithm>
 #include <fstream>
@@ -34,8 +35,10 @@ public:
         : pool(session.pool()), directory(session.directory()), matcher(session.rosterNames()) {}
 
     std::vector<std::string> run() {
+        checkSettings();
         checkRosters();
         checkSeries();
+        collectTeams();
         const unsigned weeks = std::max({counts[0], counts[1], counts[2]});
         for (unsigned number = 1; number <= weeks; ++number) {
             const std::map<std::string, double> games = checkGames(number);
@@ -47,6 +50,37 @@ public:
 
 private:
     void report(const std::string& text) { findings.push_back(text); }
+
+    // The numbers to pick: the store reads "-1" or "two" as some other number without a word.
+    void checkSettings() {
+        std::ifstream in(directory + "/settings.txt", std::ios::binary);
+        std::string line;
+        const unsigned first = 5 + 2 * pool.positionCount;
+        for (unsigned number = 1; readLine(in, line) && number < first + pool.positionCount;
+             ++number) {
+            if (number < first) {
+                continue;
+            }
+            const std::string text = trimWhitespace(line);
+            const std::optional<double> picks = parseFileNumber(text);
+            if (!picks || *picks < 1 || *picks != std::floor(*picks)) {
+                report("settings.txt line " + std::to_string(number) + ": the number of " +
+                       pool.pluralNames[number - first] + " to pick, '" + text +
+                       "', is not a whole number of 1 or more");
+            }
+        }
+    }
+
+    // Every team some games file lists, so that a week's file can be checked for the others.
+    void collectTeams() {
+        for (unsigned number = 1; number <= counts[0]; ++number) {
+            std::vector<WeekFileEntry> entries;
+            readWeekFile(weekFilePath(directory, kGamesSeries, number), kGamesSeries, entries);
+            for (const WeekFileEntry& entry : entries) {
+                allTeams.insert(entry.values[0]);
+            }
+        }
+    }
 
     void checkRosters() {
         for (unsigned position = 0; position < pool.positionCount; ++position) {
@@ -157,10 +191,18 @@ private:
             const std::string& team = entry.values[0];
             if (!firstLine.emplace(team, entry.line).second) {
                 report(where + ": " + team + " is listed again (first on line " +
-                       std::to_string(firstLine[team]) + "); its later weeks would shift");
+                       std::to_string(firstLine[team]) + "); only the first counts");
                 continue;
             }
             games[team] = value(where, "games", entry.values[1], false).value_or(0);
+        }
+        if (number <= counts[0]) {
+            for (const std::string& team : allTeams) {
+                if (firstLine.count(team) == 0) {
+                    report(file + " lists no line for " + team + ", so " + team +
+                           " plays 0 games that week");
+                }
+            }
         }
         return games;
     }
@@ -269,12 +311,13 @@ private:
     unsigned counts[3] = {0, 0, 0};                           // games, pl-info, pl-stats
     std::map<std::string, std::pair<double, double>> totals;  // last season totals listed
     std::vector<std::string> findings;
+    std::set<std::string> allTeams;  // listed by any games file
 };
 
 }  // namespace
 
 int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) {
-    PoolSession session;
+    PoolSession session(err);
     if (!session.openFully(poolName, err)) {
         return 1;
     }

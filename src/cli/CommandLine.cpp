@@ -46,6 +46,12 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             << "Run rostrix-cli --help for the commands.\n";
         return kUsageError;
     }
+    // A full disk or a closed pipe must not pass for a whole export or report.
+    out.flush();
+    if (!out) {
+        err << "rostrix-cli: couldn't write to standard output; the output is incomplete\n";
+        return 1;
+    }
     return run.status;
 }
 

@@ -13,4 +13,18 @@ void addWeightsOption(CLI::App& command, std::string& weights) {
                        "week weights 0 to 100 from week 1, such as 1,1,2,3 (default all 1)");
 }
 
+CLI::Option* addWeekOption(CLI::App& command, std::optional<unsigned>& week,
+                           const std::string& description) {
+    return command.add_option("--week", week, description)
+        ->transform(
+            [](std::string text) {
+                if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+                    throw CLI::ValidationError("--week", text + " is not a decimal week number");
+                }
+                const size_t first = text.find_first_not_of('0');
+                return first == std::string::npos ? std::string("0") : text.substr(first);
+            },
+            "", "");
+}
+
 }  // namespace rostrix

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "cli/WeekChoice.h"
 #include "data/CsvText.h"
 #include "data/NumberText.h"
+#include "data/PoolFiles.h"
 #include "data/SafeFile.h"
 #include "data/WeekFiles.h"
 #include "data/NumberText.h"
@@ -100,8 +102,53 @@ private:
 
 }  // namespace
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why the export must not write `path`, or "" when it may. Only a regular file outside the
+// store's ./data/ folder is written, and an existing one only when asked to.
+std::string outputFault(const std::string& path, bool force) {
+    const std::string where = "--output " + path + ": ";
+    std::error_code error;
+    const fs::path target(path);
+    const fs::path folder = fs::absolute(target, error).parent_path();
+    const fs::path data = fs::weakly_canonical(fs::absolute(poolfiles::kDataFolder, error), error);
+    const fs::path within = fs::weakly_canonical(folder, error);
+    const auto [dataEnd, withinEnd] =
+        std::mismatch(data.begin(), data.end(), within.begin(), within.end());
+    if (fs::exists(poolfiles::kDataFolder, error) && dataEnd == data.end()) {
+        return where + "lies in the pools' folder ./data/; write the export elsewhere";
+    }
+    const fs::file_status link = fs::symlink_status(target, error);
+    if (!fs::exists(link)) {
+        return "";
+    }
+    const fs::file_status file = fs::status(target, error);
+    if (!fs::exists(file)) {
+        return where + "is a symbolic link to a file that does not exist";
+    }
+    if (!fs::is_regular_file(file)) {
+        return where + "is not a regular file; give a file name, or - for standard output";
+    }
+    if (!force) {
+        return where + "exists already; add --force to replace it";
+    }
+    return "";
+}
+
+}  // namespace
+
 int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
-    PoolSession session;
+    const bool toStandardOutput = options.output.empty() || options.output == "-";
+    if (!toStandardOutput) {
+        const std::string fault = outputFault(options.output, options.force);
+        if (!fault.empty()) {
+            err << fault << "\nNothing written.\n";
+            return 1;
+        }
+    }
+    PoolSession session(err);
     if (!session.openFully(options.pool, err)) {
         return 1;
     }
@@ -134,7 +181,7 @@ int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     for (unsigned number = first; number <= last; ++number) {
         text += rows.rows(number);
     }
-    if (options.output.empty()) {
+    if (toStandardOutput) {
         out << text;
         return 0;
     }
@@ -153,14 +200,14 @@ void addExportCommand(CLI::App& app, CommandRun& run) {
         "the figures of the Select Players grid.");
     addPoolOption(*command, options->pool);
     command->footer("Example:\n  rostrix-cli export --pool Demo_Pool --all-weeks > season.csv");
-    auto* week = command->add_option("--week", options->week,
-                                     "week number (default: the last week of statistics)");
+    auto* week = addWeekOption(*command, options->week,
+                               "week number (default: the last week of statistics)");
     command->add_flag("--all-weeks", options->allWeeks, "every week, one after the other")
         ->excludes(week);
     addWeightsOption(*command, options->weights);
     command->add_option("--output", options->output,
-                        "CSV file to write (default: standard "
-                        "output)");
+                        "CSV file to write (default, or -: standard output)");
+    command->add_flag("--force", options->force, "replace the --output file if it exists");
     command->callback([options, &run] { run.status = runExport(*options, run.out, run.err); });
 }
 

@@ -17,7 +17,8 @@ struct ExportOptions {
     std::optional<unsigned> week;  // default: the last week of statistics
     bool allWeeks = false;
     std::string weights;  // "1,2,3"; weeks not given weigh 1
-    std::string output;   // a file, or standard output when empty
+    std::string output;   // a file, or standard output when empty or "-"
+    bool force = false;   // replace an existing output file
 };
 
 // Writes a week of a pool (or every week) as CSV, one row per roster entry: Week, Name,

@@ -12,6 +12,7 @@
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
 #include "cli/PoolSession.h"
+#include "data/FolderLock.h"
 #include "data/SafeFile.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
@@ -80,6 +81,15 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
         errors.push_back(message);
         return false;
     }
+    // Each source name, exactly and folded, with its roster name and line: a second row that
+    // sends it elsewhere would silently give one player another's values.
+    struct Given {
+        std::string rosterName;
+        unsigned line;
+    };
+    std::map<std::string, Given> given;
+    std::map<std::string, Given> givenFolded;
+    const std::set<std::string> onRoster(matcher.names().begin(), matcher.names().end());
     for (size_t i = 0; i < table.records.size(); ++i) {
         const CsvRecord& record = table.records[i];
         const std::string where = lineReference(table.fileName, record.line);
@@ -91,6 +101,23 @@ bool readAliases(const ImportOptions& options, NameMatcher& matcher,
         }
         const std::string source = trimWhitespace(record.fields[0]);
         const std::string rosterName = trimWhitespace(record.fields[1]);
+        if (onRoster.count(rosterName) != 0) {
+            bool conflict = false;
+            for (auto* names : {&given, &givenFolded}) {
+                const std::string key = names == &given ? source : foldName(source);
+                const auto [earlier, added] =
+                    names->try_emplace(key, Given{rosterName, record.line});
+                if (!added && earlier->second.rosterName != rosterName && !conflict) {
+                    errors.push_back(where + ": '" + source + "' is taken as '" +
+                                     earlier->second.rosterName + "' on line " +
+                                     std::to_string(earlier->second.line) + " already");
+                    conflict = true;
+                }
+            }
+            if (conflict) {
+                continue;
+            }
+        }
         if (matcher.addAlias(source, rosterName)) {
             continue;
         }
@@ -269,9 +296,16 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
     }
 
-    PoolSession session;
+    PoolSession session(err);
     std::string message;
     if (!session.open(options.pool, message)) {
+        err << message << "\n";
+        return 1;
+    }
+    // Which weeks exist is decided under the pool's lock, held until the files are written, so
+    // that two imports at once never both take the same week.
+    FolderLock lock(session.directory());
+    if (!options.dryRun && !lock.acquire(message)) {
         err << message << "\n";
         return 1;
     }
@@ -436,7 +470,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         }
         return 0;
     }
-    if (!replaceFiles(files, message)) {
+    if (!replaceFiles(files, SaveContext{session.directory(), true}, err, message)) {
         err << message << "\nNothing written.\n";
         return 1;
     }
@@ -459,8 +493,8 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
     command->footer(
         "Example (a sheet saved with ; and decimal commas, costs such as 1 650 000 $):\n"
         "  rostrix-cli import --pool Demo_Pool --info week15.csv --cap 20000000");
-    command->add_option("--week", options.week,
-                        "week number (default: for each file, the week after its last file)");
+    addWeekOption(*command, options.week,
+                  "week number (default: for each file, the week after its last file)");
     command->add_option("--info", options.infoFile,
                         "CSV with name, team and cost columns -> pl-info<N>.txt");
     command->add_option("--stats", options.statsFile,

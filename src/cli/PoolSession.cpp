@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "data/PoolFiles.h"
+#include "data/SaveJournal.h"
 #include "import/TextList.h"
 
 namespace rostrix {
@@ -16,6 +18,10 @@ std::string catalogueList(const std::vector<std::string>& names) {
 }  // namespace
 
 bool PoolSession::open(const std::string& poolName, std::string& errorMessage) {
+    // A save killed halfway is completed before anything is read, and said where it is seen.
+    std::ostream& told = notices != nullptr ? *notices : log;
+    std::string unfinished;
+    finishInterruptedSave(poolfiles::kDataFolder, told, unfinished);
     manager = std::make_unique<PlayerManager>(log);
     const std::vector<std::string>& names = manager->poolNames;
     const auto found = std::find(names.begin(), names.end(), poolName);
@@ -25,6 +31,7 @@ bool PoolSession::open(const std::string& poolName, std::string& errorMessage) {
                        "); run rostrix-cli in the folder that holds data/";
         return false;
     }
+    finishInterruptedSave(poolfiles::kDataFolder + "/" + *found, told, unfinished);
     manager->loadPoolSeasonInfo(static_cast<unsigned>(found - names.begin()));
     if (manager->positionCount == 0) {
         errorMessage = manager->dataDirectory + "/settings.txt names no position";

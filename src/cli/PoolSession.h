@@ -16,6 +16,9 @@ namespace rostrix {
 class PoolSession {
 public:
     PoolSession() = default;
+    // What the store tells about the pool's state before reading it (a save it completed)
+    // goes to `notices`.
+    explicit PoolSession(std::ostream& noticeStream) : notices(&noticeStream) {}
     // The store writes into this session's own log.
     PoolSession(const PoolSession&) = delete;
     PoolSession& operator=(const PoolSession&) = delete;
@@ -43,6 +46,7 @@ public:
 
 private:
     std::ostringstream log;
+    std::ostream* notices = nullptr;
     std::unique_ptr<PlayerManager> manager;
 };
 

@@ -41,7 +41,7 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         err << "--sort " << options.sort << ": expected " << sortNameList() << "\n";
         return 1;
     }
-    PoolSession session;
+    PoolSession session(err);
     if (!session.openFully(options.pool, err)) {
         return 1;
     }
@@ -92,6 +92,19 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         });
         err.copyfmt(errFormat);
     }
+    if (options.format == "json") {
+        bool replaced = false;
+        for (const TeamCombination& team : search.bestTeams) {
+            for (const Player& player : team.players) {
+                replaced = replaced || holdsInvalidUtf8(player.name) ||
+                           holdsInvalidUtf8(player.teamInWeek(week).name);
+            }
+        }
+        if (replaced) {
+            err << "Note: names or teams that are not UTF-8 are written in the JSON with "
+                   "replacement characters (U+FFFD) for their bad bytes.\n";
+        }
+    }
     return 0;
 }
 
@@ -104,7 +117,7 @@ void addSearchCommand(CLI::App& app, CommandRun& run) {
     addPoolOption(*command, options->pool);
     command->footer(
         "Example:\n  rostrix-cli search --pool Demo_Pool --week 14 --format csv > teams.csv");
-    command->add_option("--week", options->week, "week number (default: the last week)");
+    addWeekOption(*command, options->week, "week number (default: the last week)");
     addWeightsOption(*command, options->weights);
     command
         ->add_option("--candidates", options->candidates,
@@ -117,7 +130,7 @@ void addSearchCommand(CLI::App& app, CommandRun& run) {
         ->capture_default_str();
     command->add_option("--keep", options->keep, "how many teams to list")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 10000));
     const std::vector<std::string> formats = reportFormatNames();
     command->add_option("--format", options->format, orList(formats))
         ->capture_default_str()

@@ -96,7 +96,17 @@ std::string searchReportJson(const SearchResult& result, const PlayerManager& po
                                    {"cost", team.totalCost},
                                    {"players", players}});
     }
-    return report.dump(2) + "\n";
+    // A name that is not UTF-8 is written with replacement characters rather than stopping.
+    return report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+bool holdsInvalidUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return false;
+    } catch (const nlohmann::json::type_error&) {
+        return true;
+    }
 }
 
 const ReportFormat* reportFormatNamed(const std::string& name) {

@@ -34,6 +34,9 @@ inline constexpr ReportFormat kReportFormats[] = {
     {"json", searchReportJson},
 };
 
+// Whether `text` is not valid UTF-8 (JSON then shows its bad bytes as U+FFFD).
+bool holdsInvalidUtf8(const std::string& text);
+
 // The format of that name, or nullptr.
 const ReportFormat* reportFormatNamed(const std::string& name);
 // Every format's name.

@@ -38,6 +38,9 @@ public:
     std::vector<double> cumulativePoints;
     std::vector<double> gamesByWeek;
     std::vector<double> cumulativeGames;
+    // Per loaded file, whether it listed the player (an absent week carries the last over).
+    std::vector<bool> listedInInfo;
+    std::vector<bool> listedInStats;
     unsigned weekCount = 0;
 };
 

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "data/PlayerManager.h"
 #include "data/PlayerWeekReader.h"
+#include "data/PoolFiles.h"
 #include "data/TextLines.h"
 #include "data/TextUtil.h"
 #include "data/WeeklyFileSeries.h"
@@ -47,9 +50,11 @@ public:
         }
         player.addCost(costs[entry]);
         player.teamByWeek.push_back(team);
+        player.listedInInfo.push_back(true);
     }
 
     void giveAbsent(Player& player) override {
+        player.listedInInfo.push_back(false);
         if (player.costByWeek.empty() || player.teamByWeek.empty()) {
             player.addCost(0);
             player.teamByWeek.push_back(&noTeam);
@@ -85,9 +90,14 @@ private:
 }  // namespace
 
 void PlayerManager::loadTeams() {
+    // Each file gives the games of its own week: a team a file does not list plays no games
+    // that week, and its later weeks stay where they are.
     WeeklyFileSeries series(dataDirectory, "games");
     std::string content;
+    std::vector<std::set<std::string>> listedByWeek;
     while (series.next(content)) {
+        const size_t week = listedByWeek.size();
+        std::set<std::string>& listed = listedByWeek.emplace_back();
         TextLines lines(content);
         std::string_view nameLine;
         std::string_view gamesLine;
@@ -95,9 +105,24 @@ void PlayerManager::loadTeams() {
         while (lines.next(nameLine) && lines.next(gamesLine)) {
             readDouble(trimmedView(gamesLine), games);
             const std::string name(trimmedView(nameLine));
-            auto entry = teams.try_emplace(name, name).first;
-            entry->second.gamesByWeek.push_back(games);
+            Team& team = teams.try_emplace(name, name).first->second;
+            // A team listed twice in one week keeps its first line.
+            if (listed.insert(name).second) {
+                team.gamesByWeek.resize(week, 0.0);
+                team.gamesByWeek.push_back(games);
+            }
         }
+    }
+    for (auto& [name, team] : teams) {
+        for (size_t week = 0; week < listedByWeek.size(); ++week) {
+            if (listedByWeek[week].count(name) == 0) {
+                *console << "loadTeams: "
+                         << poolfiles::weekly(dataDirectory, "games",
+                                              static_cast<unsigned>(week + 1))
+                         << " lists no line for " << name << ": 0 games that week\n";
+            }
+        }
+        team.gamesByWeek.resize(std::max(team.gamesByWeek.size(), listedByWeek.size()), 0.0);
     }
     *console << series.endLine("loadTeams: Couldn't open ");
 }

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "data/CompleteWeeks.h"
+
 namespace rostrix {
 
 PlayerManager::PlayerManager(std::ostream& storeConsole) : console(&storeConsole) {
@@ -69,6 +71,7 @@ void PlayerManager::loadChosenPool() {
     loadPlayers();
     loadAllPlayerInfo();
     loadAllPlayerStats();
+    completeWeekCount(dataDirectory, getWeekCount(), console);
 }
 
 }  // namespace rostrix

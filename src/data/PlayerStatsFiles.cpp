@@ -34,9 +34,11 @@ public:
 
     void giveEntry(Player& player, uint32_t entry) override {
         player.setStatsCumulative(entryPoints[entry], static_cast<double>(entryGames[entry]));
+        player.listedInStats.push_back(true);
     }
 
     void giveAbsent(Player& player) override {
+        player.listedInStats.push_back(false);
         if (player.cumulativePoints.empty() || player.cumulativeGames.empty()) {
             player.setStatsCumulative(0, 0);
         } else {

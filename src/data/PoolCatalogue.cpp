@@ -6,6 +6,7 @@
 #include "data/PlayerManager.h"
 #include "data/PoolFiles.h"
 #include "data/SafeFile.h"
+#include "data/SaveJournal.h"
 #include "data/TextUtil.h"
 
 namespace rostrix {
@@ -79,6 +80,8 @@ std::string settingsText(const std::vector<std::string>& singular,
 
 void PlayerManager::getPools(std::vector<std::string>& names, unsigned& count) {
     names.clear();
+    std::string unfinished;
+    finishInterruptedSave(poolfiles::kDataFolder, *console, unfinished);
     std::ifstream in;
     if (!poolfiles::openRegularFile(poolfiles::kCatalogue, in)) {
         *console << "PlayerManager::getPools: Couldn't open file pools.dat\n";
@@ -99,6 +102,12 @@ void PlayerManager::getPools(std::vector<std::string>& names, unsigned& count) {
         if (holdsControlCharacter(line)) {
             *console << "PlayerManager::getPools: Skipped pool " << i + 1
                      << " of pools.dat: its name holds a control character\n";
+            continue;
+        }
+        // A name is a folder of ./data/: one that climbs out or goes elsewhere is not a pool.
+        if (line == "." || line == ".." || holdsPathSeparator(line)) {
+            *console << "PlayerManager::getPools: Skipped pool " << i + 1
+                     << " of pools.dat: its name is not a plain folder name\n";
             continue;
         }
         names.push_back(line);
@@ -192,7 +201,7 @@ bool PlayerManager::createPool(const std::string& name, std::vector<std::string>
     if (!replaceFiles(
             {{directory + "/settings.txt", settingsText(singular, plural, picks, capType)},
              {poolfiles::kCatalogue, catalogue}},
-            errorMessage)) {
+            SaveContext{poolfiles::kDataFolder}, *console, errorMessage)) {
         undoFolders();
         return false;
     }

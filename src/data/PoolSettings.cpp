@@ -3,6 +3,7 @@
 
 #include "data/PlayerManager.h"
 #include "data/PoolFiles.h"
+#include "data/SaveJournal.h"
 #include "data/TextUtil.h"
 
 namespace rostrix {
@@ -12,6 +13,8 @@ void PlayerManager::loadPoolSeasonInfo(unsigned poolIndex) {
         return;
     }
     dataDirectory = poolfiles::kDataFolder + "/" + poolNames[poolIndex];
+    std::string unfinished;
+    finishInterruptedSave(dataDirectory, *console, unfinished);
     if (positionCount != 0) {
         return;
     }

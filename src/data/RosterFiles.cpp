@@ -38,7 +38,7 @@ bool PlayerManager::savePositionPlayers(const std::vector<std::vector<std::strin
         }
         files.push_back({poolfiles::roster(dataDirectory, pluralNames[i]), std::move(content)});
     }
-    return replaceFiles(files, errorMessage);
+    return replaceFiles(files, SaveContext{dataDirectory, true}, *console, errorMessage);
 }
 
 void PlayerManager::loadPlayers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,25 @@ struct FileContent {
     std::string content;
 };
 
+// Where a save keeps its lock and journal: the pool's folder (by default the folder of the first
+// file).
+struct SaveContext {
+    std::string folder;
+    // The files lie in a pool folder: a link among them that leads out of it is refused.
+    bool confined = false;
+};
+
 // Replaces every file of `files`, or none: each content is written to a temporary file beside
 // its target and flushed to disk, and only when all were written are they renamed over their
-// targets (see TemporaryFile for links, permissions and leftovers). On failure returns false
-// and sets `errorMessage` to a text that names the file and gives the system's reason.
+// targets (see TemporaryFile for links, permissions and leftovers). The save holds the lock of
+// its folder (FolderLock) throughout; it first completes an interrupted save of that folder
+// (telling `console` in one line), removes the temporary files left there by ended processes,
+// and records the renames of several files in a journal (SaveJournal) before the first. On
+// failure returns false and sets `errorMessage` to a text that names the file and gives the
+// system's reason.
+bool replaceFiles(const std::vector<FileContent>& files, const SaveContext& context,
+                  std::ostream& console, std::string& errorMessage);
+// The same, for a caller without a console.
 bool replaceFiles(const std::vector<FileContent>& files, std::string& errorMessage);
 
 // Replaces one file in the same way.

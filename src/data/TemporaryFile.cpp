@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -73,19 +74,25 @@ bool isAlphanumeric(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// A temporary file of `fileName` whose process is gone. Earlier versions named them
-// "<file>.tmp-XXXXXX" (mkstemp) without a process id; those are stale whenever seen.
-bool isStaleTemporary(const std::string& entry, const std::string& fileName) {
-    const std::string prefix = TemporaryFile::namePrefix(fileName);
-    if (entry.compare(0, prefix.size(), prefix) == 0) {
-        const std::string rest = entry.substr(prefix.size());
-        const std::string pid = rest.substr(0, rest.find('.'));
-        if (!isDigits(pid) || pid.size() > 9) {
-            return false;
-        }
-        const pid_t owner = static_cast<pid_t>(std::stol(pid));
-        return owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH;
+// A temporary file of this store, of any target, whose process is gone.
+bool isStaleTemporary(const std::string& entry) {
+    const std::string marker = TemporaryFile::namePrefix("");
+    const size_t at = entry.find(marker);
+    if (at == std::string::npos || at == 0) {
+        return false;
     }
+    const std::string rest = entry.substr(at + marker.size());
+    const std::string pid = rest.substr(0, rest.find('.'));
+    if (!isDigits(pid) || pid.size() > 9) {
+        return false;
+    }
+    const pid_t owner = static_cast<pid_t>(std::stol(pid));
+    return owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+// Earlier versions named them "<file>.tmp-XXXXXX" (mkstemp) without a process id; those are
+// stale whenever seen.
+bool isLegacyTemporary(const std::string& entry, const std::string& fileName) {
     const std::string legacy = fileName + ".tmp-";
     if (entry.size() != legacy.size() + 6 || entry.compare(0, legacy.size(), legacy) != 0) {
         return false;
@@ -98,18 +105,53 @@ bool isStaleTemporary(const std::string& entry, const std::string& fileName) {
     return true;
 }
 
-void removeStaleTemporaries(const std::string& folder, const std::string& fileName) {
+void removeTemporaries(const std::string& folder, const std::string& fileName) {
     DIR* directory = ::opendir(folder.c_str());
     if (directory == nullptr) {
         return;
     }
     while (const dirent* entry = ::readdir(directory)) {
         const std::string name = entry->d_name;
-        if (isStaleTemporary(name, fileName)) {
+        if (isStaleTemporary(name) || (!fileName.empty() && isLegacyTemporary(name, fileName))) {
             ::unlink((folder + "/" + name).c_str());
         }
     }
     ::closedir(directory);
+}
+
+// Whether `inner` is `outer` or lies below it (both resolved by the system).
+bool liesWithin(const std::string& inner, const std::string& outer) {
+    char* innerReal = ::realpath(inner.c_str(), nullptr);
+    char* outerReal = ::realpath(outer.c_str(), nullptr);
+    bool within = false;
+    if (innerReal != nullptr && outerReal != nullptr) {
+        const std::string in = innerReal;
+        std::string out = outerReal;
+        within = in == out || in.compare(0, (out == "/" ? out : out + "/").size(),
+                                         out == "/" ? out : out + "/") == 0;
+    }
+    std::free(innerReal);
+    std::free(outerReal);
+    return within;
+}
+
+// Why the file at the end of the target's links must not be written, or "" when it may be.
+std::string linkFault(const std::string& target, const std::string& realTarget, bool confined) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return "";
+    }
+    struct stat end {};
+    if (::stat(target.c_str(), &end) != 0) {
+        return "it is a symbolic link to a file that does not exist";
+    }
+    if (confined && !liesWithin(folderOf(realTarget), folderOf(target))) {
+        return "it is a symbolic link that leads out of its folder";
+    }
+    if (!S_ISREG(end.st_mode)) {
+        return "it is a symbolic link to something that is not a regular file";
+    }
+    return "";
 }
 
 // An open file descriptor, closed when it goes out of scope unless closed before.
@@ -164,11 +206,17 @@ std::string uniqueSuffix(int attempt) {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(std::string targetPath)
-    : target(std::move(targetPath)), realTarget(followLinks(target)) {}
+TemporaryFile::TemporaryFile(std::string targetPath, bool confinedToFolder)
+    : target(std::move(targetPath)), realTarget(followLinks(target)), confined(confinedToFolder) {}
 
 TemporaryFile::~TemporaryFile() {
-    discard();
+    if (!kept) {
+        discard();
+    }
+}
+
+void TemporaryFile::removeStaleTemporaries(const std::string& folder) {
+    removeTemporaries(folder, "");
 }
 
 std::string TemporaryFile::namePrefix(const std::string& fileName) {
@@ -179,7 +227,17 @@ bool TemporaryFile::write(const std::string& content, std::string& errorMessage)
     discard();
     const std::string folder = folderOf(realTarget);
     const std::string fileName = fileNameOf(realTarget);
-    removeStaleTemporaries(folder, fileName);
+    const std::string fault = linkFault(target, realTarget, confined);
+    if (!fault.empty()) {
+        errorMessage = "Couldn't write file " + target + ": " + fault;
+        return false;
+    }
+    struct stat present {};
+    if (::lstat(realTarget.c_str(), &present) == 0 && !S_ISREG(present.st_mode)) {
+        errorMessage = "Couldn't write file " + target + ": it is not a regular file";
+        return false;
+    }
+    removeTemporaries(folder, fileName);
 
     struct stat old {};
     const bool keepMode = ::stat(realTarget.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -221,7 +279,9 @@ bool TemporaryFile::commit(std::string& errorMessage) {
     }
     if (fileSystemCalls().rename(temporaryPath.c_str(), realTarget.c_str()) != 0) {
         errorMessage = failure(target, errno);
-        discard();
+        if (!kept) {
+            discard();
+        }
         return false;
     }
     temporaryPath.clear();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "data/CompleteWeeks.h"
 #include "gui/PoolWorkspace.h"
 #include "gui/ReadableSelectionRenderer.h"
 #include "gui/SelectPlayersPageLogic.h"
@@ -67,7 +68,8 @@ void SelectPlayersPage::showPool() {
         gui_cboPosition->SetSelection(0);
     }
 
-    const unsigned weekCount = pool.getWeekCount();
+    // Only weeks every weekly series holds: the load told the others on the console.
+    const unsigned weekCount = completeWeekCount(pool.dataDirectory, pool.getWeekCount());
     gui_cboWeek->Clear();
     for (const std::string& item : weekSelectorItems(weekCount)) {
         gui_cboWeek->Append(toWxString(item));

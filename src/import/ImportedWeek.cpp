@@ -58,6 +58,11 @@ size_t filledFields(const CsvRecord& record) {
     return count;
 }
 
+// From 2^53 on a double no longer holds every whole number: the files could get another value.
+constexpr double kFirstInexact = 9007199254740992.0;
+// The store reads season games as an unsigned 32-bit number.
+constexpr double kMostGames = 4294967295.0;
+
 class RowReader {
 public:
     RowReader(const CsvTable& csv, WeekFileKind fileKind,
@@ -107,6 +112,9 @@ private:
         if (sourceName.empty() || isSummaryName(sourceName)) {
             return;  // a summary row, or a blank one between groups
         }
+        if (!oneLine(sourceName, "name")) {
+            return;
+        }
         if (!matchName(sourceName, entry.key)) {
             return;
         }
@@ -141,6 +149,8 @@ private:
         if (number(games, "games", false, entry.second) && pointsRead) {
             if (entry.second != std::floor(entry.second)) {
                 fail("games " + quoted(games) + " is not a whole number of games");
+            } else if (entry.second > kMostGames) {
+                fail("games " + quoted(games) + " is beyond 4294967295, the most the files hold");
             } else {
                 keep(entry);
             }
@@ -196,17 +206,42 @@ private:
             fail(what + " " + quoted(text) + " is negative");
             return false;
         }
+        if (std::fabs(read.value) >= kFirstInexact) {
+            fail(what + " " + quoted(text) +
+                 " is 2^53 (9007199254740992) or more, which the files cannot hold exactly");
+            return false;
+        }
         value = read.value;
         return true;
     }
 
-    // A quoted cell may hold a line break, which would split a line of the weekly file.
+    // A quoted cell may hold a line break, which would split a line of the weekly file, or
+    // another control character (a NUL ends the name where the store reads it).
     bool oneLine(const std::string& text, const std::string& what) {
-        if (text.find_first_of("\r\n") == std::string::npos) {
-            return true;
+        if (text.find_first_of("\r\n") != std::string::npos) {
+            fail(what + " " + quoted(text) + " holds a line break");
+            return false;
         }
-        fail(what + " " + quoted(text) + " holds a line break");
-        return false;
+        if (holdsControlCharacter(text)) {
+            fail(what + " " + quoted(printable(text)) + " holds a control character");
+            return false;
+        }
+        return true;
+    }
+
+    // Control characters shown as \xNN, so that the message itself stays one readable line.
+    static std::string printable(const std::string& text) {
+        static const char kDigits[] = "0123456789ABCDEF";
+        std::string shown;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7f) {
+                shown += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 15];
+            } else {
+                shown += c;
+            }
+        }
+        return shown;
     }
 
     void keep(const ImportedEntry& entry) {

@@ -174,6 +174,12 @@ TEST(PlayerSeasonTest, ListedWeeksComeFromTheFilesOfTheLoadedWeeksOnly) {
     const ListedWeeks al = listedWeeksOf(fixture.pool(), fixture.player("Al Absent"));
     EXPECT_EQ(al.inPlayerInfo, (std::vector<bool>{true, true, false, true, true}));
     EXPECT_EQ(al.inStatistics, (std::vector<bool>{true, true, false, true, true}));
+    // The card shows the pool as loaded: files changed since do not change it.
+    writeFile("data/seasonpool/pl-stats3.txt", "Al Absent\n9\n9\n");
+    writeFile("data/seasonpool/pl-info1.txt", "");
+    const ListedWeeks again = listedWeeksOf(fixture.pool(), fixture.player("Al Absent"));
+    EXPECT_EQ(again.inPlayerInfo, al.inPlayerInfo);
+    EXPECT_EQ(again.inStatistics, al.inStatistics);
 
     // A name is matched whole and trimmed; a last triple without its value lines lists no one.
     writeFile("data/seasonpool/pl-stats2.txt", "  Al Absent\t\n4\n3\nAl\n1\n1\nSam Statless\n1\n");

@@ -61,7 +61,7 @@ TEST_F(CheckTest, ReportsEachKindOfProblemWithoutChangingAFile) {
         "pl-info4.txt is never read: pl-info3.txt is missing",
         "the weekly series differ in length: games 3, pl-info 2, pl-stats 2 weeks",
         "games2.txt line 3: games 'four' is not a number of 0 or more",
-        "games2.txt line 5: OTT is listed again (first on line 1); its later weeks would shift",
+        "games2.txt line 5: OTT is listed again (first on line 1); only the first counts",
         "pl-info2.txt line 13: the last entry is cut short (expected a name, a team and a cost)",
         "pl-info2.txt line 10: Carey Price is listed again (first on line 4); only the first "
         "counts",

@@ -106,7 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "holds a control character\nPlayerManager::getPools: Skipped "
                       "pool 3 of pools.dat: its name holds a control "
                       "character\nPlayerManager::getPools: Skipped pool 4 of "
-                      "pools.dat: its name holds a control character\n"}),
+                      "pools.dat: its name holds a control character\n"},
+        // A name that climbs out of ./data/ or names a folder elsewhere is no pool.
+        CatalogueCase{"pathsSkipped",
+                      "6\r\n..\r\n../outside/evil\r\n/tmp\r\nA\r\na\\b\r\n.\r\n",
+                      6,
+                      {"A"},
+                      "PlayerManager::getPools: Skipped pool 1 of pools.dat: its name is not a "
+                      "plain folder name\nPlayerManager::getPools: Skipped pool 2 of pools.dat: "
+                      "its name is not a plain folder name\nPlayerManager::getPools: Skipped "
+                      "pool 3 of pools.dat: its name is not a plain folder "
+                      "name\nPlayerManager::getPools: Skipped pool 5 of pools.dat: its name is "
+                      "not a plain folder name\nPlayerManager::getPools: Skipped pool 6 of "
+                      "pools.dat: its name is not a plain folder name\n"}),
     [](const ::testing::TestParamInfo<CatalogueCase>& caseInfo) {
         return std::string(caseInfo.param.label);
     });

@@ -88,13 +88,62 @@ INSTANTIATE_TEST_SUITE_P(
         GamesCase{"linesWithoutNumbers",
                   "A\nnone\nB\n3\nC\n\nD\nfour\n",
                   {{"A", {0}}, {"B", {3}}, {"C", {3}}, {"D", {3}}}},
-        GamesCase{"teamListedTwiceGetsTwoEntries", "A\r\n1\r\nA\r\n2\r\n", {{"A", {1, 2}}}},
+        // A second line of the same team in one week is not taken as the next week's.
+        GamesCase{"teamListedTwiceKeepsItsFirstLine", "A\r\n1\r\nA\r\n2\r\n", {{"A", {1}}}},
         GamesCase{"textAfterNumber", "A\n3 games\n", {{"A", {3}}}},
         // The last team lacks its games line; what it gets is open, but the others are read.
         GamesCase{"truncatedPair", "A\n3\nB", {{"A", {3}}}}, GamesCase{"emptyFile", "", {}}),
     [](const ::testing::TestParamInfo<GamesCase>& caseInfo) {
         return std::string(caseInfo.param.label);
     });
+
+// Games are read by week number: a team missing from week 5 plays 0 games that week (one console
+// line) and keeps its own figures in weeks 6 to 14; a team first listed in week 3 plays from
+// week 3 on. Players of those teams see the same.
+TEST_F(PlayerInfoTest, GamesBelongToTheWeekOfTheirFile) {
+    Values bos;
+    Values tor;
+    Values sea;
+    for (unsigned week = 1; week <= 14; ++week) {
+        std::string content = "Tor\r\n" + std::to_string(week % 4 + 1) + "\r\n";
+        tor.push_back(week % 4 + 1);
+        if (week != 5) {
+            content += "Bos\r\n" + std::to_string(week) + "\r\n";
+        }
+        bos.push_back(week == 5 ? 0 : week);
+        if (week >= 3) {
+            content += "Sea\r\n" + std::to_string(week + 20) + "\r\n";
+        }
+        sea.push_back(week >= 3 ? week + 20 : 0);
+        writeFile("./data/P/games" + std::to_string(week) + ".txt", content);
+        writeFile("./data/P/pl-info" + std::to_string(week) + ".txt",
+                  "Ann\r\nBos\r\n100\r\nCy\r\nSea\r\n200\r\n");
+    }
+    setPositions(*manager, "P", {"centres"});
+    addPlayers(*manager, 0, {"Ann", "Cy"});
+    console.str("");
+    manager->loadTeams();
+    manager->loadAllPlayerInfo();
+    EXPECT_EQ(manager->teams.at("Bos").gamesByWeek, bos);
+    EXPECT_EQ(manager->teams.at("Tor").gamesByWeek, tor);
+    EXPECT_EQ(manager->teams.at("Sea").gamesByWeek, sea);
+    EXPECT_EQ(console.str(),
+              "loadTeams: ./data/P/games5.txt lists no line for Bos: 0 games that week\n"
+              "loadTeams: ./data/P/games1.txt lists no line for Sea: 0 games that week\n"
+              "loadTeams: ./data/P/games2.txt lists no line for Sea: 0 games that week\n"
+              "loadTeams: Couldn't open ./data/P/games15.txt\n"
+              "loadPlayerInfo: Couldn't open file ./data/P/pl-info15.txt\n");
+    const Player& ann = manager->positionPlayers[0][0];
+    const Player& cy = manager->positionPlayers[0][1];
+    for (int w = 0; w < 14; ++w) {
+        EXPECT_EQ(ann.teamByWeek.at(static_cast<size_t>(w))->gamesInWeek(w),
+                  bos[static_cast<size_t>(w)])
+            << "week index " << w;
+        EXPECT_EQ(cy.teamByWeek.at(static_cast<size_t>(w))->gamesInWeek(w),
+                  sea[static_cast<size_t>(w)])
+            << "week index " << w;
+    }
+}
 
 TEST_F(PlayerInfoTest, NoGamesFilesLeaveNoTeams) {
     manager->dataDirectory = "./data/P";

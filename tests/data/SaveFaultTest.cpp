@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A mode that cannot be kept would leave the file wider (or narrower)
                       // than the user set it.
                       FaultCase{"modeCannotBeKept", Call::Fchmod, 1, EPERM, "b.txt"},
-                      FaultCase{"firstRenameFails", Call::Rename, 0, EACCES, "a.txt"}),
+                      // The journal's own rename comes before the first file's.
+                      FaultCase{"firstRenameFails", Call::Rename, 1, EACCES, "a.txt"}),
     [](const ::testing::TestParamInfo<FaultCase>& caseInfo) {
         return std::string(caseInfo.param.label);
     });

@@ -51,7 +51,8 @@ protected:
 const char kNewCatalogue[] = "2\r\nNew\r\nOld\r\n";
 
 // A user who keeps the catalogue or a pool folder elsewhere and links it into ./data keeps the
-// link: the file it points to receives the save.
+// link: the file it points to receives the save. A link inside a pool folder to another file
+// of that folder is written through as well.
 TEST_F(SaveTest, SavesWriteThroughSymbolicLinksAndKeepThem) {
     fs::create_directories("elsewhere/New");
     fs::create_directories("data");
@@ -64,10 +65,9 @@ TEST_F(SaveTest, SavesWriteThroughSymbolicLinksAndKeepThem) {
     std::string message;
     ASSERT_TRUE(createNewPool(manager, message)) << message;
     manager.loadPoolSeasonInfo(0);
-    // The roster file itself is a link to a file in yet another folder.
-    fs::create_directories("rosters");
-    writeFile("./rosters/centres.txt", "old roster\r\n");
-    fs::create_symlink(fs::absolute("rosters/centres.txt"), "elsewhere/New/pl-pos-centres.txt");
+    // The roster file itself is a link to another file of the pool's folder.
+    writeFile("./elsewhere/New/centres.txt", "old roster\r\n");
+    fs::create_symlink("centres.txt", "elsewhere/New/pl-pos-centres.txt");
     ASSERT_TRUE(manager.savePositionPlayers({{"Ann", "Bo"}}, message)) << message;
 
     EXPECT_TRUE(fs::is_symlink("data/pools.dat"));
@@ -76,9 +76,10 @@ TEST_F(SaveTest, SavesWriteThroughSymbolicLinksAndKeepThem) {
     EXPECT_TRUE(fs::is_symlink("elsewhere/New/pl-pos-centres.txt"));
     EXPECT_EQ(readFile("./elsewhere/pools.dat"), kNewCatalogue);
     EXPECT_TRUE(fs::is_regular_file("elsewhere/New/settings.txt"));
-    EXPECT_EQ(readFile("./rosters/centres.txt"), "Ann\r\nBo\r\n");
+    EXPECT_EQ(readFile("./elsewhere/New/centres.txt"), "Ann\r\nBo\r\n");
     EXPECT_EQ(directoryEntries("elsewhere"), (Names{"New", "pools.dat"}));
-    EXPECT_EQ(directoryEntries("rosters"), Names{"centres.txt"});
+    EXPECT_EQ(directoryEntries("elsewhere/New"),
+              (Names{"centres.txt", "pl-pos-centres.txt", "settings.txt"}));
     EXPECT_EQ(directoryEntries("data"), (Names{"New", "pools-link.dat", "pools.dat"}));
 }
 
@@ -101,17 +102,17 @@ TEST_F(SaveTest, ReplacedFilesKeepTheirPermissionBitsAndNewOnesFollowTheUmask) {
     }
 }
 
-// Temporary files left by a save that was killed are removed when their target is saved
-// again; those of other targets, of a save still running, and other files stay.
-TEST_F(SaveTest, StaleTemporaryFilesOfATargetAreRemovedWhenItIsSavedAgain) {
+// Temporary files left by a save that was killed, of any file, are removed by the next save
+// into their folder; those of a save still running, and other files, stay.
+TEST_F(SaveTest, StaleTemporaryFilesAreRemovedByTheNextSaveIntoTheirFolder) {
     makePoolDirectory("Old");
     writeFile("./data/pools.dat", "1\r\nOld\r\n");
     const std::string ended = std::to_string(endedProcess());
     const std::string running = std::to_string(::getppid());
-    const Names stale = {"pools.dat.rostrix-tmp." + ended + ".77", "pools.dat.tmp-Ab12Cd"};
+    const Names stale = {"pools.dat.rostrix-tmp." + ended + ".77", "pools.dat.tmp-Ab12Cd",
+                         "games15.txt.rostrix-tmp." + ended + ".5"};
     const Names kept = {"pools.dat.rostrix-tmp." + running + ".1", "pools.dat.tmp-sevenCh",
-                        "pools.dat.tmp-Ab12Cd.bak", "settings.txt.rostrix-tmp." + ended + ".5",
-                        "other.dat.tmp-Ab12Cd"};
+                        "pools.dat.tmp-Ab12Cd.bak", "other.dat.tmp-Ab12Cd"};
     for (const auto& names : {stale, kept}) {
         for (const std::string& name : names) {
             writeFile("./data/" + name, "leftover");
