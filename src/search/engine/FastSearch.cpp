@@ -5,6 +5,7 @@
 #include "search/engine/ProgressLines.h"
 #include "search/engine/SearchEngines.h"
 #include "search/engine/SearchProblem.h"
+#include "search/engine/SharedPeople.h"
 #include "search/engine/SumAccuracy.h"
 #include "search/kept/KeptTeamFinder.h"
 
@@ -42,9 +43,9 @@ SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
     const ExactCount teamCount = countTeamsExactly(problem);
     outcome.tried = teamCount;
     const CapTest cap = makeCapTest(problem.salaryCap, costs);
-    if (cap.reach == CapReach::EveryTeam) {
+    if (cap.reach == CapReach::EveryTeam && !sharesPeople(problem)) {
         outcome.valid = outcome.tried;
-    } else if (cap.reach == CapReach::SomeTeams) {
+    } else if (cap.reach != CapReach::NoTeam) {
         outcome.valid = countValidTeams(problem, cap, costs, options, cancel);
     }
     if (cap.reach != CapReach::NoTeam && !isRequested(cancel)) {
