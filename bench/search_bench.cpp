@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "search/engine/SearchEngines.h"
@@ -176,13 +177,39 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+constexpr int kScaleTimeLimitSeconds = 60;
+
 struct ScaleCase {
     const char* name;
     std::vector<Shape> shapes;
     Costs costs;
+    // 30 % of the first position's players also listed at the second, and 30 % of the
+    // second's at the first, as centres who also play wing.
+    bool dualListed = false;
+    int timeLimitSeconds = kScaleTimeLimitSeconds;
 };
 
-constexpr int kScaleTimeLimitSeconds = 60;
+// Lists every tenth-in-three player of one position at the other too, as the same person
+// with the same figures; the cap stays.
+void listSomeAtBoth(SearchProblem& problem) {
+    problem.people.assign(problem.picks.size(), {});
+    std::uint32_t next = 0;
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
+            problem.people[p].push_back(next++);
+        }
+    }
+    const SearchProblem single = problem;
+    for (const auto& [from, to] : {std::pair<std::size_t, std::size_t>{0, 1}, {1, 0}}) {
+        for (std::size_t i = 0; i < single.costs[from].size(); ++i) {
+            if (i % 10 < 3) {
+                problem.costs[to].push_back(single.costs[from][i]);
+                problem.points[to].push_back(single.points[from][i]);
+                problem.people[to].push_back(single.people[from][i]);
+            }
+        }
+    }
+}
 
 const ScaleCase kScaleCases[] = {
     {"demo-all", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo},
@@ -191,6 +218,8 @@ const ScaleCase kScaleCases[] = {
     {"fraction-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Cents},
     {"dollars-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Dollars},
     {"season-all-one-odd-dollar", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::OddDollar},
+    {"season-dual", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo, true},
+    {"season-dual-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars, true, 600},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about
@@ -200,7 +229,10 @@ int runScaleCase(const char* name) {
         if (std::strcmp(scale.name, name) != 0) {
             continue;
         }
-        const SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs);
+        SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs);
+        if (scale.dualListed) {
+            listSomeAtBoth(problem);
+        }
         DiscardingBuffer discard;
         std::ostream out(&discard);
         // A search that cannot finish in reasonable time is stopped and reported as such.
@@ -210,7 +242,7 @@ int runScaleCase(const char* name) {
         bool done = false;
         std::thread watchdog([&] {
             std::unique_lock<std::mutex> guard(lock);
-            if (!finished.wait_for(guard, std::chrono::seconds(kScaleTimeLimitSeconds),
+            if (!finished.wait_for(guard, std::chrono::seconds(scale.timeLimitSeconds),
                                    [&] { return done; })) {
                 giveUp.request();
             }

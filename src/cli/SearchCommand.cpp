@@ -87,8 +87,9 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         search.computeBestTeams(week, cap, std::max(1, options.keep), weights, err);
         err.copyfmt(errFormat);
     }
-    const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
-                              search.bestTeams};
+    const SearchResult result{options.pool,         weekNumber,       cap,
+                              search.possibleTeams, search.bestTeams, search.triedTeams,
+                              search.validTeams};
     out << format->write(result, pool);
     return 0;
 }

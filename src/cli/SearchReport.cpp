@@ -37,6 +37,18 @@ int week(const SearchResult& result) {
     return static_cast<int>(result.weekNumber) - 1;
 }
 
+// Strings no name can give (a name's control characters are escaped in the dump).
+constexpr const char* kTriedMark = "\x01tried\x01";
+constexpr const char* kValidMark = "\x01valid\x01";
+
+void replaceMark(std::string& text, const std::string& mark, const std::string& digits) {
+    const std::string quoted = nlohmann::ordered_json(mark).dump();
+    const size_t at = text.find(quoted);
+    if (at != std::string::npos) {
+        text.replace(at, quoted.size(), digits);
+    }
+}
+
 std::string capText(double cap) {
     return std::isinf(cap) ? std::string("none") : fileNumber(cap);
 }
@@ -95,6 +107,10 @@ std::string searchReportCsv(const SearchResult& result, const PlayerManager& poo
                  fileNumber(player.weightedProjectedPoints(week(result), team.weights))});
         }
     }
+    // The counts after the teams, as a table of their own, so that the team rows stay as
+    // they were.
+    text += csvRecord({"Teams Tried", "Valid Teams"});
+    text += csvRecord({decimalText(result.triedTeams), decimalText(result.validTeams)});
     return text;
 }
 
@@ -105,6 +121,9 @@ std::string searchReportJson(const SearchResult& result, const PlayerManager& po
     report["salaryCap"] = std::isinf(result.salaryCap) ? nlohmann::ordered_json(nullptr)
                                                        : nlohmann::ordered_json(result.salaryCap);
     report["possibleTeams"] = result.possibleTeams;
+    // Counts beyond 64 bits have no JSON number type here: marked, then written in full.
+    report["triedTeams"] = kTriedMark;
+    report["validTeams"] = kValidMark;
     report["teams"] = nlohmann::ordered_json::array();
     for (size_t rank = 0; rank < result.teams.size(); ++rank) {
         const TeamCombination& team = result.teams[rank];
@@ -123,7 +142,10 @@ std::string searchReportJson(const SearchResult& result, const PlayerManager& po
                                    {"cost", team.totalCost},
                                    {"players", players}});
     }
-    return report.dump(2) + "\n";
+    std::string text = report.dump(2) + "\n";
+    replaceMark(text, kTriedMark, decimalText(result.triedTeams));
+    replaceMark(text, kValidMark, decimalText(result.validTeams));
+    return text;
 }
 
 const ReportFormat* reportFormatNamed(const std::string& name) {
