@@ -219,7 +219,7 @@ const ScaleCase kScaleCases[] = {
     {"dollars-1e13", {{2, 33}, {4, 47}, {3, 33}, {1, 21}}, Costs::Dollars},
     {"season-all-one-odd-dollar", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::OddDollar},
     {"season-dual", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo, true},
-    {"season-dual-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars, true, 600},
+    {"season-dual-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars, true},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about

@@ -44,7 +44,7 @@ TEST_F(CheckTest, NotesANameListedAtTwoPositions) {
     const CliRun run = cli({"check", "--pool", "Mini"});
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out,
-              "Note: Connor McDavid is listed at Centres, Goalies; a team takes him at one of "
+              "Note: Connor McDavid is listed at centres, goalies; a team takes him at one of "
               "them only\nNo problems found in Mini.\n");
 }
 

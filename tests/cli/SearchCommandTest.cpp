@@ -153,8 +153,8 @@ TEST_F(SearchTest, CentresAlsoListedAsWingersAreNeverTwiceInATeam) {
     }
 }
 
-// Beyond 64 bits the JSON counts are still integers of every digit.
-TEST_F(SearchTest, CountsBeyond64BitsAreWrittenInFull) {
+// The JSON counts are integers of every digit, however large (beyond 2^53 here).
+TEST_F(SearchTest, CountsAreWrittenAsIntegersOfEveryDigit) {
     const CliRun run =
         cli({"search", "--pool", "Demo_Pool", "--candidates", "all", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
