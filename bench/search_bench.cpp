@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "search/engine/SearchEngines.h"
@@ -197,14 +198,40 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+constexpr int kScaleTimeLimitSeconds = 60;
+
 struct ScaleCase {
     const char* name;
     std::vector<Shape> shapes;
     Costs costs;
     Points points = Points::Projected;
+    // 30 % of the first position's players also listed at the second, and 30 % of the
+    // second's at the first, as centres who also play wing.
+    bool dualListed = false;
+    int timeLimitSeconds = kScaleTimeLimitSeconds;
 };
 
-constexpr int kScaleTimeLimitSeconds = 60;
+// Lists every tenth-in-three player of one position at the other too, as the same person
+// with the same figures; the cap stays.
+void listSomeAtBoth(SearchProblem& problem) {
+    problem.people.assign(problem.picks.size(), {});
+    std::uint32_t next = 0;
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
+            problem.people[p].push_back(next++);
+        }
+    }
+    const SearchProblem single = problem;
+    for (const auto& [from, to] : {std::pair<std::size_t, std::size_t>{0, 1}, {1, 0}}) {
+        for (std::size_t i = 0; i < single.costs[from].size(); ++i) {
+            if (i % 10 < 3) {
+                problem.costs[to].push_back(single.costs[from][i]);
+                problem.points[to].push_back(single.points[from][i]);
+                problem.people[to].push_back(single.people[from][i]);
+            }
+        }
+    }
+}
 
 const ScaleCase kScaleCases[] = {
     {"demo-all", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo},
@@ -216,6 +243,8 @@ const ScaleCase kScaleCases[] = {
     {"outlier-cost", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Outlier},
     {"ties-all-equal", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::AllEqual},
     {"ties-three-values", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::ThreeValues},
+    {"season-dual", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo, Points::Projected, true},
+    {"season-dual-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars, Points::Projected, true},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about
@@ -225,8 +254,11 @@ int runScaleCase(const char* name) {
         if (std::strcmp(scale.name, name) != 0) {
             continue;
         }
-        const SearchProblem problem =
+        SearchProblem problem =
             generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
+        if (scale.dualListed) {
+            listSomeAtBoth(problem);
+        }
         DiscardingBuffer discard;
         std::ostream out(&discard);
         // A search that cannot finish in reasonable time is stopped and reported as such.
@@ -236,7 +268,7 @@ int runScaleCase(const char* name) {
         bool done = false;
         std::thread watchdog([&] {
             std::unique_lock<std::mutex> guard(lock);
-            if (!finished.wait_for(guard, std::chrono::seconds(kScaleTimeLimitSeconds),
+            if (!finished.wait_for(guard, std::chrono::seconds(scale.timeLimitSeconds),
                                    [&] { return done; })) {
                 giveUp.request();
             }

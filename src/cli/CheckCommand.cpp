@@ -314,6 +314,35 @@ private:
     std::set<std::string> allTeams;  // listed by any games file
 };
 
+// A name listed at more than one position is one person there: a search never puts him in a
+// team twice. Worth knowing, not a fault.
+std::vector<std::string> dualListingNotes(const PlayerManager& pool) {
+    std::map<std::string, std::vector<std::string>> positionsOf;
+    std::vector<std::string> order;
+    for (unsigned position = 0; position < pool.positionCount; ++position) {
+        std::set<std::string> here;
+        for (const Player& player : pool.positionPlayers[position]) {
+            if (!here.insert(player.name).second) {
+                continue;
+            }
+            std::vector<std::string>& positions = positionsOf[player.name];
+            if (positions.empty()) {
+                order.push_back(player.name);
+            }
+            positions.push_back(pool.pluralNames[position]);
+        }
+    }
+    std::vector<std::string> notes;
+    for (const std::string& name : order) {
+        const std::vector<std::string>& positions = positionsOf[name];
+        if (positions.size() > 1) {
+            notes.push_back("Note: " + name + " is listed at " + commaList(positions) +
+                            "; a team takes him at one of them only");
+        }
+    }
+    return notes;
+}
+
 }  // namespace
 
 int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) {
@@ -324,6 +353,9 @@ int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) 
     const std::vector<std::string> findings = PoolCheck(session).run();
     for (const std::string& finding : findings) {
         out << finding << "\n";
+    }
+    for (const std::string& note : dualListingNotes(session.pool())) {
+        out << note << "\n";
     }
     if (findings.empty()) {
         out << "No problems found in " << poolName << ".\n";

@@ -84,12 +84,22 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         // The search leaves its number format in force on the stream it prints to.
         std::ios errFormat(nullptr);
         errFormat.copyfmt(err);
-        // The teams are printed as soon as they are known, the counts when the search ends.
+        // Text shows the teams as soon as they are known (the counts follow on standard
+        // error); CSV and JSON carry the counts, so they are written when the search ends.
+        const bool teamsFirst = options.format == "text";
         search.computeBestTeams(week, cap, std::max(1, options.keep), weights, err, [&] {
-            const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
-                                      search.bestTeams};
-            out << format->write(result, pool) << std::flush;
+            if (teamsFirst) {
+                const SearchResult result{options.pool, weekNumber, cap, search.possibleTeams,
+                                          search.bestTeams};
+                out << format->write(result, pool) << std::flush;
+            }
         });
+        if (!teamsFirst) {
+            const SearchResult result{options.pool,         weekNumber,       cap,
+                                      search.possibleTeams, search.bestTeams, search.triedTeams,
+                                      search.validTeams};
+            out << format->write(result, pool);
+        }
         err.copyfmt(errFormat);
     }
     if (options.format == "json") {

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "data/CsvText.h"
 #include "data/NumberText.h"
 #include "data/TextUtil.h"
 #include "search/TeamTable.h"
@@ -21,6 +22,18 @@ std::vector<TeamMember> members(const TeamCombination& team, const PlayerManager
 
 int week(const SearchResult& result) {
     return static_cast<int>(result.weekNumber) - 1;
+}
+
+// Strings no name can give (a name's control characters are escaped in the dump).
+constexpr const char* kTriedMark = "\x01tried\x01";
+constexpr const char* kValidMark = "\x01valid\x01";
+
+void replaceMark(std::string& text, const std::string& mark, const std::string& digits) {
+    const std::string quoted = nlohmann::ordered_json(mark).dump();
+    const size_t at = text.find(quoted);
+    if (at != std::string::npos) {
+        text.replace(at, quoted.size(), digits);
+    }
 }
 
 std::string capText(double cap) {
@@ -68,7 +81,12 @@ std::string searchReportText(const SearchResult& result, const PlayerManager& po
 }
 
 std::string searchReportCsv(const SearchResult& result, const PlayerManager& pool) {
-    return teamTableText(teamTableRows(result.teams, pool, week(result)), ',');
+    std::string text = teamTableText(teamTableRows(result.teams, pool, week(result)), ',');
+    // The counts after the teams, as a table of their own, so that the team rows stay as
+    // they were.
+    text += csvRecord({"Teams Tried", "Valid Teams"});
+    text += csvRecord({decimalText(result.triedTeams), decimalText(result.validTeams)});
+    return text;
 }
 
 std::string searchReportJson(const SearchResult& result, const PlayerManager& pool) {
@@ -78,6 +96,9 @@ std::string searchReportJson(const SearchResult& result, const PlayerManager& po
     report["salaryCap"] = std::isinf(result.salaryCap) ? nlohmann::ordered_json(nullptr)
                                                        : nlohmann::ordered_json(result.salaryCap);
     report["possibleTeams"] = result.possibleTeams;
+    // Counts beyond 64 bits have no JSON number type here: marked, then written in full.
+    report["triedTeams"] = kTriedMark;
+    report["validTeams"] = kValidMark;
     report["teams"] = nlohmann::ordered_json::array();
     for (size_t rank = 0; rank < result.teams.size(); ++rank) {
         const TeamCombination& team = result.teams[rank];
@@ -97,7 +118,11 @@ std::string searchReportJson(const SearchResult& result, const PlayerManager& po
                                    {"players", players}});
     }
     // A name that is not UTF-8 is written with replacement characters rather than stopping.
-    return report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::string text =
+        report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    replaceMark(text, kTriedMark, decimalText(result.triedTeams));
+    replaceMark(text, kValidMark, decimalText(result.validTeams));
+    return text;
 }
 
 bool holdsInvalidUtf8(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/PlayerManager.h"
+#include "search/ExactCount.h"
 #include "search/TeamCombination.h"
 
 namespace rostrix {
@@ -15,10 +16,15 @@ struct SearchResult {
     double salaryCap = 0;     // +infinity when the pool has no cap
     double possibleTeams = 0;
     std::vector<TeamCombination> teams;
+    // The exact counts of teams tried and of teams within the cap (each person once).
+    ExactCount triedTeams = 0;
+    ExactCount validTeams = 0;
 };
 
 // Each team: its rank, points and cost, then its players (position, name, team, cost,
-// projected points) position by position. Text for reading, CSV (a row per player) and JSON.
+// projected points) position by position. Text for reading, CSV (a row per player, then a
+// two-line table of the counts of teams tried and valid) and JSON (the counts as integers of
+// every digit).
 std::string searchReportText(const SearchResult& result, const PlayerManager& pool);
 std::string searchReportCsv(const SearchResult& result, const PlayerManager& pool);
 std::string searchReportJson(const SearchResult& result, const PlayerManager& pool);

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <ctime>
 #include <iomanip>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "search/SearchSummary.h"
 #include "search/engine/PossibleTeamCount.h"
@@ -78,6 +81,30 @@ void BestTeamSearch::computeBestTeamsPlain(int searchWeek, double cap, int keep,
     runSearch(searchWeek, cap, keep, searchWeights, true, console, nullptr);
 }
 
+namespace {
+
+// A person is a roster name, matched as the store matches weekly files: the n-th candidate of
+// a name at one position is the same person as the n-th of that name at another. Empty when
+// no one is a candidate at two positions.
+std::vector<std::vector<std::uint32_t>> peopleOf(const std::vector<std::vector<Player>>& lists) {
+    std::map<std::pair<std::string, unsigned>, std::uint32_t> numbers;
+    std::vector<std::vector<std::uint32_t>> people(lists.size());
+    bool shared = false;
+    for (std::size_t p = 0; p < lists.size(); ++p) {
+        std::map<std::string, unsigned> seenHere;
+        for (const Player& player : lists[p]) {
+            const unsigned rank = seenHere[player.name]++;
+            const auto [at, added] = numbers.try_emplace(
+                {player.name, rank}, static_cast<std::uint32_t>(numbers.size()));
+            shared = shared || !added;
+            people[p].push_back(at->second);
+        }
+    }
+    return shared ? people : std::vector<std::vector<std::uint32_t>>{};
+}
+
+}  // namespace
+
 bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
                                const WeekWeights& searchWeights, bool plain, std::ostream& console,
                                const CancelFlag* cancel, const std::function<void()>& teamsKnown) {
@@ -91,6 +118,7 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
             numbers.points[p].push_back(player.weightedProjectedPoints(searchWeek, searchWeights));
         }
     }
+    numbers.people = peopleOf(candidates);
     numbers.salaryCap = cap;
     numbers.keepCount = std::max(keep, 1);
     const std::time_t start = std::time(nullptr);

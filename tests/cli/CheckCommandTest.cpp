@@ -38,6 +38,16 @@ TEST_F(CheckTest, ACleanPoolGivesStatusZero) {
     EXPECT_EQ(run.out, "No problems found in Mini.\n");
 }
 
+// A name at two positions is one person: a note, and still no problem.
+TEST_F(CheckTest, NotesANameListedAtTwoPositions) {
+    writeFile(kMiniDir + "/pl-pos-goalies.txt", "Carey Price\r\nConnor McDavid\r\n");
+    const CliRun run = cli({"check", "--pool", "Mini"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out,
+              "Note: Connor McDavid is listed at centres, goalies; a team takes him at one of "
+              "them only\nNo problems found in Mini.\n");
+}
+
 TEST_F(CheckTest, ReportsEachKindOfProblemWithoutChangingAFile) {
     writeFile(kMiniDir + "/pl-pos-goalies.txt", "Carey Price\r\nCarey Price\r\n");
     writeFile(kMiniDir + "/games2.txt", "OTT\r\n3\r\nEDM\r\nfour\r\nOTT\r\n3\r\n");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "CliFixture.h"
@@ -124,6 +125,42 @@ TEST_F(SearchTest, AllCandidatesOnTheWholeDemoPoolGiveTheWindowsTeams) {
     EXPECT_NE(run.err.find("113826696984000 team combinations will be tested."), std::string::npos);
 }
 
+// Three centres also listed as wingers are one person each: no team holds one twice, the teams
+// are the plain enumeration's, and the counts come in full.
+TEST_F(SearchTest, CentresAlsoListedAsWingersAreNeverTwiceInATeam) {
+    shortenRosters(8);
+    const std::string centres = readFile(kDemoDir + "/pl-pos-centres.txt");
+    writeFile(kDemoDir + "/pl-pos-wingers.txt",
+              readFile(kDemoDir + "/pl-pos-wingers.txt") +
+                  centres.substr(0, centres.find("\r\n", centres.find("\r\n") + 2) + 2) +
+                  centres.substr(centres.rfind("\r\n", centres.size() - 3) + 2));
+    const CliRun run = cli({"search", "--pool", "Demo_Pool", "--candidates", "all", "--sort",
+                            "points", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectSameTeams(run.out, reference(SortKey::ByPoints, true, 13));
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    // 28 x C(11, 4) x 56 x 8 teams tried, those holding a centre twice among them.
+    EXPECT_EQ(report["triedTeams"], 28ULL * 330 * 56 * 8);
+    ASSERT_TRUE(report["validTeams"].is_number_unsigned());
+    EXPECT_LT(report["validTeams"].get<unsigned long long>(), 28ULL * 330 * 56 * 8);
+    EXPECT_EQ(report["teams"].size(), 25U);
+    for (const nlohmann::json& team : report["teams"]) {
+        std::set<std::string> names;
+        for (const nlohmann::json& player : team["players"]) {
+            EXPECT_TRUE(names.insert(player["name"].get<std::string>()).second)
+                << player["name"] << " twice in team " << team["rank"];
+        }
+    }
+}
+
+// The JSON counts are integers of every digit, however large (beyond 2^53 here).
+TEST_F(SearchTest, CountsAreWrittenAsIntegersOfEveryDigit) {
+    const CliRun run =
+        cli({"search", "--pool", "Demo_Pool", "--candidates", "all", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"triedTeams\": 113826696984000,\n"), std::string::npos) << run.out;
+}
+
 TEST_F(SearchTest, CandidatesFromAFileAndTheOtherFormats) {
     writeFile("mine.txt",
               "# my picks\nArlen Kellfield\nMILO LUNDTON\nPellwick, Pavel\n\nEero Bralholt\n");
@@ -156,7 +193,9 @@ TEST_F(SearchTest, CandidatesFromAFileAndTheOtherFormats) {
                             "Points\r\n1,",
                             0),
               0u);
-    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 11);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
+    EXPECT_NE(csv.out.find("\r\nTeams Tried,Valid Teams\r\n2910600,"), std::string::npos)
+        << csv.out;
 }
 
 TEST_F(SearchTest, NoTeamWithinTheCap) {

@@ -6,6 +6,7 @@
 #include "OutcomeMatchers.h"
 #include "RandomProblems.h"
 #include "search/engine/SearchEngines.h"
+#include "search/engine/SharedPeople.h"
 
 namespace rostrix {
 
@@ -21,6 +22,13 @@ std::string describe(const SearchProblem& problem) {
             text << " (" << problem.costs[p][i] << ", " << problem.points[p][i] << ")";
         }
         text << "\n";
+        if (!problem.people.empty()) {
+            text << "  people:";
+            for (const std::uint32_t person : problem.people[p]) {
+                text << " " << person;
+            }
+            text << "\n";
+        }
     }
     return text.str();
 }
@@ -171,5 +179,57 @@ TEST(DifferentialTest, LongSearchesAgreeLineForLine) {
 }
 
 }  // namespace
+
+// The same with people listed at two and three positions: teams holding one twice are tried
+// but neither valid nor kept, and each lineup is kept once. Every counting method is reached:
+// by cost in classes of people, the walk with each group of positions on one side, and the
+// walk's settling of costs at the cap.
+TEST(DifferentialTest, FastEngineMatchesPlainEngineWithSharedPeople) {
+    const FastSearchOptions tunings[] = {{},
+                                         {.maxFrontierSize = 3,
+                                          .maxGroupSize = std::size_t{1} << 23,
+                                          .maxUnclearCosts = 0,
+                                          .maxRunningCosts = 1000000,
+                                          .maxCostTableEntries = 0},
+                                         {.maxFrontierSize = 1,
+                                          .maxGroupSize = 1,
+                                          .maxUnclearCosts = 0,
+                                          .maxRunningCosts = 4,
+                                          .maxCostTableEntries = 0},
+                                         {.maxFrontierSize = 8,
+                                          .maxGroupSize = 40,
+                                          .maxUnclearCosts = 2,
+                                          .maxRunningCosts = 30,
+                                          .maxCostTableEntries = 64},
+                                         {.maxFrontierSize = 8,
+                                          .maxGroupSize = 1,
+                                          .maxUnclearCosts = 2,
+                                          .maxRunningCosts = 30,
+                                          .maxCostTableEntries = 0,
+                                          .transformBlockLength = 4}};
+    std::mt19937_64 rng(20261215);
+    constexpr int problems = 1500;
+    int sharedProblems = 0;
+    for (int i = 0; i < problems; ++i) {
+        SearchProblem problem = randomProblem(rng, 4000);
+        shareRandomPeople(rng, problem);
+        const FastSearchOptions& tuning = tunings[i % std::size(tunings)];
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
+        const EngineRun fast =
+            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, tuning);
+            });
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        expectSameRun(plain, fast);
+        sharedProblems += sharesPeople(problem) && plain.outcome.valid > 0 ? 1 : 0;
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(sharedProblems, problems / 3);
+}
 
 }  // namespace rostrix

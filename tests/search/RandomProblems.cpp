@@ -158,6 +158,50 @@ SearchProblem randomProblem(std::mt19937_64& rng, std::uint64_t maxTeams) {
     return problem;
 }
 
+void shareRandomPeople(std::mt19937_64& rng, SearchProblem& problem) {
+    std::uint32_t next = 0;
+    problem.people.assign(problem.costs.size(), {});
+    for (std::size_t p = 0; p < problem.costs.size(); ++p) {
+        for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
+            problem.people[p].push_back(next++);
+        }
+    }
+    const double sharing = uniform(rng, 0.1, 0.8);
+    const bool sameCosts = !chance(rng, 0.15);
+    const bool twiceAtOne = chance(rng, 0.05);
+    for (std::size_t p = 1; p < problem.costs.size(); ++p) {
+        for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
+            if (!chance(rng, sharing)) {
+                continue;
+            }
+            // The same person as a candidate of an earlier position (or of this one).
+            const std::size_t q =
+                twiceAtOne ? p : static_cast<std::size_t>(integer(rng, 0, static_cast<int>(p) - 1));
+            if (problem.costs[q].empty() || (q == p && i == 0)) {
+                continue;
+            }
+            const std::size_t limit = q == p ? i : problem.costs[q].size();
+            const auto j = static_cast<std::size_t>(integer(rng, 0, static_cast<int>(limit) - 1));
+            // Never twice at one position unless asked for.
+            bool listedHere = false;
+            for (std::size_t k = 0; k < problem.costs[p].size(); ++k) {
+                listedHere = listedHere || (k != i && problem.people[p][k] == problem.people[q][j]);
+            }
+            if (listedHere && !twiceAtOne) {
+                continue;
+            }
+            problem.people[p][i] = problem.people[q][j];
+            problem.points[p][i] = problem.points[q][j];
+            if (sameCosts) {
+                problem.costs[p][i] = problem.costs[q][j];
+            }
+        }
+    }
+    if (!chance(rng, 0.5)) {
+        problem.salaryCap = randomCap(rng, problem);
+    }
+}
+
 SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsigned>& picks,
                                    const std::vector<unsigned>& counts, bool tenths) {
     SearchProblem problem;

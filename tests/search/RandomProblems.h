@@ -17,4 +17,9 @@ SearchProblem randomProblem(std::mt19937_64& rng, std::uint64_t maxTeams);
 SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsigned>& picks,
                                    const std::vector<unsigned>& counts, bool tenths);
 
+// Makes some candidates the same person as a candidate at another position (at two or three
+// positions), with the same cost and points as a person has wherever he is listed, or now and
+// then a different cost; sometimes one person is listed twice at one position.
+void shareRandomPeople(std::mt19937_64& rng, SearchProblem& problem);
+
 }  // namespace rostrix

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 
 #include "search/counting/RunningCostCount.h"
 #include "search/engine/PossibleTeamCount.h"
+#include "search/engine/SharedPeople.h"
 
 namespace rostrix {
 
@@ -43,7 +45,11 @@ SortedSumCounter::SortedSumCounter(const SearchProblem& searchProblem, const Cap
       layout(searchProblem.picks),
       elements(layout.teamSize()),
       cancelFlag(cancel),
-      workProgress(progress) {
+      workProgress(progress),
+      shared(sharesPeople(searchProblem)) {
+    if (shared) {
+        inTeam.assign(personCount(searchProblem), 0);
+    }
     // Entries of the sorted group are numbered in 32 bits.
     chooseGroups(std::min<std::size_t>(options.maxGroupSize, UINT32_MAX));
 }
@@ -52,6 +58,13 @@ SortedSumCounter::SortedSumCounter(const SearchProblem& searchProblem, const Cap
 // search in A: pick the split with the least work whose sorted group fits in memory.
 void SortedSumCounter::chooseGroups(std::size_t maxGroupSize) {
     std::vector<Part> parts;
+    std::vector<std::size_t> groupOf(problem.picks.size(), 0);
+    const std::vector<std::vector<std::size_t>> groups = positionGroups(problem);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (const std::size_t p : groups[g]) {
+            groupOf[p] = g;
+        }
+    }
     double teams = 1;
     for (std::size_t p = 0; p < problem.picks.size(); ++p) {
         if (problem.picks[p] == 0) {
@@ -61,6 +74,7 @@ void SortedSumCounter::chooseGroups(std::size_t maxGroupSize) {
         part.position = p;
         part.candidates = static_cast<unsigned>(problem.costs[p].size());
         part.picks = problem.picks[p];
+        part.group = groupOf[p];
         // A part beyond 128 bits is never the sorted group (its size is limited) and is only
         // walked; its size only steers the choice.
         if (!exactWideBinomial(part.candidates, part.picks, part.combinations)) {
@@ -74,6 +88,16 @@ void SortedSumCounter::chooseGroups(std::size_t maxGroupSize) {
     double bestWork = teams;
     if (parts.size() <= maxSplitParts) {
         for (unsigned long mask = 1; mask < (1UL << parts.size()); ++mask) {
+            bool splitsGroup = false;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    splitsGroup = splitsGroup || (parts[i].group == parts[j].group &&
+                                                  ((mask >> i) & 1UL) != ((mask >> j) & 1UL));
+                }
+            }
+            if (splitsGroup) {
+                continue;
+            }
             double size = 1;
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 if (mask & (1UL << i)) {
@@ -99,6 +123,8 @@ void SortedSumCounter::chooseGroups(std::size_t maxGroupSize) {
 
 void SortedSumCounter::collectSortedGroup() {
     walk(sortedParts, 0, sortedParts.empty() ? 0 : sortedParts[0].picks, 0, 0.0, Visit::Collect);
+    sortedClear = static_cast<std::size_t>(std::count_if(
+        sortedSums.begin(), sortedSums.end(), [](double sum) { return !std::isinf(sum); }));
     if (cap.margin == 0) {
         // Exact sums are never settled one by one: their numbers are not needed.
         std::sort(sortedSums.begin(), sortedSums.end());
@@ -125,6 +151,15 @@ void SortedSumCounter::walk(const std::vector<Part>& parts, std::size_t part, un
         return;
     }
     if (part == parts.size()) {
+        if (repeats > 0) {
+            // A person twice: kept in the numbering, never counted.
+            if (visit == Visit::Collect) {
+                sortedSums.push_back(std::numeric_limits<double>::infinity());
+            } else if (!settling) {
+                ++walkedRank;
+            }
+            return;
+        }
         if (visit == Visit::Collect) {
             sortedSums.push_back(sum);
         } else {
@@ -145,12 +180,18 @@ void SortedSumCounter::walk(const std::vector<Part>& parts, std::size_t part, un
     for (unsigned a = start; a + remaining <= current.candidates; ++a) {
         elements[slot] = a;
         const double next = sum + costs[a];
+        if (shared && inTeam[problem.people[current.position][a]]++ > 0) {
+            ++repeats;
+        }
         if (remaining > 1) {
             walk(parts, part, remaining - 1, a + 1, next, visit);
         } else if (part + 1 < parts.size()) {
             walk(parts, part + 1, parts[part + 1].picks, 0, next, visit);
         } else {
             walk(parts, part + 1, 0, 0, next, visit);
+        }
+        if (shared && --inTeam[problem.people[current.position][a]] > 0) {
+            --repeats;
         }
     }
 }
@@ -166,11 +207,15 @@ void SortedSumCounter::tally(double partnerSum) {
     // Settling: only sums with a margin are ever unclear.
     const double surelyWithin = cap.boundCap - cap.margin;
     const double surelyAbove = cap.boundCap + cap.margin;
-    const auto within = std::partition_point(sortedSums.begin(), sortedSums.end(), [&](double sum) {
-        return sum + partnerSum <= surelyWithin;
-    });
-    const auto unclear = std::partition_point(
-        within, sortedSums.end(), [&](double sum) { return sum + partnerSum <= surelyAbove; });
+    const auto clearEnd = sortedSums.begin() + static_cast<std::ptrdiff_t>(sortedClear);
+    const auto within = std::min(
+        clearEnd, std::partition_point(sortedSums.begin(), sortedSums.end(), [&](double sum) {
+            return sum + partnerSum <= surelyWithin;
+        }));
+    const auto unclear =
+        std::min(clearEnd, std::partition_point(within, sortedSums.end(), [&](double sum) {
+                     return sum + partnerSum <= surelyAbove;
+                 }));
     for (auto it = within; it != unclear; ++it) {
         decodeEntry(sortedParts, sortedIds[static_cast<std::size_t>(it - sortedSums.begin())]);
         if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
@@ -195,7 +240,7 @@ void SortedSumCounter::countPendingPartners() {
             while (within > 0 && sortedSums[within - 1] > room) {
                 --within;
             }
-            validCount += within;
+            validCount += std::min(within, sortedClear);
             continue;
         }
         while (within > 0 && !(sortedSums[within - 1] + partnerSum <= surelyWithin)) {
@@ -204,9 +249,11 @@ void SortedSumCounter::countPendingPartners() {
         while (unclear > within && !(sortedSums[unclear - 1] + partnerSum <= surelyAbove)) {
             --unclear;
         }
-        validCount += within;
-        if (unclear > within) {
-            unclearCount += unclear - within;
+        const std::size_t clearWithin = std::min(within, sortedClear);
+        const std::size_t clearUnclear = std::min(unclear, sortedClear);
+        validCount += clearWithin;
+        if (clearUnclear > clearWithin) {
+            unclearCount += clearUnclear - clearWithin;
             if (unsettled.size() < tuning.maxUnclearCosts) {
                 unsettled.push_back(rank);
             } else {
@@ -252,7 +299,7 @@ ExactCount SortedSumCounter::count() {
     }
     // Many sums at the cap that only the search's order of addition decides, as with costs in
     // fractions in coarse steps: follow that order for all teams at once if it stays small.
-    if (unclearCount > tuning.maxUnclearCosts && !cancelled) {
+    if (unclearCount > tuning.maxUnclearCosts && !cancelled && !shared) {
         if (const std::optional<ExactCount> folded =
                 countByRunningCost(problem, tuning.maxRunningCosts)) {
             return *folded;

@@ -38,6 +38,7 @@ private:
         unsigned candidates = 0;
         unsigned picks = 0;
         ExactCount combinations = 0;
+        std::size_t group = 0;  // of positions sharing people: never split
     };
     enum class Visit { Collect, Tally };
 
@@ -67,6 +68,13 @@ private:
     std::uint64_t untilCancelCheck = 0;
     bool cancelled = false;
     double work = 0;
+    // With people listed at several positions: how often each is in the combination being
+    // walked, and how many are in it twice or more. Combinations holding one twice keep their
+    // numbers but are never counted; the sorted group's sort to the end, after sortedClear.
+    bool shared = false;
+    std::vector<std::uint32_t> inTeam;
+    unsigned repeats = 0;
+    std::size_t sortedClear = 0;
     ExactCount validCount = 0;
     ExactCount unclearCount = 0;  // sums whose side of the cap the order of addition decides
     bool settling = false;        // second walk: decide the unclear sums one by one

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "search/counting/OffStepCount.h"
+#include "search/counting/PeopleClassCount.h"
 #include "search/counting/SortedSumCounter.h"
 #include "search/counting/StepTableCount.h"
 #include "search/counting/TransformCount.h"
+#include "search/engine/SharedPeople.h"
 
 namespace rostrix {
 
@@ -20,11 +22,27 @@ constexpr std::size_t kMostOffStep = 4;
 // transform.
 constexpr double kButterfliesPerComparison = 8;
 
+// Ways of taking people from the classes of the groups of positions that share people, each
+// counted as a problem of its own: two positions picking 4 and 4 give 25.
+constexpr std::size_t kMostClassTerms = 4096;
+
 }  // namespace
 
 ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
                            const SumAccuracy& costs, const FastSearchOptions& options,
                            const CancelFlag* cancel, WorkProgress* progress) {
+    if (sharesPeople(problem)) {
+        if (costs.exact || cap.reach == CapReach::EveryTeam) {
+            if (const std::optional<ExactCount> valid =
+                    countByPeopleClasses(problem, cap, options, kMostClassTerms, cancel)) {
+                return *valid;
+            }
+        }
+        if (isRequested(cancel)) {
+            return 0;
+        }
+        return SortedSumCounter(problem, cap, options, cancel, progress).count();
+    }
     const bool tables = costs.exact && options.maxCostTableEntries > 0;
     if (tables) {
         if (const std::optional<ExactCount> valid =

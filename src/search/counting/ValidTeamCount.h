@@ -41,6 +41,14 @@ namespace rostrix {
 //    (counting/RunningCostCount.h, at most maxRunningCosts running costs). Time grows with
 //    the number of teams: about 5 s for 1.08e13 teams in cents (8.4 MiB), a minute at 1e14.
 //
+// With people listed at several positions (SearchProblem::people) a team holding one twice is
+// not valid. When costs are whole, or every team is within the cap, the people are sorted into
+// classes by the positions they are listed at and each way of taking from the classes is
+// counted as above as a problem without shared people (counting/PeopleClassCount.h): at most
+// (picks + 1)^2 problems for two positions, 15 for centres picking 2 and wingers 4. Otherwise,
+// or when a person costs differently at two positions or is listed twice at one, the sorted
+// sums of 4 count them with each group of positions sharing people on one side.
+//
 // The count is meaningless once a cancel was requested. The long methods (3 and 4) tell
 // `progress` how far they have come.
 [[nodiscard]] ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,

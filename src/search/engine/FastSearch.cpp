@@ -6,6 +6,7 @@
 #include "search/engine/ProgressLines.h"
 #include "search/engine/SearchEngines.h"
 #include "search/engine/SearchProblem.h"
+#include "search/engine/SharedPeople.h"
 #include "search/engine/SumAccuracy.h"
 #include "search/engine/WorkProgress.h"
 #include "search/kept/KeptTeamFinder.h"
@@ -69,8 +70,10 @@ SearchOutcome runFastSearch(const SearchProblem& problem, std::ostream& out,
     }
     ProgressLines lines(out, teamCount);
     WorkProgress progress(lines, teamCount, cancel);
-    if (cap.reach == CapReach::EveryTeam) {
+    if (cap.reach == CapReach::EveryTeam && !sharesPeople(within)) {
         outcome.valid = countTeamsExactly(within);
+    } else if (cap.reach == CapReach::EveryTeam) {
+        outcome.valid = countValidTeams(within, cap, costs, options, cancel, &progress);
     } else if (cap.reach == CapReach::SomeTeams) {
         outcome.valid = countValidTeams(within, cap, costs, options, cancel, &progress);
     }

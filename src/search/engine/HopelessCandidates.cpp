@@ -90,6 +90,8 @@ NarrowedProblem setAsideHopelessCandidates(const SearchProblem& problem) {
         std::vector<double> costs;
         std::vector<double> points;
         std::vector<unsigned> kept;
+        const bool named = !problem.people.empty();
+        std::vector<std::uint32_t> people;
         for (unsigned i = 0; i < problem.costs[p].size(); ++i) {
             const double cost = problem.costs[p][i];
             bool hopeless = !usableCost(cost, cap);
@@ -108,10 +110,16 @@ NarrowedProblem setAsideHopelessCandidates(const SearchProblem& problem) {
             }
             costs.push_back(cost);
             points.push_back(problem.points[p][i]);
+            if (named) {
+                people.push_back(problem.people[p][i]);
+            }
             kept.push_back(i);
         }
         result.problem.costs[p] = std::move(costs);
         result.problem.points[p] = std::move(points);
+        if (named) {
+            result.problem.people[p] = std::move(people);
+        }
         result.originalIndex[p] = std::move(kept);
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "search/engine/ProgressLines.h"
 #include "search/engine/SearchEngines.h"
+#include "search/engine/SharedPeople.h"
 #include "search/kept/KeptTeamList.h"
 
 namespace rostrix {
@@ -14,13 +15,14 @@ constexpr std::uint64_t kCancelCheckInterval = std::uint64_t{1} << 16;
 }  // namespace
 
 // Visits every selection in odometer order and applies the list rule to each team within the
-// cap: the reference the fast engine must match.
+// cap that holds no person twice: the reference the fast engine must match.
 SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out,
                              const CancelFlag* cancel) {
     SearchOutcome outcome;
     if (!hasEnoughCandidates(problem)) {
         return outcome;
     }
+    const bool shared = sharesPeople(problem);
     ProgressLines progress(out, countTeamsExactly(problem));
     KeptTeamList bestTeams(effectiveKeepCount(problem));
     ExactCount untilProgress = progress.interval();
@@ -39,7 +41,8 @@ SearchOutcome runPlainSearch(const SearchProblem& problem, std::ostream& out,
             untilProgress = progress.interval();
             progress.writeLineAt(outcome.tried);
         }
-        if (selectionCost(problem, selection) <= problem.salaryCap) {
+        if (selectionCost(problem, selection) <= problem.salaryCap &&
+            !(shared && repeatsPerson(problem, selection))) {
             outcome.valid += 1;
             if (selectionPoints(problem, selection) > bestTeams.threshold()) {
                 bestTeams.keep(buildKeptTeam(problem, selection));

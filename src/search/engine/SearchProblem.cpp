@@ -4,6 +4,7 @@
 
 #include "search/engine/PossibleTeamCount.h"
 #include "search/engine/SelectionSteps.h"
+#include "search/engine/SharedPeople.h"
 #include "search/engine/TeamTotals.h"
 
 namespace rostrix {
@@ -40,6 +41,7 @@ double selectionPoints(const SearchProblem& problem, const CandidateSelection& s
 KeptTeam buildKeptTeam(const SearchProblem& problem, const CandidateSelection& selection) {
     KeptTeam team;
     team.selection = selection;
+    team.lineup = lineupOf(problem, selection);
     for (std::size_t p = 0; p < selection.size(); ++p) {
         for (const unsigned index : selection[p]) {
             addToTeamTotals(team.totalCost, team.totalPoints, problem.costs[p][index],

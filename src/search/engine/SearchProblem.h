@@ -19,6 +19,10 @@ struct SearchProblem {
     std::vector<std::vector<double>> points;
     double salaryCap = 0;
     int keepCount = 25;
+    // The person of each candidate, per position, when one person is listed at several
+    // positions; empty when every candidate is a different person. A team holding a person
+    // twice is tried but is not valid.
+    std::vector<std::vector<std::uint32_t>> people;
 };
 
 // A kept team: its selection and the totals a built team of it carries.
@@ -26,6 +30,9 @@ struct KeptTeam {
     CandidateSelection selection;
     double totalCost = 0;
     double totalPoints = 0;
+    // The team's people, ascending, when the problem names them: a lineup the kept list holds
+    // once, whatever the positions its people take.
+    std::vector<std::uint32_t> lineup;
 };
 
 struct SearchOutcome {

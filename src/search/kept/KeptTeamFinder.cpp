@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "search/engine/SharedPeople.h"
 #include "search/kept/KeptTeamList.h"
 
 namespace rostrix {
@@ -19,7 +20,11 @@ KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest
       layout(searchProblem.picks),
       emptyTeam(ParetoFrontier::single(0, 0)),
       elements(layout.teamSize()),
+      shared(sharesPeople(searchProblem)),
       cancelFlag(cancel) {
+    if (shared) {
+        inTeam.assign(personCount(searchProblem), 0);
+    }
     for (std::size_t p = problem.picks.size(); p-- > 0;) {
         if (problem.picks[p] == 0) {
             continue;
@@ -30,6 +35,9 @@ KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest
         level.picks = problem.picks[p];
         level.costs = problem.costs[p].data();
         level.points = problem.points[p].data();
+        if (shared) {
+            level.people = problem.people[p].data();
+        }
         levels.push_back(std::move(level));
     }
     for (const std::vector<double>& values : problem.points) {
@@ -102,16 +110,25 @@ void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, 
         if (!(nextPoints + best + pointsMargin > bestTeams.threshold())) {
             continue;
         }
+        if (shared && inTeam[level.people[a]] > 0) {
+            continue;
+        }
         elements[slot] = a;
         // Within the rounding of the threshold (ties): the search's own order decides.
         if (pointsMargin > 0 && !(nextPoints + best - pointsMargin > bestTeams.threshold()) &&
             !(plainOrderBound(level.position, slot, a + 1) > bestTeams.threshold())) {
             continue;
         }
+        if (shared) {
+            ++inTeam[level.people[a]];
+        }
         if (lastPick) {
             descend(l + 1, levels[l + 1].picks, 0, nextCost, nextPoints);
         } else {
             descend(l, remaining - 1, a + 1, nextCost, nextPoints);
+        }
+        if (shared) {
+            --inTeam[level.people[a]];
         }
     }
 }
@@ -125,6 +142,9 @@ void KeptTeamFinder::scanLastIndex(const Level& level, std::size_t slot, unsigne
             continue;
         }
         if (!(points + level.points[a] + pointsMargin > bestTeams.threshold())) {
+            continue;
+        }
+        if (shared && inTeam[level.people[a]] > 0) {
             continue;
         }
         elements[slot] = a;

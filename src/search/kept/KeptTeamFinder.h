@@ -40,6 +40,7 @@ private:
         unsigned picks = 0;
         const double* costs = nullptr;
         const double* points = nullptr;
+        const std::uint32_t* people = nullptr;  // with shared people only
         // rest[r][i]: the best points of r more index sets of this position chosen from
         // candidates i onwards together with any team of the faster positions, by cost.
         std::vector<std::vector<ParetoFrontier>> rest;
@@ -64,6 +65,10 @@ private:
     std::vector<unsigned> elements;
     // pointsFrom[p][i]: the most points of the candidates of position p from i on.
     std::vector<std::vector<double>> pointsFrom;
+    // With people listed at several positions: how often each is in the team being built, so
+    // that no sub-tree holding one twice is entered (the bounds ignore people: still bounds).
+    bool shared = false;
+    std::vector<std::uint32_t> inTeam;
     const CancelFlag* cancelFlag;
     std::uint64_t untilCancelCheck = 1;
     bool stopped = false;

@@ -11,6 +11,13 @@ KeptTeamList::KeptTeamList(std::size_t keep)
 }
 
 void KeptTeamList::keep(KeptTeam team) {
+    if (!team.lineup.empty()) {
+        for (const KeptTeam& held : teams) {
+            if (held.lineup == team.lineup) {
+                return;
+            }
+        }
+    }
     teams.push_back(std::move(team));
     if (teams.size() <= keepCount) {
         return;
