@@ -51,6 +51,11 @@ protected:
                                           "\nJean-Gabriel Pageau,NYI," + cost +
                                           "\nCarey Price,MTL," + cost + "\n");
         writeFile(stem + "-games.csv", "Team,Games\nOTT," + std::to_string(mark) + "\n");
+        // The statistics too: the three series are written together, as they must line up.
+        writeFile(stem + "-stats.csv", "Name,Points,Games\nTim St\xC3\xBCtzle,1," +
+                                           std::to_string(mark) +
+                                           "\nConnor McDavid,2,1\nJean-Gabriel Pageau,3,1"
+                                           "\nCarey Price,0,1\n");
     }
 };
 
@@ -71,7 +76,8 @@ TEST_F(StoreSafetyTest, TwoImportsAtOnceNeverShareOrMixAWeek) {
                 (void)!::read(start[0], &go, 1);
                 const CliRun run =
                     cli({"import", "--pool", "Mini", "--info", std::string(stem) + "-info.csv",
-                         "--games", std::string(stem) + "-games.csv"});
+                         "--games", std::string(stem) + "-games.csv", "--stats",
+                         std::string(stem) + "-stats.csv"});
                 std::ofstream(std::string(stem) + ".out") << run.out << run.err;
                 ::_exit(run.status);
             }
@@ -100,6 +106,7 @@ TEST_F(StoreSafetyTest, TwoImportsAtOnceNeverShareOrMixAWeek) {
         for (const char* week : {"1", "2"}) {
             fs::remove(kMiniDir + "/pl-info" + week + ".txt");
             fs::remove(kMiniDir + "/games" + week + ".txt");
+            fs::remove(kMiniDir + "/pl-stats" + week + ".txt");
         }
         EXPECT_EQ(directoryEntries(kMiniDir),
                   (std::vector<std::string>{"pl-pos-centres.txt", "pl-pos-goalies.txt",
@@ -266,6 +273,11 @@ TEST_F(StoreSafetyTest, ValuesTheFilesCannotHoldAreRefused) {
 TEST_F(StoreSafetyTest, WeekNumbersAreDecimal) {
     for (int week = 1; week <= 9; ++week) {
         writeFile(kMiniDir + "/games" + std::to_string(week) + ".txt", "EDM\r\n3\r\n");
+        // The other series as long, so that week 10 of the games lines up with them.
+        writeFile(kMiniDir + "/pl-info" + std::to_string(week) + ".txt",
+                  "Connor McDavid\r\nEDM\r\n1000000\r\n");
+        writeFile(kMiniDir + "/pl-stats" + std::to_string(week) + ".txt",
+                  "Connor McDavid\r\n10\r\n5\r\n");
     }
     writeFile("games.csv", "Team,Games\nEDM,4\n");
     const CliRun run = cli({"import", "--pool", "Mini", "--week", "010", "--games", "games.csv"});

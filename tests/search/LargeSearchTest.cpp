@@ -126,7 +126,8 @@ TEST(LargeSearchTest, ConsoleShowsEveryDigitAndThinnedProgress) {
     for (std::size_t p = 0; p < kPicks.size(); ++p) {
         for (std::size_t i = 0; i < problem.costs[p].size(); ++i) {
             search.addCandidate(static_cast<unsigned>(p),
-                                testPlayer("p", problem.costs[p][i], problem.points[p][i]));
+                                testPlayer("p" + std::to_string(p) + "-" + std::to_string(i),
+                                           problem.costs[p][i], problem.points[p][i]));
         }
     }
     EXPECT_EQ(decimalText(search.exactPossibleTeams()), "2460991416623906250000");
