@@ -244,7 +244,11 @@ const ScaleCase kScaleCases[] = {
     {"ties-all-equal", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::AllEqual},
     {"ties-three-values", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::ThreeValues},
     {"season-dual", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo, Points::Projected, true},
-    {"season-dual-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Dollars, Points::Projected, true},
+    {"season-dual-dollars",
+     {{2, 250}, {4, 350}, {3, 250}, {1, 50}},
+     Costs::Dollars,
+     Points::Projected,
+     true},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about
@@ -254,8 +258,7 @@ int runScaleCase(const char* name) {
         if (std::strcmp(scale.name, name) != 0) {
             continue;
         }
-        SearchProblem problem =
-            generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
+        SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
         if (scale.dualListed) {
             listSomeAtBoth(problem);
         }

@@ -18,7 +18,6 @@
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
 #include "import/NameMatcher.h"
-#include "data/NumberText.h"
 #include "import/TextList.h"
 
 namespace rostrix {

@@ -17,7 +17,6 @@
 #include "data/PoolFiles.h"
 #include "data/SafeFile.h"
 #include "data/WeekFiles.h"
-#include "data/NumberText.h"
 
 namespace rostrix {
 

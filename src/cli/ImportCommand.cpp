@@ -13,6 +13,7 @@
 #include "cli/CommandRun.h"
 #include "cli/PoolSession.h"
 #include "data/FolderLock.h"
+#include "data/NumberText.h"
 #include "data/SafeFile.h"
 #include "data/TextUtil.h"
 #include "data/WeekFiles.h"
@@ -21,7 +22,6 @@
 #include "import/ImportedWeek.h"
 #include "import/NameFolding.h"
 #include "import/NameMatcher.h"
-#include "data/NumberText.h"
 #include "import/TextList.h"
 #include "import/WeekFileText.h"
 

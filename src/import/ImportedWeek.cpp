@@ -7,8 +7,8 @@
 
 #include "import/NameFolding.h"
 
-#include "data/TextUtil.h"
 #include "data/NumberText.h"
+#include "data/TextUtil.h"
 #include "import/TextList.h"
 
 namespace rostrix {

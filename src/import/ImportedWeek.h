@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/NumberText.h"
 #include "import/ColumnMapping.h"
 #include "import/CsvTable.h"
 #include "import/NameMatcher.h"
-#include "data/NumberText.h"
 
 namespace rostrix {
 

@@ -5,7 +5,6 @@
 
 #include "data/NumberText.h"
 #include "data/TextUtil.h"
-#include "data/NumberText.h"
 
 namespace rostrix {
 

@@ -1,8 +1,8 @@
 // Source files in the encodings spreadsheets save, and numbers as each locale writes them.
 #include <gtest/gtest.h>
 
-#include "import/CsvTable.h"
 #include "data/NumberText.h"
+#include "import/CsvTable.h"
 #include "import/SourceText.h"
 
 namespace rostrix {
