@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "SearchTranscript.h"
@@ -195,7 +196,13 @@ TEST(LargeSearchTest, RequestFromAnotherThreadStopsARunningSearch) {
         // step that does not look at the flag.
         EXPECT_LT(std::chrono::steady_clock::now() - requested, std::chrono::seconds(5));
         EXPECT_TRUE(outcome.cancelled) << (plain ? "plain" : "fast");
-        EXPECT_EQ(out.str(), "");
+        // Progress lines come as the work advances, so an optimised build may write some
+        // before the request; a cancelled search never writes its summary.
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_NE(line.find("/2.46e+21"), std::string::npos) << line;
+        }
+        EXPECT_EQ(out.str().find("Tried "), std::string::npos);
     }
 }
 
