@@ -175,7 +175,7 @@ TEST_F(SearchProgressTest, CancelWhileCountingKeepsTheTeamsJustFound) {
     EXPECT_NE(listedWhileCounting, previous);
     EXPECT_EQ(lines(bestTeams), listedWhileCounting);
     EXPECT_EQ(control<wxListBox>(frame, WindowIds::kTeamPlayers)->GetCount(), 10u);
-    EXPECT_NE(text(control<wxStaticText>(frame, WindowIds::kTimeRemaining)->GetLabelText())
+    EXPECT_NE(unwrapped(control<wxStaticText>(frame, WindowIds::kTimeRemaining))
                   .find("Its count of the valid teams was cancelled."),
               std::string::npos);
     // Progress lines written before the cancel may stand between the header and the note; no
@@ -189,27 +189,37 @@ TEST_F(SearchProgressTest, CancelWhileCountingKeepsTheTeamsJustFound) {
         << console.text();
 }
 
-// Every centre of the demo pool also listed as a winger: a person is still in a team once.
+// Every forward of the demo pool listed both as a centre and as a winger: the best forwards
+// are worth both places, yet a person is in a team once.
 TEST_F(SearchProgressTest, PlayersListedAtTwoPositionsAreNeverTwiceInATeam) {
     copyDemoPool();
-    std::vector<std::string> centres;
-    {
-        std::ifstream in("data/Demo_Pool/pl-pos-centres.txt", std::ios::binary);
+    const auto rosterNames = [](const std::string& path) {
+        std::vector<std::string> found;
+        std::ifstream in(path, std::ios::binary);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
             }
             if (!line.empty()) {
-                centres.push_back(line);
+                found.push_back(line);
             }
         }
-        ASSERT_EQ(centres.size(), 40u);
-        std::ofstream wingers("data/Demo_Pool/pl-pos-wingers.txt",
-                              std::ios::binary | std::ios::app);
-        for (const std::string& name : centres) {
-            wingers << name << "\r\n";
+        return found;
+    };
+    const std::string centresFile = "data/Demo_Pool/pl-pos-centres.txt";
+    const std::string wingersFile = "data/Demo_Pool/pl-pos-wingers.txt";
+    const std::vector<std::string> centres = rosterNames(centresFile);
+    const std::vector<std::string> wingers = rosterNames(wingersFile);
+    ASSERT_EQ(centres.size(), 40u);
+    ASSERT_EQ(wingers.size(), 56u);
+    const auto append = [](const std::string& path, const std::vector<std::string>& added) {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        for (const std::string& name : added) {
+            out << name << "\r\n";
         }
-    }
+    };
+    append(centresFile, wingers);
+    append(wingersFile, centres);
     openCopiedPool();
     addEveryPlayer();
     {
@@ -221,7 +231,11 @@ TEST_F(SearchProgressTest, PlayersListedAtTwoPositionsAreNeverTwiceInATeam) {
     auto* bestTeams = control<wxListBox>(frame, WindowIds::kBestTeams);
     auto* teamPlayers = control<wxListBox>(frame, WindowIds::kTeamPlayers);
     ASSERT_EQ(bestTeams->GetCount(), 25u);
-    int centresAsWingers = 0;
+    // Forwards placed away from the position they were first listed at.
+    int crossed = 0;
+    const auto listed = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
     std::set<std::set<std::string>> lineups;
     for (int team = 0; team < 25; ++team) {
         selectTeam(team);
@@ -230,18 +244,17 @@ TEST_F(SearchProgressTest, PlayersListedAtTwoPositionsAreNeverTwiceInATeam) {
         std::set<std::string> names;
         for (std::size_t i = 0; i < players.size(); ++i) {
             const std::string name = players[i].substr(0, players[i].find(" - Cost: "));
-            EXPECT_TRUE(names.insert(name).second) << "team " << team + 1 << " holds " << name
-                                                   << " twice";
-            // Lines 3 to 6 are the wingers.
-            if (i >= 2 && i < 6 &&
-                std::find(centres.begin(), centres.end(), name) != centres.end()) {
-                ++centresAsWingers;
+            EXPECT_TRUE(names.insert(name).second)
+                << "team " << team + 1 << " holds " << name << " twice";
+            // Lines 1 and 2 are the centres, 3 to 6 the wingers.
+            if ((i < 2 && listed(wingers, name)) || (i >= 2 && i < 6 && listed(centres, name))) {
+                ++crossed;
             }
         }
         EXPECT_TRUE(lineups.insert(names).second) << "team " << team + 1 << " repeats a lineup";
     }
-    // The rule matters here: the best centres are worth a winger's place too.
-    EXPECT_GT(centresAsWingers, 0);
+    // The rule matters here: without it the best forwards would fill both positions.
+    EXPECT_GT(crossed, 0);
 }
 
 }  // namespace

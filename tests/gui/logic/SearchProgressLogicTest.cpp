@@ -60,10 +60,10 @@ TEST(SearchProgressLogicTest, TimeLeftIsThePaceSoFarOnceItMeansSomething) {
         std::optional<long> left;
     };
     const Case cases[] = {
-        {2000, 0.5, 2000},         {1000, 0.25, 3000},      {4000, 0.8, 1000},
-        {999, 0.5, std::nullopt},  {5000, 0.009, std::nullopt},
-        {5000, 0.0, std::nullopt}, {5000, 1.0, std::nullopt},
-        {5000, std::nan(""), std::nullopt},
+        {2000, 0.5, 2000},           {1000, 0.25, 3000},
+        {4000, 0.8, 1000},           {999, 0.5, std::nullopt},
+        {5000, 0.009, std::nullopt}, {5000, 0.0, std::nullopt},
+        {5000, 1.0, std::nullopt},   {5000, std::nan(""), std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SearchProgressLogic::timeLeftMs(c.elapsedMs, c.done), c.left)
