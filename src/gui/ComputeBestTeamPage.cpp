@@ -11,6 +11,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <chrono>
+#include <optional>
+
 #include "data/SafeFile.h"
 #include "gui/MainFrameLogic.h"
 #include "gui/PoolWorkspace.h"
@@ -25,7 +28,7 @@
 namespace rostrix {
 
 ComputeBestTeamPage::ComputeBestTeamPage(wxWindow* notebook, PoolWorkspace& shared)
-    : wxPanel(notebook, wxID_ANY), workspace(shared), searchClock(this) {
+    : wxPanel(notebook, wxID_ANY), workspace(shared) {
     build();
 }
 
@@ -92,7 +95,6 @@ void ComputeBestTeamPage::build() {
     gui_lstBestTeams->Bind(wxEVT_LISTBOX, &ComputeBestTeamPage::onBestTeamSelected, this);
     gui_btnCopyTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onCopyClicked, this);
     gui_btnExportTeams->Bind(wxEVT_BUTTON, &ComputeBestTeamPage::onExportClicked, this);
-    Bind(wxEVT_TIMER, &ComputeBestTeamPage::onSearchClockTick, this);
 }
 
 bool ComputeBestTeamPage::reportMissingCandidates() {
@@ -124,23 +126,32 @@ void ComputeBestTeamPage::onComputeClicked(wxCommandEvent&) {
 
     BestTeamSearch& search = workspace.search();
     const wxString timeBefore = gui_lblTimeRemaining->GetLabelText();
-    searchStart = std::chrono::steady_clock::now();
-    // The search's loop lets timers run while it waits, so the label counts along.
-    searchClock.Start(250);
+    const auto start = std::chrono::steady_clock::now();
+    SearchWatchers watchers;
+    // The teams are listed as soon as they are final; the count may take longer.
+    watchers.teamsKnown = [&] { listTeams(week, weights, choice.salaryCap); };
+    watchers.tick = [this](long elapsedMs, std::optional<long> leftMs) {
+        setTimeText(searchTimeText(elapsedMs, true, leftMs));
+    };
     // The progress dialog and the blocked input belong to the whole window.
-    const bool completed = runSearchWithProgress(wxGetTopLevelParent(this), search, week,
-                                                 choice.salaryCap, kBestTeamsKept, weights);
-    searchClock.Stop();
-    if (!completed) {
-        // Cancelled: the teams of the previous search stay listed, and so does its time.
+    const SearchEnd end =
+        runSearchWithProgress(wxGetTopLevelParent(this), search, week, choice.salaryCap,
+                              kBestTeamsKept, weights, watchers);
+    if (end == SearchEnd::Cancelled) {
+        // The teams of the previous search stay listed, and so does its time.
         setTimeText(timeBefore.utf8_string());
         return;
     }
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - searchStart);
-    setTimeText(searchTimeText(static_cast<long>(took.count()), false));
+        std::chrono::steady_clock::now() - start);
+    setTimeText(searchTimeText(static_cast<long>(took.count()), false) +
+                (end == SearchEnd::CountUnfinished ? " " + unfinishedCountNote() : std::string()));
+    listTeams(week, weights, choice.salaryCap);
+}
 
-    listedBasis = searchBasis(search, week, weights, choice.salaryCap);
+void ComputeBestTeamPage::listTeams(int week, const WeekWeights& weights, double salaryCap) {
+    const BestTeamSearch& search = workspace.search();
+    listedBasis = searchBasis(search, week, weights, salaryCap);
     teamsListed = true;
     gui_lstBestTeams->Clear();
     if (search.bestTeams.empty()) {
@@ -163,12 +174,6 @@ void ComputeBestTeamPage::onComputeClicked(wxCommandEvent&) {
 void ComputeBestTeamPage::setTimeText(const std::string& text) {
     gui_lblTimeRemaining->SetLabelText(toWxString(text));
     gui_lblTimeRemaining->Wrap(120);
-}
-
-void ComputeBestTeamPage::onSearchClockTick(wxTimerEvent&) {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - searchStart);
-    setTimeText(searchTimeText(static_cast<long>(elapsed.count()), true));
 }
 
 void ComputeBestTeamPage::showSearchedCap() {

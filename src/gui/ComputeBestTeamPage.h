@@ -1,9 +1,7 @@
 #pragma once
 
 #include <wx/panel.h>
-#include <wx/timer.h>
 
-#include <chrono>
 #include <string>
 
 #include "gui/ComputeBestTeamPageLogic.h"
@@ -53,15 +51,13 @@ private:
     // What the listed teams were searched on; only meaningful once a search has listed some.
     SearchBasis listedBasis;
     bool teamsListed = false;
-    // The running search's clock, read by the timer that updates the time label.
-    wxTimer searchClock;
-    std::chrono::steady_clock::time_point searchStart;
 
     // What a search would run on now.
     SearchBasis currentBasis() const;
     void showSearchedCap();
     void setTimeText(const std::string& text);
-    void onSearchClockTick(wxTimerEvent& event);
+    // Lists the search's kept teams, the first one's players and what they were searched on.
+    void listTeams(int week, const WeekWeights& weights, double salaryCap);
     void onCopyClicked(wxCommandEvent& event);
     void onExportClicked(wxCommandEvent& event);
 

@@ -99,18 +99,6 @@ std::string amountText(double value) {
     return formatDouble(value);
 }
 
-std::string durationText(long ms) {
-    constexpr long kMinute = 60000;
-    if (ms < kMinute) {
-        const long tenths = ms / 100;
-        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
-    }
-    const long seconds = ms / 1000;
-    const long secondsOfMinute = seconds % 60;
-    return std::to_string(seconds / 60) + ":" + (secondsOfMinute < 10 ? "0" : "") +
-           std::to_string(secondsOfMinute) + " min";
-}
-
 }  // namespace
 
 SearchBasis searchBasis(const BestTeamSearch& search, int week, const WeekWeights& weights,
@@ -153,9 +141,31 @@ std::string searchedCapText(const BestTeamSearch& search, int team) {
     return text;
 }
 
-std::string searchTimeText(long elapsedMs, bool running) {
-    return running ? "Searching...  " + durationText(elapsedMs) + " so far"
-                   : "The last search took " + durationText(elapsedMs) + ".";
+std::string durationText(long ms) {
+    constexpr long kMinute = 60000;
+    if (ms < kMinute) {
+        const long tenths = ms / 100;
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+    }
+    const long seconds = ms / 1000;
+    const long secondsOfMinute = seconds % 60;
+    return std::to_string(seconds / 60) + ":" + (secondsOfMinute < 10 ? "0" : "") +
+           std::to_string(secondsOfMinute) + " min";
+}
+
+std::string searchTimeText(long elapsedMs, bool running, std::optional<long> leftMs) {
+    if (!running) {
+        return "The last search took " + durationText(elapsedMs) + ".";
+    }
+    std::string text = "Searching...  " + durationText(elapsedMs) + " so far";
+    if (leftMs) {
+        text += ", about " + durationText(*leftMs) + " left";
+    }
+    return text;
+}
+
+std::string unfinishedCountNote() {
+    return "Its count of the valid teams was cancelled.";
 }
 
 }  // namespace rostrix

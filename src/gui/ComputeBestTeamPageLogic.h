@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,13 @@ std::string staleTeamsNotice(const SearchBasis& searched, const SearchBasis& now
 // salary cap". `team` is 0-based, -1 when none is selected.
 std::string searchedCapText(const BestTeamSearch& search, int team);
 
-// The time label: during a search the time it has run, after it how long it took.
-std::string searchTimeText(long elapsedMs, bool running);
+// A duration as people read it: "1.2 s" under a minute, "1:01 min" above.
+std::string durationText(long ms);
+
+// The time label: during a search the time it has run (and the time left, when known), after
+// it how long it took.
+std::string searchTimeText(long elapsedMs, bool running, std::optional<long> leftMs = {});
+// Added to it when Cancel stopped the count of the valid teams after the teams were listed.
+std::string unfinishedCountNote();
 
 }  // namespace rostrix

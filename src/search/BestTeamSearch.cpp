@@ -66,13 +66,21 @@ void BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
 bool BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
                                       const WeekWeights& searchWeights, std::ostream& console,
                                       const CancelFlag& cancel) {
-    return runSearch(searchWeek, cap, keep, searchWeights, false, console, &cancel);
+    return runSearch(searchWeek, cap, keep, searchWeights, false, console, &cancel) ==
+           SearchEnd::Finished;
 }
 
 void BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
                                       const WeekWeights& searchWeights, std::ostream& console,
                                       const std::function<void()>& teamsKnown) {
     runSearch(searchWeek, cap, keep, searchWeights, false, console, nullptr, teamsKnown);
+}
+
+SearchEnd BestTeamSearch::computeBestTeams(int searchWeek, double cap, int keep,
+                                           const WeekWeights& searchWeights, std::ostream& console,
+                                           const CancelFlag& cancel,
+                                           const std::function<void()>& teamsKnown) {
+    return runSearch(searchWeek, cap, keep, searchWeights, false, console, &cancel, teamsKnown);
 }
 
 void BestTeamSearch::computeBestTeamsPlain(int searchWeek, double cap, int keep,
@@ -105,9 +113,10 @@ std::vector<std::vector<std::uint32_t>> peopleOf(const std::vector<std::vector<P
 
 }  // namespace
 
-bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
-                               const WeekWeights& searchWeights, bool plain, std::ostream& console,
-                               const CancelFlag* cancel, const std::function<void()>& teamsKnown) {
+SearchEnd BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
+                                    const WeekWeights& searchWeights, bool plain,
+                                    std::ostream& console, const CancelFlag* cancel,
+                                    const std::function<void()>& teamsKnown) {
     SearchProblem numbers;
     numbers.picks = picksPerPosition;
     numbers.costs.resize(positionCount);
@@ -130,8 +139,8 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     writeCount(console, teams);
     console << " team combinations will be tested.  Please wait... \n";
 
-    // Only a finished search replaces the previous one's results; one that cannot be
-    // cancelled may hand them over as soon as the teams are final.
+    // A search cancelled before its teams are final leaves the previous one's results; one
+    // whose caller wants its teams early hands them over as soon as they are final.
     bool adopted = false;
     const auto adopt = [&](const std::vector<KeptTeam>& found) {
         salaryCap = cap;
@@ -147,7 +156,7 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
         adopted = true;
     };
     KeptTeamsKnown early;
-    if (teamsKnown && cancel == nullptr) {
+    if (teamsKnown) {
         early = [&](const std::vector<KeptTeam>& found) {
             adopt(found);
             teamsKnown();
@@ -155,9 +164,16 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     }
     const SearchOutcome outcome = plain ? runPlainSearch(numbers, console, cancel)
                                         : runFastSearch(numbers, console, {}, cancel, early);
+    if (outcome.cancelled && adopted) {
+        triedTeams = 0;
+        validTeams = 0;
+        console << "Search cancelled while counting the valid teams; the best teams found are "
+                   "kept, the count was not finished.\n";
+        return SearchEnd::CountUnfinished;
+    }
     if (outcome.cancelled) {
         console << "Search cancelled; the best teams of the previous search are kept.\n";
-        return false;
+        return SearchEnd::Cancelled;
     }
     if (!adopted) {
         adopt(outcome.teams);
@@ -171,7 +187,7 @@ bool BestTeamSearch::runSearch(int searchWeek, double cap, int keep,
     const int elapsed = static_cast<int>(std::time(nullptr) - start);
     const std::chrono::duration<double> measured = std::chrono::steady_clock::now() - measureStart;
     writeSearchSummary(console, outcome.tried, outcome.valid, elapsed, measured.count());
-    return true;
+    return SearchEnd::Finished;
 }
 
 CandidateSelection BestTeamSearch::firstSelection() const {

@@ -14,6 +14,16 @@
 
 namespace rostrix {
 
+// How a search that may be cancelled ended.
+enum class SearchEnd {
+    Finished,
+    // Cancelled while the valid teams were counted: the best teams are the new search's, and
+    // triedTeams and validTeams are not known (both 0).
+    CountUnfinished,
+    // Cancelled before its teams were known: the previous search's results stay.
+    Cancelled,
+};
+
 // The candidates chosen at every position and the best teams of the last search.
 class BestTeamSearch : public SortOperations<BestTeamSearch> {
 public:
@@ -42,6 +52,11 @@ public:
     // valid teams are still being counted (or at the end, when the search cannot tell sooner).
     void computeBestTeams(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
                           std::ostream& console, const std::function<void()>& teamsKnown);
+    // The same, cancellable, calling `teamsKnown` (on the searching thread) as soon as
+    // bestTeams holds the new teams; a cancel after that keeps them.
+    SearchEnd computeBestTeams(int searchWeek, double cap, int keep,
+                               const WeekWeights& searchWeights, std::ostream& console,
+                               const CancelFlag& cancel, const std::function<void()>& teamsKnown);
     // The same through the plain odometer, team by team: the reference the fast engine is
     // checked against; the program itself does not use it.
     void computeBestTeamsPlain(int searchWeek, double cap, int keep,
@@ -71,9 +86,9 @@ public:
     ExactCount validTeams = 0;
 
 private:
-    bool runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
-                   bool plain, std::ostream& console, const CancelFlag* cancel,
-                   const std::function<void()>& teamsKnown = {});
+    SearchEnd runSearch(int searchWeek, double cap, int keep, const WeekWeights& searchWeights,
+                        bool plain, std::ostream& console, const CancelFlag* cancel,
+                        const std::function<void()>& teamsKnown = {});
 };
 
 }  // namespace rostrix

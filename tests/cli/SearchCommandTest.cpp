@@ -9,6 +9,7 @@
 
 #include "CliFixture.h"
 #include "TestFiles.h"
+#include "cli/CommandLine.h"
 #include "data/PlayerManager.h"
 #include "data/PlayerSorting.h"
 #include "search/BestTeamSearch.h"
@@ -206,6 +207,31 @@ TEST_F(SearchTest, NoTeamWithinTheCap) {
     const CliRun run = cli({"search", "--pool", "Demo_Pool"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("No teams satisfied the salary cap constraint."), std::string::npos);
+}
+
+// Text shows the teams as soon as they are known: on one stream for both outputs, as a terminal
+// shows them, the teams come after the header and before the count's progress lines and summary.
+TEST_F(SearchTest, TextListsTheTeamsBeforeTheCountGoesOn) {
+    const std::vector<const char*> argv = {"rostrix-cli", "search",       "--pool",
+                                           "Demo_Pool",   "--candidates", "all"};
+    std::ostringstream both;
+    ASSERT_EQ(runCommandLine(static_cast<int>(argv.size()), argv.data(), both, both), 0);
+    const CliRun apart = cli({"search", "--pool", "Demo_Pool", "--candidates", "all"});
+    ASSERT_EQ(apart.status, 0) << apart.err;
+    ASSERT_FALSE(apart.out.empty());
+
+    const std::string text = both.str();
+    const std::size_t header = text.find("team combinations will be tested.");
+    const std::size_t teams = text.find(apart.out);
+    const std::size_t firstProgress = text.find("5.00e+09/1.14e+14\n");
+    const std::size_t summary = text.find("Tried ");
+    ASSERT_NE(header, std::string::npos) << text.substr(0, 300);
+    ASSERT_NE(teams, std::string::npos) << text.substr(0, 300);
+    ASSERT_NE(firstProgress, std::string::npos);
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_LT(header, teams);
+    EXPECT_LT(teams + apart.out.size(), firstProgress + 1);
+    EXPECT_LT(firstProgress, summary);
 }
 
 }  // namespace

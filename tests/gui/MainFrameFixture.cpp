@@ -1,5 +1,7 @@
 #include "MainFrameFixture.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/generic/msgdlgg.h>
@@ -18,6 +20,12 @@ namespace rostrix {
 
 std::string text(const wxString& value) {
     return value.utf8_string();
+}
+
+std::string unwrapped(const wxStaticText* label) {
+    std::string value = text(label->GetLabel());
+    std::replace(value.begin(), value.end(), '\n', ' ');
+    return value;
 }
 
 int ExpectMessage::OnInvoked(wxMessageDialogBase* dialog) const {

@@ -101,6 +101,8 @@ protected:
 };
 
 std::string text(const wxString& value);
+// A label's text with the line breaks its wrapping put in turned back into blanks.
+std::string unwrapped(const wxStaticText* label);
 
 // The first window of type Control under `root` (depth first) for which `matches` holds.
 template <class Control, class Predicate>

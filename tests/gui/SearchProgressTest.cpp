@@ -5,6 +5,7 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/progdlg.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <iterator>
 #include <regex>
+#include <set>
 
 #include "ConsoleCapture.h"
 #include "MainFrameFixture.h"
@@ -103,9 +105,10 @@ TEST_F(SearchProgressTest, EveryDemoPlayerACandidateComputesFromTheButton) {
         << text.substr(summary);
 }
 
-// A search that runs for more than a second shows the progress dialog; its Cancel stops the
-// search, the teams of the previous search stay listed and the console says so once.
-TEST_F(SearchProgressTest, CancelInTheProgressDialogKeepsThePreviousTeams) {
+// A search that runs for more than a second shows the progress dialog. The best teams are
+// listed while the valid teams are still counted; Cancel then stops the count, keeps those
+// teams and the console says the count was not finished.
+TEST_F(SearchProgressTest, CancelWhileCountingKeepsTheTeamsJustFound) {
     // Every cost moved off the steps of 25,000 by a few dollars, as whole-dollar salaries are:
     // counting the valid teams among 10^14 then takes seconds, not milliseconds.
     copyDemoPool();
@@ -136,18 +139,27 @@ TEST_F(SearchProgressTest, CancelInTheProgressDialogKeepsThePreviousTeams) {
     addEveryPlayer();
 
     bool dialogSeen = false;
+    std::vector<std::string> listedWhileCounting;
+    std::string message;
     wxTimer pressCancel;
     pressCancel.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window)) {
-                dialogSeen = true;
-                EXPECT_EQ(text(dialog->GetTitle()), "Computing Best Teams");
-                wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-                dialog->ProcessWindowEvent(cancel);
-                return;
+            auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window);
+            if (dialog == nullptr) {
+                continue;
             }
+            dialogSeen = true;
+            EXPECT_EQ(text(dialog->GetTitle()), "Computing Best Teams");
+            message = text(dialog->GetMessage());
+            if (message.rfind("The best teams are listed", 0) != 0) {
+                break;  // the teams are not final yet
+            }
+            listedWhileCounting = lines(bestTeams);
+            wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+            dialog->ProcessWindowEvent(cancel);
+            return;
         }
-        pressCancel.StartOnce(200);  // not shown yet
+        pressCancel.StartOnce(200);
     });
     pressCancel.StartOnce(1500);
     ConsoleCapture console;
@@ -155,15 +167,94 @@ TEST_F(SearchProgressTest, CancelInTheProgressDialogKeepsThePreviousTeams) {
     flushEvents();
     pressCancel.Stop();
 
-    EXPECT_TRUE(dialogSeen);
-    EXPECT_EQ(lines(bestTeams), previous);
-    // The auto-added players are candidates twice now, so the count is not the one above.
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(message.substr(0, message.find('\n', message.find('\n') + 1)),
+              "The best teams are listed; counting the valid teams.\n"
+              "Cancel keeps these teams, without the count.");
+    ASSERT_EQ(listedWhileCounting.size(), 25u);
+    EXPECT_NE(listedWhileCounting, previous);
+    EXPECT_EQ(lines(bestTeams), listedWhileCounting);
+    EXPECT_EQ(control<wxListBox>(frame, WindowIds::kTeamPlayers)->GetCount(), 10u);
+    EXPECT_NE(unwrapped(control<wxStaticText>(frame, WindowIds::kTimeRemaining))
+                  .find("Its count of the valid teams was cancelled."),
+              std::string::npos);
+    // Progress lines written before the cancel may stand between the header and the note; no
+    // summary follows.
     EXPECT_TRUE(std::regex_match(
         console.text(),
         std::regex("[0-9]+ team combinations will be tested\\.  Please wait\\.\\.\\. \n"
-                   "Search cancelled; the best teams of the previous search "
-                   "are kept\\.\n")))
+                   "([0-9.e+]+/[0-9.e+]+\n)*"
+                   "Search cancelled while counting the valid teams; the best teams found are "
+                   "kept, the count was not finished\\.\n")))
         << console.text();
+}
+
+// Every forward of the demo pool listed both as a centre and as a winger: the best forwards
+// are worth both places, yet a person is in a team once.
+TEST_F(SearchProgressTest, PlayersListedAtTwoPositionsAreNeverTwiceInATeam) {
+    copyDemoPool();
+    const auto rosterNames = [](const std::string& path) {
+        std::vector<std::string> found;
+        std::ifstream in(path, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (!line.empty()) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    };
+    const std::string centresFile = "data/Demo_Pool/pl-pos-centres.txt";
+    const std::string wingersFile = "data/Demo_Pool/pl-pos-wingers.txt";
+    const std::vector<std::string> centres = rosterNames(centresFile);
+    const std::vector<std::string> wingers = rosterNames(wingersFile);
+    ASSERT_EQ(centres.size(), 40u);
+    ASSERT_EQ(wingers.size(), 56u);
+    const auto append = [](const std::string& path, const std::vector<std::string>& added) {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        for (const std::string& name : added) {
+            out << name << "\r\n";
+        }
+    };
+    append(centresFile, wingers);
+    append(wingersFile, centres);
+    openCopiedPool();
+    addEveryPlayer();
+    {
+        ConsoleCapture quiet;
+        wxTestingModalHook noDialog(__FILE__, __LINE__, "compute");
+        click(control<wxButton>(frame, WindowIds::kComputeBestTeams));
+        flushEvents();
+    }
+    auto* bestTeams = control<wxListBox>(frame, WindowIds::kBestTeams);
+    auto* teamPlayers = control<wxListBox>(frame, WindowIds::kTeamPlayers);
+    ASSERT_EQ(bestTeams->GetCount(), 25u);
+    // Forwards placed away from the position they were first listed at.
+    int crossed = 0;
+    const auto listed = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    std::set<std::set<std::string>> lineups;
+    for (int team = 0; team < 25; ++team) {
+        selectTeam(team);
+        const std::vector<std::string> players = lines(teamPlayers);
+        ASSERT_EQ(players.size(), 10u) << team;
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const std::string name = players[i].substr(0, players[i].find(" - Cost: "));
+            EXPECT_TRUE(names.insert(name).second)
+                << "team " << team + 1 << " holds " << name << " twice";
+            // Lines 1 and 2 are the centres, 3 to 6 the wingers.
+            if ((i < 2 && listed(wingers, name)) || (i >= 2 && i < 6 && listed(centres, name))) {
+                ++crossed;
+            }
+        }
+        EXPECT_TRUE(lineups.insert(names).second) << "team " << team + 1 << " repeats a lineup";
+    }
+    // The rule matters here: without it the best forwards would fill both positions.
+    EXPECT_GT(crossed, 0);
 }
 
 }  // namespace

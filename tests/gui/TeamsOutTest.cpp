@@ -27,13 +27,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A label's text with the line breaks its wrapping put in turned back into blanks.
-std::string unwrapped(const wxStaticText* label) {
-    std::string value = text(label->GetLabel());
-    std::replace(value.begin(), value.end(), '\n', ' ');
-    return value;
-}
-
 Texts splitLines(const std::string& text) {
     Texts result;
     std::istringstream in(text);

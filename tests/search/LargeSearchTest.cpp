@@ -168,6 +168,66 @@ TEST(LargeSearchTest, CancelledSearchKeepsThePreviousResultsAndSaysSo) {
     EXPECT_EQ(search.candidateCosts, (std::vector<std::vector<double>>{{10, 20}}));
 }
 
+// A cancel once the best teams are known keeps them, without the count; one before keeps the
+// previous search's teams; none finishes with the count and the whole share done.
+TEST(LargeSearchTest, CancelAfterTheTeamsAreKnownKeepsThemWithoutTheCount) {
+    enum class CancelAt { Never, Start, TeamsKnown };
+    struct Case {
+        CancelAt cancelAt;
+        SearchEnd end;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {CancelAt::Never, SearchEnd::Finished, "Tried 3 teams (2 valid)"},
+        {CancelAt::Start, SearchEnd::Cancelled,
+         "Search cancelled; the best teams of the previous search are kept.\n"},
+        {CancelAt::TeamsKnown, SearchEnd::CountUnfinished,
+         "Search cancelled while counting the valid teams; the best teams found are kept, the "
+         "count was not finished.\n"},
+    };
+    for (const Case& c : cases) {
+        BestTeamSearch search({1});
+        search.addCandidate(0, testPlayer("a", 10, 3));
+        search.addCandidate(0, testPlayer("b", 20, 4));
+        {
+            std::ostringstream quiet;
+            search.computeBestTeams(0, 15, 25, {1}, quiet);
+        }
+        search.addCandidate(0, testPlayer("c", 1, 9));
+        CancelFlag cancel;
+        if (c.cancelAt == CancelAt::Start) {
+            cancel.request();
+        }
+        int announced = 0;
+        std::ostringstream console;
+        const SearchEnd end = search.computeBestTeams(0, 12, 25, {1}, console, cancel, [&] {
+            ++announced;
+            if (c.cancelAt == CancelAt::TeamsKnown) {
+                cancel.request();
+            }
+        });
+        const int at = static_cast<int>(c.cancelAt);
+        EXPECT_EQ(end, c.end) << at;
+        EXPECT_NE(console.str().find(c.lastLine), std::string::npos) << at << console.str();
+        if (c.cancelAt == CancelAt::Start) {
+            EXPECT_EQ(announced, 0);
+            ASSERT_EQ(search.bestTeams.size(), 1u);
+            EXPECT_EQ(search.bestTeams[0].players[0].name, "a");
+            continue;
+        }
+        EXPECT_EQ(announced, 1) << at;
+        // c at 1 and a at 10 are within the cap of 12; b is not.
+        ASSERT_EQ(search.bestTeams.size(), 2u) << at;
+        EXPECT_NE(search.bestTeams[0].players[0].name, "b");
+        EXPECT_NE(search.bestTeams[1].players[0].name, "b");
+        EXPECT_EQ(search.salaryCap, 12);
+        const bool counted = c.cancelAt == CancelAt::Never;
+        EXPECT_EQ(decimalText(search.validTeams), counted ? "2" : "0") << at;
+        EXPECT_EQ(decimalText(search.triedTeams), counted ? "3" : "0") << at;
+        EXPECT_EQ(cancel.doneFraction(), counted ? 1.0 : 0.0) << at;
+    }
+}
+
 // A request from another thread stops a running search of either engine soon.
 TEST(LargeSearchTest, RequestFromAnotherThreadStopsARunningSearch) {
     const SearchProblem problem = twoPriceProblem(7900000);

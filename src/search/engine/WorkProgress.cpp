@@ -12,6 +12,9 @@ void WorkProgress::reach(double fraction) {
     if (isRequested(cancelFlag) || !(fraction > 0)) {
         return;
     }
+    if (cancelFlag != nullptr) {
+        cancelFlag->reportDone(std::min(fraction, 1.0));
+    }
     // Whole lines only; the last ones wait for finish(), so a rounded fraction never writes a
     // line for teams not yet accounted for.
     const double share = std::min(fraction, 1.0) * static_cast<double>(teams);
@@ -27,6 +30,9 @@ void WorkProgress::reach(double fraction) {
 void WorkProgress::finish() {
     if (isRequested(cancelFlag)) {
         return;
+    }
+    if (cancelFlag != nullptr) {
+        cancelFlag->reportDone(1.0);
     }
     if (teams > written) {
         lines.writeLinesBetween(written, teams);

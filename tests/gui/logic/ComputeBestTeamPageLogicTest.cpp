@@ -193,6 +193,8 @@ TEST(SearchTimeTest, RunningAndFinishedTimes) {
     EXPECT_EQ(searchTimeText(59999, false), "The last search took 59.9 s.");
     EXPECT_EQ(searchTimeText(61000, false), "The last search took 1:01 min.");
     EXPECT_EQ(searchTimeText(3600000 + 5000, true), "Searching...  60:05 min so far");
+    EXPECT_EQ(searchTimeText(2500, true, 75000), "Searching...  2.5 s so far, about 1:15 min left");
+    EXPECT_EQ(searchTimeText(2500, false, 75000), "The last search took 2.5 s.");
 }
 
 }  // namespace
