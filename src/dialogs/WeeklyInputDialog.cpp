@@ -58,6 +58,7 @@ WeeklyInputDialog::WeeklyInputDialog(const PlayerManager& pool, unsigned week,
     Bind(wxEVT_BUTTON, &WeeklyInputDialog::onWriteClicked, this, kWriteId);
     Bind(wxEVT_BUTTON, &WeeklyInputDialog::onCancelClicked, this, kCancelId);
     Bind(wxEVT_CLOSE_WINDOW, &WeeklyInputDialog::onCloseWindow, this);
+    Bind(wxEVT_CHAR_HOOK, &WeeklyInputDialog::onKeyPressed, this);
     createControls();
     SetTitle(weekText("Weekly Input - Week %u", week));
     SetEscapeId(kCancelId);
@@ -439,6 +440,24 @@ void WeeklyInputDialog::onCancelClicked(wxCommandEvent&) {
 
 void WeeklyInputDialog::onCloseWindow(wxCloseEvent&) {
     EndModal(dialogresult::kWeeklyInputCancelled);
+}
+
+// Enter presses Write, the default button, from the controls that have no use of their own for
+// it: GTK does not pass it on from a text box here. A focused button takes Enter itself, and a
+// drop-down opens with it.
+void WeeklyInputDialog::onKeyPressed(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const wxWindow* focus = FindFocus();
+    const bool ownUse = focus == nullptr || dynamic_cast<const wxButton*>(focus) != nullptr ||
+                        dynamic_cast<const wxChoice*>(focus) != nullptr;
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() && !ownUse &&
+        gui_btnWrite->IsEnabled()) {
+        wxCommandEvent click(wxEVT_BUTTON, kWriteId);
+        click.SetEventObject(gui_btnWrite);
+        gui_btnWrite->ProcessWindowEvent(click);
+        return;
+    }
+    event.Skip();
 }
 
 }  // namespace rostrix

@@ -16,6 +16,7 @@ class wxCheckBox;
 class wxChoice;
 class wxDataViewEvent;
 class wxDataViewListCtrl;
+class wxKeyEvent;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
@@ -126,6 +127,7 @@ private:
     void onWriteClicked(wxCommandEvent& event);
     void onCancelClicked(wxCommandEvent& event);
     void onCloseWindow(wxCloseEvent& event);
+    void onKeyPressed(wxKeyEvent& event);
 
     wxDECLARE_CLASS(WeeklyInputDialog);
 };

@@ -13,6 +13,7 @@
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -387,6 +388,80 @@ TEST_F(WeeklyInputTest, CancelAndErrorsLeaveDataUnchanged) {
         EXPECT_EQ(result, dialogresult::kWeeklyInputCancelled);
     }
     EXPECT_EQ(folderSnapshot("./data"), withFolder);
+}
+
+// Real key presses through the display: Tab reaches every control in the order of the layout,
+// Escape cancels, and Enter presses Write.
+TEST_F(WeeklyInputTest, TabReachesEveryControlEscapeCancelsAndEnterWrites) {
+    writeFile("good.csv", week15Table(*pool, ','));
+    const auto pressKeys = [](Dialog& dialog, int firstFocus, const std::vector<int>& keys,
+                              std::vector<int>* visited) {
+        wxUIActionSimulator input;
+        input.MouseMove(dialog.GetScreenRect().GetPosition() + wxPoint(30, 30));
+        dialog.Raise();
+        flushEvents();
+        control<wxWindow>(dialog, firstFocus)->SetFocus();
+        flushEvents();
+        for (int key : keys) {
+            if (visited != nullptr) {
+                const wxWindow* focus = wxWindow::FindFocus();
+                visited->push_back(focus != nullptr ? focus->GetId() : wxID_NONE);
+            }
+            input.Char(key);
+            flushEvents();
+        }
+    };
+    const auto before = folderSnapshot("./data");
+    std::vector<int> visited;
+    {
+        Dialog dialog(*pool, 15, std::cout);
+        const int result = showModalWith(dialog, [&] {
+            ASSERT_TRUE(dialog.readFile("good.csv"));
+            std::vector<int> keys(30, WXK_TAB);
+            keys.push_back(WXK_ESCAPE);
+            pressKeys(dialog, Dialog::kSourceId, keys, &visited);
+        });
+        EXPECT_EQ(result, dialogresult::kWeeklyInputCancelled);
+    }
+    EXPECT_EQ(folderSnapshot("./data"), before);
+    // One round of Tab in the order of the layout. GTK does not tell wx which drop-down has
+    // the focus (wxWindow::FindFocus gives none): those stops show as wxID_NONE, the six figure
+    // choices after the preview and "For them" after the absent players. The roster-name
+    // choice is off while no unmatched row is chosen.
+    const int none = wxID_NONE;
+    const std::vector<int> round = {Dialog::kSourceId,
+                                    Dialog::kChooseFileId,
+                                    Dialog::kPasteId,
+                                    Dialog::kPreviewId,
+                                    none,
+                                    none,
+                                    none,
+                                    none,
+                                    none,
+                                    none,
+                                    Dialog::kInfoFileId,
+                                    Dialog::kStatsFileId,
+                                    Dialog::kGamesFileId,
+                                    Dialog::kReplaceId,
+                                    Dialog::kCapId,
+                                    Dialog::kNamesId,
+                                    Dialog::kAbsentId,
+                                    none,
+                                    Dialog::kProblemsId,
+                                    Dialog::kWriteId,
+                                    Dialog::kCancelId,
+                                    Dialog::kSourceId};
+    ASSERT_GE(visited.size(), round.size());
+    EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + round.size()), round);
+
+    Dialog dialog(*pool, 15, std::cout);
+    ConsoleCapture console;
+    const int result = showModalWith(dialog, [&] {
+        ASSERT_TRUE(dialog.readFile("good.csv"));
+        pressKeys(dialog, Dialog::kCapId, {WXK_RETURN}, nullptr);
+    });
+    EXPECT_EQ(result, dialogresult::kWeekWritten);
+    EXPECT_TRUE(fileExists(kDemo + "/pl-info15.txt"));
 }
 
 }  // namespace
