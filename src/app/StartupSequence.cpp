@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 
 #include "app/StartupChoice.h"
+#include "app/WeeklyInputCommand.h"
 #include "dialogs/CreatePoolDialog.h"
 #include "dialogs/DialogResults.h"
 #include "dialogs/LoadPoolDialog.h"
@@ -71,6 +72,7 @@ void openMainWindow(wxApp& app, PlayerManager& playerManager) {
     frame->setPoolCommands(MainFrame::PoolCommands{
         [&app, &playerManager](MainFrame& open) { createPoolFromWindow(app, playerManager, open); },
         [&app, &playerManager](MainFrame& open) { closePoolFromWindow(app, playerManager, open); },
+        inputWeekFromWindow,
     });
     app.SetTopWindow(frame);
     frame->Show();

@@ -2,28 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <set>
-#include <sstream>
+#include <utility>
 
 #include "cli/CommandOptions.h"
 #include "cli/CommandRun.h"
 #include "cli/PoolSession.h"
 #include "data/FolderLock.h"
-#include "data/NumberText.h"
 #include "data/SafeFile.h"
-#include "data/TextUtil.h"
-#include "data/WeekFiles.h"
 #include "import/ColumnMapping.h"
-#include "import/CsvTable.h"
-#include "import/ImportedWeek.h"
-#include "import/NameFolding.h"
 #include "import/NameMatcher.h"
 #include "import/TextList.h"
-#include "import/WeekFileText.h"
+#include "import/WeekImportPlan.h"
 
 namespace rostrix {
 
@@ -53,218 +43,6 @@ struct ImportLine {
 
 namespace {
 
-struct ImportSource {
-    WeekFileKind kind;
-    const std::string* path;
-    const WeekSeries* series;
-};
-
-bool isAliasHeader(const std::string& first, const std::string& second) {
-    static const std::set<std::string> kSourceWords = {"source", "source name", "alias", "from",
-                                                       "csv name"};
-    static const std::set<std::string> kRosterWords = {"roster", "roster name", "name", "pool name",
-                                                       "to"};
-    return kSourceWords.count(foldName(first)) != 0 || kRosterWords.count(foldName(second)) != 0;
-}
-
-// The aliases file: source name, roster name; a first line of headers is skipped.
-bool readAliases(const ImportOptions& options, NameMatcher& matcher,
-                 std::vector<std::string>& errors) {
-    if (options.namesFile.empty()) {
-        return true;
-    }
-    CsvTable table;
-    std::string message;
-    // The names file is the user's own, with its own separator.
-    if (!readCsvFile(options.namesFile, CsvReadOptions{std::nullopt, options.encoding}, table,
-                     message)) {
-        errors.push_back(message);
-        return false;
-    }
-    // Each source name, exactly and folded, with its roster name and line: a second row that
-    // sends it elsewhere would silently give one player another's values.
-    struct Given {
-        std::string rosterName;
-        unsigned line;
-    };
-    std::map<std::string, Given> given;
-    std::map<std::string, Given> givenFolded;
-    const std::set<std::string> onRoster(matcher.names().begin(), matcher.names().end());
-    for (size_t i = 0; i < table.records.size(); ++i) {
-        const CsvRecord& record = table.records[i];
-        const std::string where = lineReference(table.fileName, record.line);
-        if (record.fields.size() < 2) {
-            errors.push_back(where +
-                             ": expected two columns, the name as the CSV files write "
-                             "it and the roster name");
-            continue;
-        }
-        const std::string source = trimWhitespace(record.fields[0]);
-        const std::string rosterName = trimWhitespace(record.fields[1]);
-        if (onRoster.count(rosterName) != 0) {
-            bool conflict = false;
-            for (auto* names : {&given, &givenFolded}) {
-                const std::string key = names == &given ? source : foldName(source);
-                const auto [earlier, added] =
-                    names->try_emplace(key, Given{rosterName, record.line});
-                if (!added && earlier->second.rosterName != rosterName && !conflict) {
-                    errors.push_back(where + ": '" + source + "' is taken as '" +
-                                     earlier->second.rosterName + "' on line " +
-                                     std::to_string(earlier->second.line) + " already");
-                    conflict = true;
-                }
-            }
-            if (conflict) {
-                continue;
-            }
-        }
-        if (matcher.addAlias(source, rosterName)) {
-            continue;
-        }
-        if (i == 0 && isAliasHeader(source, rosterName)) {
-            continue;
-        }
-        {
-            const std::vector<std::string> close = matcher.suggestions(rosterName);
-            errors.push_back(where + ": '" + rosterName + "' is on no roster" +
-                             closeNamesNote(close));
-        }
-    }
-    return errors.empty();
-}
-
-// Roster players that no row of the CSV names, each with the CSV's unmatched names close to it.
-std::vector<std::string> absentPlayers(const CsvTable& table, const ImportedWeek& week,
-                                       const std::vector<std::string>& rosterNames) {
-    std::vector<std::string> absent;
-    const CloseNameIndex index(week.unmatchedSourceNames);
-    for (const std::string& name : rosterNames) {
-        if (week.rosterNamesSeen.count(name) == 0) {
-            const std::vector<std::string> close = index.closeTo(name);
-            absent.push_back(table.fileName + ": no row for " + name + closeNamesNote(close));
-        }
-    }
-    return absent;
-}
-
-// The week a series receives: the one asked for, or the next after its last file. A week past
-// that would leave a hole where the store stops reading; an existing week needs --force.
-bool chooseWeek(const ImportOptions& options, const std::string& directory,
-                const WeekSeries& series, unsigned& week, std::string& errorMessage) {
-    const unsigned present = weekFileCount(directory, series);
-    week = options.week.value_or(present + 1);
-    const std::string path = weekFilePath(directory, series, week);
-    if (week == 0) {
-        errorMessage = "--week 0: weeks are numbered from 1";
-        return false;
-    }
-    if (week > present + 1) {
-        errorMessage = path + " would leave a hole: the last " + series.stem + " file is week " +
-                       std::to_string(present) +
-                       ", and the program reads weeks only up to the "
-                       "first missing one; import week " +
-                       std::to_string(present + 1) + " first";
-        return false;
-    }
-    if (week <= present && !options.force) {
-        errorMessage = path + " exists already; add --force to replace it";
-        return false;
-    }
-    return true;
-}
-
-std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return in ? content.str() : std::string("\x01unreadable");
-}
-
-// A week whose files equal the last week's is the same import run twice; a series written
-// past another's end misaligns the weeks the window shows.
-std::string weeksProblem(const ImportOptions& options, const std::string& directory,
-                         const std::map<const WeekSeries*, unsigned>& written,
-                         const std::map<const WeekSeries*, bool>& sameAsLastWeek) {
-    if (!options.force && !written.empty() &&
-        std::all_of(sameAsLastWeek.begin(), sameAsLastWeek.end(),
-                    [](const auto& same) { return same.second; })) {
-        return "the files would equal last week's (the same import twice?); add --force if "
-               "the week is really unchanged";
-    }
-    for (const auto& [series, week] : written) {
-        for (const WeekSeries* other : {&kInfoSeries, &kStatsSeries, &kGamesSeries}) {
-            const auto alsoWritten = written.find(other);
-            const unsigned end =
-                alsoWritten != written.end()
-                    ? std::max(alsoWritten->second, weekFileCount(directory, *other))
-                    : weekFileCount(directory, *other);
-            if (end + 1 < week) {
-                const std::string option = other == &kInfoSeries    ? "--info"
-                                           : other == &kStatsSeries ? "--stats"
-                                                                    : "--games";
-                return weekFilePath(directory, *series, week) + ": " + other->stem +
-                       " ends at week " + std::to_string(end) +
-                       ", so the weeks would no longer line up; first run rostrix-cli import "
-                       "--pool " +
-                       options.pool + " --week " + std::to_string(end + 1) + " " + option + " FILE";
-            }
-        }
-    }
-    return std::string();
-}
-
-// The lines of salarycap.txt with the week's cap: a weekly cap gets its line appended (or, with
-// --force, replaced); a constant cap is never changed, only confirmed.
-bool capLine(const ImportOptions& options, const PoolSession& session, unsigned week,
-             std::optional<FileContent>& file, std::string& errorMessage) {
-    const std::string path = session.directory() + "/salarycap.txt";
-    const CellNumber cap = readCellNumber(*options.cap, NumberRules{'.', true});
-    if (cap.status != CellNumberStatus::Number || cap.value < 0) {
-        errorMessage = "--cap " + *options.cap + ": expected a salary cap such as 20000000";
-        return false;
-    }
-    const std::vector<double>& caps = session.pool().salaryCaps;
-    switch (session.pool().salaryCapType) {
-        case SalaryCapType::None:
-            errorMessage = "--cap: the pool has no salary cap (its settings say none)";
-            return false;
-        case SalaryCapType::Constant:
-            if (!caps.empty() && caps.back() == cap.value) {
-                return true;
-            }
-            errorMessage = "--cap " + *options.cap + ": the pool's cap is constant" +
-                           (caps.empty() ? std::string() : " at " + fileNumber(caps.back())) +
-                           "; " + path + " is not changed for one week";
-            return false;
-        case SalaryCapType::Weekly:
-            break;
-    }
-    const unsigned capWeek = week == 0 ? static_cast<unsigned>(caps.size()) + 1 : week;
-    if (capWeek > caps.size() + 1) {
-        errorMessage = path + " lists the caps of " + std::to_string(caps.size()) +
-                       " weeks; the cap of week " + std::to_string(capWeek) +
-                       " needs the weeks before it first";
-        return false;
-    }
-    if (capWeek <= caps.size() && caps[capWeek - 1] == cap.value) {
-        return true;
-    }
-    if (capWeek <= caps.size() && !options.force) {
-        errorMessage = path + " has the cap of week " + std::to_string(capWeek) + " already (" +
-                       fileNumber(caps[capWeek - 1]) + "); add --force to replace it";
-        return false;
-    }
-    std::vector<double> lines = caps;
-    lines.resize(std::max<size_t>(lines.size(), capWeek));
-    lines[capWeek - 1] = cap.value;
-    std::string content;
-    for (double line : lines) {
-        content += fileNumber(line) + "\r\n";
-    }
-    file = FileContent{path, content};
-    return true;
-}
-
 void printAll(std::ostream& stream, const std::vector<std::string>& lines, const char* mark = "") {
     for (const std::string& line : lines) {
         stream << mark << line << "\n";
@@ -274,25 +52,20 @@ void printAll(std::ostream& stream, const std::vector<std::string>& lines, const
 }  // namespace
 
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
-    const ImportSource sources[] = {
-        {WeekFileKind::Games, &options.gamesFile, &kGamesSeries},
-        {WeekFileKind::Info, &options.infoFile, &kInfoSeries},
-        {WeekFileKind::Stats, &options.statsFile, &kStatsSeries},
-    };
     if (options.infoFile.empty() && options.statsFile.empty() && options.gamesFile.empty() &&
         !options.cap) {
         err << "import: give at least one of --info, --stats and --games\n";
         return 1;
     }
-    std::vector<std::string> errors;
-    std::vector<ColumnOverride> overrides;
+    std::vector<std::string> overrideErrors;
+    WeekImportRequest request;
     for (const std::string& text : options.columns) {
         ColumnOverride given;
         std::string message;
         if (parseColumnOverride(text, given, message)) {
-            overrides.push_back(given);
+            request.overrides.push_back(given);
         } else {
-            errors.push_back(message);
+            overrideErrors.push_back(message);
         }
     }
 
@@ -310,116 +83,43 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     session.loadRosters();
-    const std::vector<std::string> rosterNames = session.rosterNames();
-    NameMatcher matcher(rosterNames);
-    readAliases(options, matcher, errors);
-
-    std::vector<std::string> unmatched;
-    std::vector<std::string> notes;
-    std::vector<std::string> takenAs;
-    bool unreadable = false;  // a file that cannot be read gives the usage status
-    std::vector<SkippedRow> skipped;
-    std::vector<std::string> skippedSummaries;
-    std::vector<std::string> absentPlayerLines;
-    std::map<const WeekSeries*, unsigned> writtenWeeks;
-    std::map<const WeekSeries*, bool> sameAsLastWeek;
-    std::vector<FileContent> files;
-    std::vector<std::string> summaries;
-    for (const ImportSource& source : sources) {
-        if (source.path->empty()) {
-            continue;
-        }
-        unsigned week = 0;
-        if (!chooseWeek(options, session.directory(), *source.series, week, message)) {
-            errors.push_back(message);
-            continue;
-        }
-        CsvTable table;
-        ColumnChoice choice;
-        if (!readCsvFile(*source.path, CsvReadOptions{options.separator, options.encoding}, table,
-                         message) ||
-            !chooseColumns(table, source.kind, overrides, options.headerRow, choice, message)) {
-            errors.push_back(message);
-            unreadable = unreadable || !std::ifstream(*source.path, std::ios::binary);
-            continue;
-        }
-        std::vector<std::string> fileNotes = table.notes;
-        fileNotes.insert(fileNotes.end(), choice.notes.begin(), choice.notes.end());
-        fileNotes.push_back(table.fileName + ": " + kindName(source.kind) + " " +
-                            commaList(choice.taken));
-        for (const std::string& note : fileNotes) {
-            if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
-                notes.push_back(note);
-            }
-        }
-        RowRules rules;
-        rules.numbers = numberRulesFor(table.separator, options.decimal);
-        rules.allowManyWeekGames = options.force;
-        ImportedWeek imported = readImportedWeek(table, source.kind, choice, matcher, rules);
-        errors.insert(errors.end(), imported.errors.begin(), imported.errors.end());
-        for (const std::string& note : imported.notes) {
-            // The same CSV given for two files tells each name once.
-            if (std::find(takenAs.begin(), takenAs.end(), note) == takenAs.end()) {
-                takenAs.push_back(note);
-            }
-        }
-        unmatched.insert(unmatched.end(), imported.unmatched.begin(), imported.unmatched.end());
-        if (!imported.skipped.empty()) {
-            const size_t count = imported.skipped.size();
-            skippedSummaries.push_back(table.fileName + ": " + std::to_string(count) + " row" +
-                                       (count == 1 ? "" : "s") +
-                                       " of players on no roster skipped (--list-skipped lists "
-                                       "them)");
-            for (const SkippedRow& row : imported.skipped) {
-                if (std::none_of(skipped.begin(), skipped.end(), [&](const SkippedRow& known) {
-                        return known.where == row.where;
-                    })) {
-                    skipped.push_back(row);
-                }
-            }
-        }
-        if (source.kind != WeekFileKind::Games && !options.carryMissing) {
-            const std::vector<std::string> absent = absentPlayers(table, imported, rosterNames);
-            absentPlayerLines.insert(absentPlayerLines.end(), absent.begin(), absent.end());
-        }
-        const std::string path = weekFilePath(session.directory(), *source.series, week);
-        files.push_back(FileContent{
-            path, weekFileText(source.kind, imported.entries,
-                               [&](const std::string& name) { return session.positionOf(name); })});
-        writtenWeeks[source.series] = week;
-        sameAsLastWeek[source.series] =
-            week > 1 && readWholeFile(weekFilePath(session.directory(), *source.series,
-                                                   week - 1)) == files.back().content;
-        const size_t count = imported.entries.size();
-        const std::string what = source.kind == WeekFileKind::Games ? " team" : " player";
-        summaries.push_back(path + " (week " + std::to_string(week) + ", " + std::to_string(count) +
-                            what + (count == 1 ? "" : "s") + ")");
-    }
-
     if (options.cap) {
-        unsigned week = options.week.value_or(0);
-        for (const auto& written : writtenWeeks) {
-            week = std::max(week, written.second);
-        }
         session.pool().loadSalaryCapInfo();
-        std::optional<FileContent> capFile;
-        if (!capLine(options, session, week, capFile, message)) {
-            errors.push_back(message);
-        } else if (capFile) {
-            files.push_back(*capFile);
-            summaries.push_back(
-                capFile->path + " (the cap of week " +
-                std::to_string(week == 0 ? session.pool().salaryCaps.size() + 1 : week) + ")");
-            sameAsLastWeek[nullptr] = false;  // a new cap is news even with last week's figures
+    }
+    NameMatcher matcher(session.rosterNames());
+
+    request.poolName = options.pool;
+    request.week = options.week;
+    request.separator = options.separator;
+    request.decimal = options.decimal;
+    request.encoding = options.encoding;
+    request.headerRow = options.headerRow;
+    request.namesFile = options.namesFile;
+    request.force = options.force;
+    request.carryMissing = options.carryMissing;
+    request.cap = options.cap;
+    const std::pair<WeekFileKind, const std::string*> sources[] = {
+        {WeekFileKind::Games, &options.gamesFile},
+        {WeekFileKind::Info, &options.infoFile},
+        {WeekFileKind::Stats, &options.statsFile},
+    };
+    for (const auto& [kind, path] : sources) {
+        if (!path->empty()) {
+            request.sources.push_back(WeekImportSource{kind, *path, std::nullopt, std::nullopt});
         }
     }
-    if (errors.empty()) {
-        const std::string problem =
-            weeksProblem(options, session.directory(), writtenWeeks, sameAsLastWeek);
-        if (!problem.empty()) {
-            errors.push_back(problem);
-        }
-    }
+    const WeekImportPlan plan =
+        planWeekImport(session.pool(), request, matcher, std::move(overrideErrors));
+    const std::vector<std::string>& errors = plan.errors;
+    const std::vector<std::string>& unmatched = plan.unmatched;
+    const std::vector<std::string>& absentPlayerLines = plan.absentPlayerLines;
+    const std::vector<std::string>& notes = plan.notes;
+    const std::vector<std::string>& takenAs = plan.takenAs;
+    const std::vector<SkippedRow>& skipped = plan.skipped;
+    const std::vector<std::string>& skippedSummaries = plan.skippedSummaries;
+    const std::vector<FileContent>& files = plan.files;
+    const std::vector<std::string>& summaries = plan.summaries;
+    const bool unreadable = plan.unreadable;
     const bool stops = !errors.empty() || !unmatched.empty() || !absentPlayerLines.empty();
     // Errors first; then what helps to fix them.
     printAll(err, errors, "error: ");

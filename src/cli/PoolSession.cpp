@@ -1,11 +1,11 @@
 #include "cli/PoolSession.h"
 
 #include <algorithm>
-#include <set>
 
 #include "data/PoolFiles.h"
 #include "data/SaveJournal.h"
 #include "import/TextList.h"
+#include "import/WeekImportPlan.h"
 
 namespace rostrix {
 
@@ -59,27 +59,11 @@ void PoolSession::loadEverything() {
 }
 
 std::vector<std::string> PoolSession::rosterNames() const {
-    std::vector<std::string> names;
-    std::set<std::string> seen;
-    for (const std::vector<Player>& roster : manager->positionPlayers) {
-        for (const Player& player : roster) {
-            if (seen.insert(player.name).second) {
-                names.push_back(player.name);
-            }
-        }
-    }
-    return names;
+    return rosterNamesOf(*manager);
 }
 
 unsigned PoolSession::positionOf(const std::string& name) const {
-    for (unsigned position = 0; position < manager->positionCount; ++position) {
-        for (const Player& player : manager->positionPlayers[position]) {
-            if (player.name == name) {
-                return position;
-            }
-        }
-    }
-    return manager->positionCount;
+    return positionOfName(*manager, name);
 }
 
 }  // namespace rostrix

@@ -74,4 +74,27 @@ void PlayerManager::loadChosenPool() {
     completeWeekCount(dataDirectory, getWeekCount(), console);
 }
 
+void PlayerManager::reloadChosenPool() {
+    salaryCaps.clear();
+    // A team that player info named but no games file listed stands as "---"; a games file
+    // written since may list it now, as a fresh load would find it.
+    std::vector<Team*> unnamed;
+    for (auto& [name, team] : teams) {
+        team.gamesByWeek.clear();
+        if (team.name != name) {
+            team.name = name;
+            unnamed.push_back(&team);
+        }
+    }
+    for (std::vector<Player>& roster : positionPlayers) {
+        roster.clear();
+    }
+    loadChosenPool();
+    for (Team* team : unnamed) {
+        if (team->gamesByWeek.empty()) {
+            team->name = "---";
+        }
+    }
+}
+
 }  // namespace rostrix

@@ -60,6 +60,10 @@ public:
     // the salary caps (unless the pool has none), team games, rosters, player team and cost,
     // then the statistics.
     void loadChosenPool();
+    // Reads the chosen pool's caps, rosters and weekly files again, as after new weeks were
+    // written. The team records stay in place (their games are read anew), so that copies of
+    // players made before still refer to live teams.
+    void reloadChosenPool();
 
     std::vector<std::vector<Player>>& sortableLists() { return positionPlayers; }
 

@@ -23,6 +23,10 @@ inline constexpr int kBatchCancelled = 5;
 inline constexpr int kEditorFinished = 5;
 inline constexpr int kEditorCancelled = 6;
 
+// Weekly Input: the week's files were written, or nothing was.
+inline constexpr int kWeekWritten = 1;
+inline constexpr int kWeeklyInputCancelled = 2;
+
 }  // namespace dialogresult
 
 }  // namespace rostrix

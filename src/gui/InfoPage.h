@@ -4,18 +4,16 @@
 
 namespace rostrix {
 
-// One of the two tabs that carry only text: About (what the program does, read-only) and
-// Weekly Input (a note, beside placeholder controls kept hidden). Nothing on them changes
-// after they are built, and none of their controls has a handler.
+// The tab that carries only text: About (what the program does, read-only). Nothing on it
+// changes after it is built.
 class InfoPage : public wxPanel {
 public:
-    enum class Kind { About, WeeklyInput };
+    enum class Kind { About };
 
     InfoPage(wxWindow* notebook, Kind kind);
 
 private:
     void buildAbout();
-    void buildWeeklyInput();
 };
 
 }  // namespace rostrix

@@ -1,17 +1,22 @@
 #include "gui/MainFrame.h"
 
 #include <wx/menu.h>
+
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
+#include <algorithm>
 
 #include "card/PlayerCards.h"
+#include "data/CompleteWeeks.h"
 #include "gui/ComputeBestTeamPage.h"
 #include "gui/InfoPage.h"
 #include "gui/MainFrameLogic.h"
 #include "gui/PoolSettingsPage.h"
 #include "gui/SelectPlayersPage.h"
+#include "gui/SelectPlayersPageLogic.h"
+#include "gui/WeeklyInputPage.h"
 #include "gui/WeeklyWeightingsPage.h"
 #include "gui/WindowIds.h"
 #include "ui/WxText.h"
@@ -86,7 +91,7 @@ void MainFrame::createStatusBar() {
 void MainFrame::createPages() {
     computeBestTeamPage = new ComputeBestTeamPage(gui_nbkMain, *this);
     selectPlayersPage = new SelectPlayersPage(gui_nbkMain, *this);
-    auto* weeklyInputPage = new InfoPage(gui_nbkMain, InfoPage::Kind::WeeklyInput);
+    weeklyInputPage = new WeeklyInputPage(gui_nbkMain, *this);
     poolSettingsPage = new PoolSettingsPage(gui_nbkMain, *this);
     auto* aboutPage = new InfoPage(gui_nbkMain, InfoPage::Kind::About);
     weeklyWeightingsPage = new WeeklyWeightingsPage(gui_nbkMain);
@@ -123,6 +128,7 @@ void MainFrame::loadPoolIntoWindow() {
     }
     selectPlayersPage->restoreChoices(session.week, session.sortEntry);
     poolSettingsPage->showPool();
+    weeklyInputPage->refresh();
 }
 
 bool MainFrame::saveSession() {
@@ -163,6 +169,48 @@ void MainFrame::weekChosen() {
 
 void MainFrame::capsChanged() {
     computeBestTeamPage->refreshStaleNotice();
+}
+
+bool MainFrame::inputWeek(unsigned week) {
+    return poolCommands.inputWeek && poolCommands.inputWeek(*this, week);
+}
+
+// The weeks written since the load are read in place: the candidates are taken again from the
+// fresh rosters by name, the weights keep their values (a new week weighs 1), and the last week
+// is chosen.
+void MainFrame::advanceWeeks() {
+    const WeekWeights weights = weeklyWeightingsPage->readWeights(playerManager.getWeekCount());
+    const std::string sortText = selectPlayersPage->selectedSortText();
+    // The cards read which files list their player once; they are opened anew when needed.
+    closePlayerCards(this);
+    playerManager.reloadChosenPool();
+    const unsigned weekCount = playerManager.getWeekCount();
+    weeklyWeightingsPage->build(weekCount);
+    shownWeights = weights;
+    shownWeights.resize(weekCount, 1);
+    weeklyWeightingsPage->showWeights(shownWeights);
+    for (unsigned position = 0; position < bestTeamSearch.candidates.size(); ++position) {
+        if (position >= playerManager.positionPlayers.size()) {
+            break;
+        }
+        for (Player& candidate : bestTeamSearch.candidates[position]) {
+            for (const Player& player : playerManager.positionPlayers[position]) {
+                if (player.name == candidate.name) {
+                    candidate = player;
+                    break;
+                }
+            }
+        }
+    }
+    selectPlayersPage->showPool();
+    const std::vector<std::string>& labels = sortEntryLabels();
+    const auto entry = std::find(labels.begin(), labels.end(), sortText);
+    selectPlayersPage->restoreChoices(
+        static_cast<int>(completeWeekCount(playerManager.dataDirectory, weekCount)) - 1,
+        entry == labels.end() ? 0 : static_cast<int>(entry - labels.begin()));
+    poolSettingsPage->showPool();
+    computeBestTeamPage->refreshStaleNotice();
+    weeklyInputPage->refresh();
 }
 
 void MainFrame::refreshPlayerCards() {

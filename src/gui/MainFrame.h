@@ -24,6 +24,7 @@ namespace rostrix {
 class ComputeBestTeamPage;
 class PoolSettingsPage;
 class SelectPlayersPage;
+class WeeklyInputPage;
 class WeeklyWeightingsPage;
 
 // The main window: a notebook with the About, Pool Settings, Weekly Input, Select Players,
@@ -45,6 +46,9 @@ public:
     struct PoolCommands {
         std::function<void(MainFrame&)> newPool;
         std::function<void(MainFrame&)> closePool;
+        // Weekly Input: asks for the week numbered as given and writes its files; true when
+        // they were written.
+        std::function<bool(MainFrame&, unsigned)> inputWeek;
     };
     void setPoolCommands(PoolCommands commands) { poolCommands = std::move(commands); }
 
@@ -70,6 +74,8 @@ public:
     void openPlayerCard(unsigned position, const std::string& name) override;
     void weekChosen() override;
     void capsChanged() override;
+    bool inputWeek(unsigned week) override;
+    void advanceWeeks() override;
 
 private:
     // True while the constructor runs: the page events that building the notebook fires
@@ -88,6 +94,7 @@ private:
     SelectPlayersPage* selectPlayersPage = nullptr;
     WeeklyWeightingsPage* weeklyWeightingsPage = nullptr;
     PoolSettingsPage* poolSettingsPage = nullptr;
+    WeeklyInputPage* weeklyInputPage = nullptr;
 
     void createMenuBar();
     void createStatusBar();

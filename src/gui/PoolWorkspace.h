@@ -27,6 +27,11 @@ public:
     virtual void weekChosen() = 0;
     // The salary caps were edited: pages that show or use them follow.
     virtual void capsChanged() = 0;
+    // Opens the input of the week numbered `week` (from 1); true when its files were written.
+    virtual bool inputWeek(unsigned week) = 0;
+    // Reads the pool's weekly files again and shows the last week, keeping the candidates,
+    // weights and order.
+    virtual void advanceWeeks() = 0;
 
 protected:
     ~PoolWorkspace() = default;

@@ -15,6 +15,8 @@ WeeklyWeightingsPage::WeeklyWeightingsPage(wxWindow* notebook)
     : wxScrolledWindow(notebook, wxID_ANY) {}
 
 void WeeklyWeightingsPage::build(unsigned weekCount) {
+    // Built again when weeks were added.
+    DestroyChildren();
     gui_lblWeightingsHelp = new wxStaticText(this, wxID_ANY, translated(weightingsHelpText()));
     // Labels do not wrap by themselves on every toolkit.
     gui_lblWeightingsHelp->Wrap(705);

@@ -53,6 +53,10 @@ enum : int {
     kExportTeams,
     kStaleTeams,
 
+    // Weekly Input.
+    kInputStats,
+    kAdvanceWeek,
+
     // Weekly Weightings: a label and a spin control per week from here on (weekLabel,
     // weekWeight); it stays last, as a season's week count has no fixed bound.
     kFirstWeekControl,

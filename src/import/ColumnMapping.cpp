@@ -172,10 +172,11 @@ std::string quotedHeader(const std::string& text) {
 
 }  // namespace
 
-bool chooseColumns(const CsvTable& table, WeekFileKind kind,
-                   const std::vector<ColumnOverride>& overrides, std::optional<unsigned> headerLine,
-                   ColumnChoice& choice, std::string& errorMessage) {
-    choice = ColumnChoice{};
+bool proposeColumns(const CsvTable& table, WeekFileKind kind,
+                    const std::vector<ColumnOverride>& overrides,
+                    std::optional<unsigned> headerLine, ColumnProposal& proposal,
+                    std::string& errorMessage) {
+    proposal = ColumnProposal{};
     if (table.records.empty()) {
         errorMessage = table.fileName +
                        ": the file is empty; expected a header line and a row "
@@ -202,17 +203,17 @@ bool chooseColumns(const CsvTable& table, WeekFileKind kind,
             index = 0;  // told below: no column for the name
         }
     }
-    choice.headerIndex = index;
+    proposal.headerIndex = index;
     const CsvRecord& header = table.records[index];
     if (index > 0) {
-        choice.notes.push_back(table.fileName + ": line" + (index > 1 ? "s 1-" : " ") +
-                               std::to_string(header.line - 1) +
-                               " above the header skipped (--header-row N names the header)");
+        proposal.notes.push_back(table.fileName + ": line" + (index > 1 ? "s 1-" : " ") +
+                                 std::to_string(header.line - 1) +
+                                 " above the header skipped (--header-row N names the header)");
     }
-    choice.headerFields = header.fields.size();
-    while (choice.headerFields > 0 &&
-           trimWhitespace(header.fields[choice.headerFields - 1]).empty()) {
-        --choice.headerFields;
+    proposal.headerFields = header.fields.size();
+    while (proposal.headerFields > 0 &&
+           trimWhitespace(header.fields[proposal.headerFields - 1]).empty()) {
+        --proposal.headerFields;
     }
     const std::string where = lineReference(table.fileName, header.line);
     std::vector<ColumnRole> roles = rolesOf(kind);
@@ -220,6 +221,7 @@ bool chooseColumns(const CsvTable& table, WeekFileKind kind,
         roles.push_back(ColumnRole::Team);
     }
     for (ColumnRole role : roles) {
+        RoleProposal& proposed = proposal.roles[role];
         const std::vector<std::string> wanted = wantedHeaders(kind, role, overrides);
         std::vector<size_t> strong;
         std::vector<size_t> plain;
@@ -235,9 +237,8 @@ bool chooseColumns(const CsvTable& table, WeekFileKind kind,
         std::sort(strong.begin(), strong.end());
         std::sort(plain.begin(), plain.end());
         const std::vector<size_t>& best = strong.empty() ? plain : strong;
-        std::vector<size_t>& candidates = choice.candidates[role];
-        candidates = strong;
-        candidates.insert(candidates.end(), plain.begin(), plain.end());
+        proposed.candidates = strong;
+        proposed.candidates.insert(proposed.candidates.end(), plain.begin(), plain.end());
         if (best.empty()) {
             if (kind == WeekFileKind::Stats && role == ColumnRole::Team) {
                 continue;  // only a help to tell total rows
@@ -247,25 +248,90 @@ bool chooseColumns(const CsvTable& table, WeekFileKind kind,
                 namesAny(header, seasonGamesHeaders())) {
                 hint = "; a season count such as GP is not the games of this week";
             }
-            errorMessage = where + ": no column for the " + roleName(role) + " (looked for " +
-                           commaList(wanted) + "; the header holds " + commaList(header.fields) +
-                           ")" + hint + "; name it with --column " + roleName(role) + "=HEADER";
-            return false;
+            proposed.refusal = where + ": no column for the " + roleName(role) + " (looked for " +
+                               commaList(wanted) + "; the header holds " +
+                               commaList(header.fields) + ")" + hint + "; name it with --column " +
+                               roleName(role) + "=HEADER";
+            continue;
         }
         if (best.size() > 1) {
             const std::string first = trimWhitespace(header.fields[best[0]]);
             const std::string second = trimWhitespace(header.fields[best[1]]);
-            errorMessage = where + ": both " + quotedHeader(first) + " and " +
-                           quotedHeader(second) + " could give the " + roleName(role) +
-                           "; choose with --column " + kindName(kind) + "." + roleName(role) +
-                           "=\"" + first + "\" or --column " + kindName(kind) + "." +
-                           roleName(role) + "=\"" + second + "\"";
-            return false;
+            proposed.refusal = where + ": both " + quotedHeader(first) + " and " +
+                               quotedHeader(second) + " could give the " + roleName(role) +
+                               "; choose with --column " + kindName(kind) + "." + roleName(role) +
+                               "=\"" + first + "\" or --column " + kindName(kind) + "." +
+                               roleName(role) + "=\"" + second + "\"";
+            proposed.ambiguous = true;
+            continue;
         }
-        choice.columns[role] = best.front();
+        proposed.column = best.front();
+    }
+    return true;
+}
+
+ColumnChoice choiceFromColumns(const CsvTable& table, WeekFileKind kind, size_t headerIndex,
+                               const std::map<ColumnRole, size_t>& columns) {
+    ColumnChoice choice;
+    choice.headerIndex = headerIndex;
+    if (headerIndex >= table.records.size()) {
+        return choice;
+    }
+    const CsvRecord& header = table.records[headerIndex];
+    choice.headerFields = header.fields.size();
+    while (choice.headerFields > 0 &&
+           trimWhitespace(header.fields[choice.headerFields - 1]).empty()) {
+        --choice.headerFields;
+    }
+    std::vector<ColumnRole> roles = rolesOf(kind);
+    if (kind == WeekFileKind::Stats) {
+        roles.push_back(ColumnRole::Team);
+    }
+    for (ColumnRole role : roles) {
+        const auto found = columns.find(role);
+        if (found == columns.end() || found->second >= header.fields.size()) {
+            continue;
+        }
+        choice.columns[role] = found->second;
+        choice.candidates[role] = {found->second};
         if (role != ColumnRole::Team || kind != WeekFileKind::Stats) {
             choice.taken.push_back(roleName(role) + " from " +
-                                   quotedHeader(trimWhitespace(header.fields[best.front()])));
+                                   quotedHeader(trimWhitespace(header.fields[found->second])));
+        }
+    }
+    return choice;
+}
+
+bool chooseColumns(const CsvTable& table, WeekFileKind kind,
+                   const std::vector<ColumnOverride>& overrides, std::optional<unsigned> headerLine,
+                   ColumnChoice& choice, std::string& errorMessage) {
+    choice = ColumnChoice{};
+    ColumnProposal proposal;
+    if (!proposeColumns(table, kind, overrides, headerLine, proposal, errorMessage)) {
+        return false;
+    }
+    choice.headerIndex = proposal.headerIndex;
+    choice.headerFields = proposal.headerFields;
+    choice.notes = proposal.notes;
+    const CsvRecord& header = table.records[proposal.headerIndex];
+    std::vector<ColumnRole> roles = rolesOf(kind);
+    if (kind == WeekFileKind::Stats) {
+        roles.push_back(ColumnRole::Team);
+    }
+    for (ColumnRole role : roles) {
+        const RoleProposal& proposed = proposal.roles[role];
+        choice.candidates[role] = proposed.candidates;
+        if (!proposed.refusal.empty()) {
+            errorMessage = proposed.refusal;
+            return false;
+        }
+        if (!proposed.column) {
+            continue;
+        }
+        choice.columns[role] = *proposed.column;
+        if (role != ColumnRole::Team || kind != WeekFileKind::Stats) {
+            choice.taken.push_back(roleName(role) + " from " +
+                                   quotedHeader(trimWhitespace(header.fields[*proposed.column])));
         }
     }
     return true;

@@ -64,6 +64,37 @@ bool chooseColumns(const CsvTable& table, WeekFileKind kind,
                    const std::vector<ColumnOverride>& overrides, std::optional<unsigned> headerLine,
                    ColumnChoice& choice, std::string& errorMessage);
 
+// What the synonyms propose for one role of a header: every column that could give it (the
+// strongest first), the one column when a single strongest one exists, and otherwise the reason
+// none is taken (no column, or two of the same strength), as chooseColumns would refuse it.
+struct RoleProposal {
+    std::vector<size_t> candidates;
+    std::optional<size_t> column;
+    std::string refusal;
+    bool ambiguous = false;  // two columns of the same strength
+};
+
+// chooseColumns' findings for every role at once, so that a window can preset each role and
+// let the user settle the refused ones.
+struct ColumnProposal {
+    size_t headerIndex = 0;
+    size_t headerFields = 0;
+    std::vector<std::string> notes;
+    std::map<ColumnRole, RoleProposal> roles;
+};
+
+// As chooseColumns, without stopping at a refused role; false (with the message) only when the
+// table has no header at all.
+bool proposeColumns(const CsvTable& table, WeekFileKind kind,
+                    const std::vector<ColumnOverride>& overrides,
+                    std::optional<unsigned> headerLine, ColumnProposal& proposal,
+                    std::string& errorMessage);
+
+// The choice of the given columns (by index into the header at `headerIndex`) for one kind of
+// file, with its "taken" texts; roles without a column are left out.
+ColumnChoice choiceFromColumns(const CsvTable& table, WeekFileKind kind, size_t headerIndex,
+                               const std::map<ColumnRole, size_t>& columns);
+
 // chooseColumns' columns alone.
 bool findColumns(const CsvTable& table, WeekFileKind kind,
                  const std::vector<ColumnOverride>& overrides,

@@ -173,6 +173,7 @@ private:
                 week.unmatched.push_back(where + ": " + quoted(sourceName) + " could be any of " +
                                          commaList(match.alternatives) +
                                          "; say which in a --names file");
+                week.ambiguous.push_back(AmbiguousRow{where, sourceName, match.alternatives});
                 break;
             case MatchKind::None:
                 week.skipped.push_back(SkippedRow{where, sourceName});

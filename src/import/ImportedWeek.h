@@ -19,6 +19,13 @@ struct SkippedRow {
     std::string sourceName;
 };
 
+// A row whose name fits several roster names equally: the user must say which.
+struct AmbiguousRow {
+    std::string where;  // "file line N"
+    std::string sourceName;
+    std::vector<std::string> alternatives;
+};
+
 // One line group of a weekly file to write: a roster name (or a team, for games) and its
 // values: team and cost, season points and games, or the team's games of the week.
 struct ImportedEntry {
@@ -35,6 +42,7 @@ struct ImportedWeek {
     std::vector<ImportedEntry> entries;     // one per roster name or team, in CSV order
     std::vector<std::string> errors;        // values that are not what the file needs
     std::vector<std::string> unmatched;     // rows whose name fits several roster names
+    std::vector<AmbiguousRow> ambiguous;    // the same rows, for a window to list
     std::vector<std::string> notes;         // names taken as a roster name spelled otherwise
     std::vector<SkippedRow> skipped;        // rows of players on no roster
     std::set<std::string> rosterNamesSeen;  // every roster name with a row, even blank

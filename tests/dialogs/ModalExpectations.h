@@ -19,6 +19,7 @@ class NonBlockingModalHook;
 #include "dialogs/CreatePoolDialog.h"
 #include "dialogs/LoadPoolDialog.h"
 #include "dialogs/PositionPlayersDialog.h"
+#include "dialogs/WeeklyInputDialog.h"
 
 class NonBlockingModalHook : public wxTestingModalHook {
 public:
@@ -64,6 +65,12 @@ public:
 
 template <>
 class wxExpectModal<rostrix::CreatePoolDialog> : public ScriptedModal<rostrix::CreatePoolDialog> {
+public:
+    using ScriptedModal::ScriptedModal;
+};
+
+template <>
+class wxExpectModal<rostrix::WeeklyInputDialog> : public ScriptedModal<rostrix::WeeklyInputDialog> {
 public:
     using ScriptedModal::ScriptedModal;
 };

@@ -119,7 +119,7 @@ TEST_F(MainFrameTest, ExitClosesTheWindowAsTheCloseBoxDoes) {
     frame = nullptr;
 }
 
-TEST_F(MainFrameTest, InformationTabsShowTheirTextsAndKeepThePlaceholdersHidden) {
+TEST_F(MainFrameTest, InformationTabsShowTheirTextsAndTheWeeklyInputButtons) {
     openSamplePool();
     auto* about =
         findChild<wxTextCtrl>(page(NotebookPages::kAbout), [](wxWindow*) { return true; });
@@ -139,11 +139,15 @@ TEST_F(MainFrameTest, InformationTabsShowTheirTextsAndKeepThePlaceholdersHidden)
     auto* inputNote = labelled<wxStaticText>(NotebookPages::kWeeklyInput, weeklyInputNote());
     ASSERT_NE(inputNote, nullptr);
     EXPECT_TRUE(inputNote->IsShown());
-    for (const char* label : {"Input Stats for Week 22", "Advance to Week 23"}) {
-        auto* button = labelled<wxButton>(NotebookPages::kWeeklyInput, label);
-        ASSERT_NE(button, nullptr) << label;
-        EXPECT_FALSE(button->IsShown()) << label;
-    }
+    // The input follows the pool (three weeks here); the advance shows only once later weeks
+    // lie on disk than the window shows.
+    auto* input = byId<wxButton>(WindowIds::kInputStats);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(text(input->GetLabelText()), "Input Stats for Week 4");
+    EXPECT_TRUE(input->IsShown());
+    auto* advance = byId<wxButton>(WindowIds::kAdvanceWeek);
+    ASSERT_NE(advance, nullptr);
+    EXPECT_FALSE(advance->IsShown());
 
     EXPECT_FALSE(byId<wxRadioBox>(WindowIds::kWeekRange)->IsShown());
     EXPECT_EQ(byId<wxRadioBox>(WindowIds::kWeekRange)->GetSelection(), 0);
