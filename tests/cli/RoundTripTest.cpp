@@ -69,7 +69,7 @@ TEST_F(RoundTripTest, ExportHoldsTheFilesValuesAndTheWindowsFigures) {
     EXPECT_EQ(badWeek.status, 1);
     EXPECT_NE(badWeek.err.find("--week 15: the pool has weeks 1 to 14"), std::string::npos);
     const CliRun badWeights = cli({"export", "--pool", "Demo_Pool", "--weights", "1,101"});
-    EXPECT_EQ(badWeights.status, 1);
+    EXPECT_EQ(badWeights.status, 2);  // a wrong command line, whatever the pool
     EXPECT_NE(badWeights.err.find("'101' (week 2) is not a whole number from 0 to 100"),
               std::string::npos);
 }
