@@ -3,6 +3,8 @@
 #   bin/rostrix                                   the program
 #   bin/rostrix-cli                               import, check, export and search from a terminal
 #   bin/rostrix-desktop                           the desktop menu's launcher (makes the data folder)
+#   share/man/man1/rostrix-cli.1.gz               rostrix-cli's manual page (help2man, at build)
+#   share/bash-completion/completions/rostrix-cli its commands and options completed in bash
 #   share/applications/rostrix.desktop            menu entry, run in a terminal (the debug console)
 #   share/icons/hicolor/scalable/apps/rostrix.svg the icon
 #   share/doc/rostrix/readme.rtf                  the guide to a pool's data files
@@ -21,6 +23,14 @@ if(TARGET rostrix)
 endif()
 if(TARGET rostrix-cli)
     install(TARGETS rostrix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # Made from the program's help by the build (src/cli), which needs help2man for it.
+    if(ROSTRIX_CLI_MAN_PAGE)
+        install(FILES ${ROSTRIX_CLI_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+    # Where bash-completion looks for a command's completion when it is first completed.
+    install(FILES ${ROSTRIX_SOURCE_DIR}/packaging/rostrix-cli.bash-completion
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+            RENAME rostrix-cli)
 endif()
 install(PROGRAMS ${ROSTRIX_SOURCE_DIR}/packaging/rostrix-desktop
         DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -346,8 +346,8 @@ std::vector<std::string> dualListingNotes(const PlayerManager& pool) {
 
 int runCheck(const std::string& poolName, std::ostream& out, std::ostream& err) {
     PoolSession session(err);
-    if (!session.openFully(poolName, err)) {
-        return 1;
+    if (const int status = session.openFully(poolName, err); status != 0) {
+        return status;
     }
     const std::vector<std::string> findings = PoolCheck(session).run();
     for (const std::string& finding : findings) {

@@ -16,11 +16,19 @@ namespace {
 const char kDescription[] =
     "rostrix-cli works on the pools in ./data/ of the current folder, like rostrix.";
 
+const char kExitStatus[] =
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  problems found (check), or the input refused\n"
+    "  2  a wrong command line, or a file that cannot be read\n"
+    "Errors come first on standard error, each line beginning \"error: \".";
+
 }  // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "rostrix-cli");
     app.require_subcommand(1);
+    app.footer(kExitStatus);
     app.set_version_flag("--version", std::string("rostrix-cli ") + ROSTRIX_VERSION,
                          "print the program's version and exit");
     CommandRun run{out, err};
@@ -42,14 +50,15 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         out << version.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& error) {
-        err << error.what() << "\n"
-            << "Run rostrix-cli --help for the commands.\n";
+        err << "error: " << error.what() << "\n"
+            << "Run rostrix-cli --help for the commands, rostrix-cli <command> --help for "
+               "their options.\n";
         return kUsageError;
     }
     // A full disk or a closed pipe must not pass for a whole export or report.
     out.flush();
     if (!out) {
-        err << "rostrix-cli: couldn't write to standard output; the output is incomplete\n";
+        err << "error: couldn't write to standard output; the output is incomplete\n";
         return 1;
     }
     return run.status;

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/WeekChoice.h"
+
 namespace rostrix {
 
 void addPoolOption(CLI::App& command, std::string& pool) {
@@ -9,8 +11,11 @@ void addPoolOption(CLI::App& command, std::string& pool) {
 }
 
 void addWeightsOption(CLI::App& command, std::string& weights) {
-    command.add_option("--weights", weights,
-                       "week weights 0 to 100 from week 1, such as 1,1,2,3 (default all 1)");
+    command
+        .add_option("--weights", weights,
+                    "week weights 0 to 100 from week 1, such as 1,1,2,3 (default all 1)")
+        ->check(CLI::Validator([](const std::string& text) { return weekWeightsFault(text); }, "",
+                               "weights"));
 }
 
 CLI::Option* addWeekOption(CLI::App& command, std::optional<unsigned>& week,

@@ -143,13 +143,17 @@ int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     if (!toStandardOutput) {
         const std::string fault = outputFault(options.output, options.force);
         if (!fault.empty()) {
-            err << fault << "\nNothing written.\n";
+            err << "error: " << fault << "\nNothing written.\n";
             return 1;
         }
     }
+    if (const std::string fault = weekWeightsFault(options.weights); !fault.empty()) {
+        err << "error: --weights: " << fault << "\n";
+        return kUsageError;
+    }
     PoolSession session(err);
-    if (!session.openFully(options.pool, err)) {
-        return 1;
+    if (const int status = session.openFully(options.pool, err); status != 0) {
+        return status;
     }
     std::string message;
     const std::string& directory = session.directory();
@@ -159,7 +163,7 @@ int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err
                   weekFileCount(directory, kGamesSeries)});
     WeekWeights weights;
     if (!parseWeekWeights(options.weights, session.pool().getWeekCount(), weights, message)) {
-        err << message << "\n";
+        err << "error: " << message << "\n";
         return 1;
     }
     unsigned first = 1;
@@ -169,7 +173,7 @@ int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err
             options.week ? options.week
                          : std::optional<unsigned>(std::max(1u, session.pool().getWeekCount()));
         if (!chooseWeekNumber(asked, weekCount, first, message)) {
-            err << message << "\n";
+            err << "error: " << message << "\n";
             return 1;
         }
         last = first;
@@ -185,7 +189,7 @@ int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         return 0;
     }
     if (!writeFileReplacing(options.output, text, message)) {
-        err << message << "\n";
+        err << "error: " << message << "\n";
         return 1;
     }
     return 0;

@@ -1,7 +1,9 @@
 #include "cli/PoolSession.h"
 
 #include <algorithm>
+#include <fstream>
 
+#include "cli/CommandRun.h"
 #include "data/PoolFiles.h"
 #include "data/SaveJournal.h"
 #include "import/TextList.h"
@@ -21,7 +23,15 @@ bool PoolSession::open(const std::string& poolName, std::string& errorMessage) {
     // A save killed halfway is completed before anything is read, and said where it is seen.
     std::ostream& told = notices != nullptr ? *notices : log;
     std::string unfinished;
+    unreadable = false;
     finishInterruptedSave(poolfiles::kDataFolder, told, unfinished);
+    if (!std::ifstream(poolfiles::kCatalogue, std::ios::binary)) {
+        unreadable = true;
+        errorMessage = poolfiles::kCatalogue +
+                       " cannot be read, so there is no pool here; run rostrix-cli in the "
+                       "folder that holds data/";
+        return false;
+    }
     manager = std::make_unique<PlayerManager>(log);
     const std::vector<std::string>& names = manager->poolNames;
     const auto found = std::find(names.begin(), names.end(), poolName);
@@ -34,20 +44,22 @@ bool PoolSession::open(const std::string& poolName, std::string& errorMessage) {
     finishInterruptedSave(poolfiles::kDataFolder + "/" + *found, told, unfinished);
     manager->loadPoolSeasonInfo(static_cast<unsigned>(found - names.begin()));
     if (manager->positionCount == 0) {
-        errorMessage = manager->dataDirectory + "/settings.txt names no position";
+        const std::string settings = manager->dataDirectory + "/settings.txt";
+        unreadable = !std::ifstream(settings, std::ios::binary);
+        errorMessage = settings + (unreadable ? " cannot be read" : " names no position");
         return false;
     }
     return true;
 }
 
-bool PoolSession::openFully(const std::string& poolName, std::ostream& err) {
+int PoolSession::openFully(const std::string& poolName, std::ostream& err) {
     std::string message;
     if (!open(poolName, message)) {
-        err << message << "\n";
-        return false;
+        err << "error: " << message << "\n";
+        return unreadable ? kUsageError : 1;
     }
     loadEverything();
-    return true;
+    return 0;
 }
 
 void PoolSession::loadRosters() {

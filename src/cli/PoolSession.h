@@ -26,8 +26,12 @@ public:
     // Reads the catalogue and the pool's settings; false with a message when the catalogue
     // has no pool of that name or its settings name no position.
     bool open(const std::string& poolName, std::string& errorMessage);
-    // open, then loadEverything; a failure is told on `err`.
-    bool openFully(const std::string& poolName, std::ostream& err);
+    // After a failed open: whether it failed because the catalogue or the pool's settings
+    // cannot be read at all (no ./data/ here, a pool folder gone), rather than on their content.
+    bool failedUnreadable() const { return unreadable; }
+    // open, then loadEverything. Returns the exit status of a failure (1, or 2 when a file
+    // cannot be read, as told by an "error:" line on `err`), or 0 once the pool is loaded.
+    int openFully(const std::string& poolName, std::ostream& err);
     // Reads the rosters only (what an import matches names against).
     void loadRosters();
     // Reads everything the window reads: caps, games, rosters, player info, statistics.
@@ -48,6 +52,7 @@ private:
     std::ostringstream log;
     std::ostream* notices = nullptr;
     std::unique_ptr<PlayerManager> manager;
+    bool unreadable = false;
 };
 
 }  // namespace rostrix

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
 #include <memory>
 
 #include "cli/CommandOptions.h"
@@ -32,18 +33,28 @@ void addEveryPlayer(const PlayerManager& pool, BestTeamSearch& search) {
 int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err) {
     const ReportFormat* format = reportFormatNamed(options.format);
     if (format == nullptr) {
-        err << "--format " << options.format << ": expected " << orList(reportFormatNames())
+        err << "error: --format " << options.format << ": expected " << orList(reportFormatNames())
             << "\n";
-        return 1;
+        return kUsageError;
     }
     SortKey key = SortKey::ByWeightedRating;
     if (!sortKeyFromText(options.sort, key)) {
-        err << "--sort " << options.sort << ": expected " << sortNameList() << "\n";
-        return 1;
+        err << "error: --sort " << options.sort << ": expected " << sortNameList() << "\n";
+        return kUsageError;
+    }
+    if (const std::string fault = weekWeightsFault(options.weights); !fault.empty()) {
+        err << "error: --weights: " << fault << "\n";
+        return kUsageError;
+    }
+    const bool candidatesFile = options.candidates != "auto" && options.candidates != "all";
+    if (candidatesFile && !std::ifstream(options.candidates, std::ios::binary)) {
+        err << "error: --candidates " << options.candidates
+            << ": the file cannot be opened (give auto, all or a file of names)\n";
+        return kUsageError;
     }
     PoolSession session(err);
-    if (!session.openFully(options.pool, err)) {
-        return 1;
+    if (const int status = session.openFully(options.pool, err); status != 0) {
+        return status;
     }
     std::string message;
     PlayerManager& pool = session.pool();
@@ -54,7 +65,7 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
         !parseWeekWeights(options.weights, pool.getWeekCount(), weights, message) ||
         !searchCap(static_cast<int>(weekNumber) - 1, pool.salaryCapType, pool.salaryCaps, cap,
                    message)) {
-        err << message << "\n";
+        err << "error: " << message << "\n";
         return 1;
     }
     const int week = static_cast<int>(weekNumber) - 1;
@@ -64,7 +75,7 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
     std::vector<std::string> errors;
     if (options.candidates == "auto") {
         addAutoCandidates(search, pool);
-    } else if (options.candidates == "all") {
+    } else if (!candidatesFile) {
         addEveryPlayer(pool, search);
     } else {
         addListedCandidates(options.candidates, pool, search, errors);
@@ -75,7 +86,7 @@ int runSearch(const SearchOptions& options, std::ostream& out, std::ostream& err
     }
     if (!errors.empty()) {
         for (const std::string& line : errors) {
-            err << line << "\n";
+            err << "error: " << line << "\n";
         }
         return 1;
     }
@@ -137,7 +148,13 @@ void addSearchCommand(CLI::App& app, CommandRun& run) {
     command
         ->add_option("--sort", options->sort,
                      "list order: " + sortNameList() + " (the window's *Rating*)")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                SortKey key = SortKey::ByWeightedRating;
+                return sortKeyFromText(text, key) ? std::string() : "expected " + sortNameList();
+            },
+            "", "sort"));
     command->add_option("--keep", options->keep, "how many teams to list")
         ->capture_default_str()
         ->check(CLI::Range(1, 10000));

@@ -1,6 +1,7 @@
 #include "cli/WeekChoice.h"
 
 #include <sstream>
+#include <vector>
 
 #include "data/TextUtil.h"
 
@@ -23,30 +24,59 @@ bool chooseWeekNumber(const std::optional<unsigned>& asked, unsigned weekCount,
     return true;
 }
 
-bool parseWeekWeights(const std::string& text, unsigned weekCount, WeekWeights& weights,
-                      std::string& errorMessage) {
-    weights.assign(weekCount, 1);
+namespace {
+
+// A weight as the Weekly Weightings tab takes it: digits only, 0 to 100.
+bool readWeight(const std::string& text, unsigned& value) {
+    const bool digitsOnly =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return digitsOnly && text.size() <= 3 && readUnsigned(text, value) && value <= 100;
+}
+
+std::vector<std::string> weightItems(const std::string& text) {
+    std::vector<std::string> items;
     if (trimWhitespace(text).empty()) {
-        return true;
+        return items;
     }
     std::istringstream in(text);
     std::string item;
-    for (unsigned week = 0; std::getline(in, item, ','); ++week) {
-        const std::string trimmed = trimWhitespace(item);
+    while (std::getline(in, item, ',')) {
+        items.push_back(trimWhitespace(item));
+    }
+    return items;
+}
+
+}  // namespace
+
+std::string weekWeightsFault(const std::string& text) {
+    const std::vector<std::string> items = weightItems(text);
+    for (size_t week = 0; week < items.size(); ++week) {
         unsigned value = 0;
-        const bool digitsOnly =
-            !trimmed.empty() && trimmed.find_first_not_of("0123456789") == std::string::npos;
-        if (!digitsOnly || trimmed.size() > 3 || !readUnsigned(trimmed, value) || value > 100) {
-            errorMessage = "--weights: '" + trimmed + "' (week " + std::to_string(week + 1) +
-                           ") is not a whole number from 0 to 100";
-            return false;
+        if (!readWeight(items[week], value)) {
+            return "'" + items[week] + "' (week " + std::to_string(week + 1) +
+                   ") is not a whole number from 0 to 100";
         }
-        if (week >= weekCount) {
-            errorMessage = "--weights: " + std::to_string(week + 1) +
-                           " weights given, but the pool has " + std::to_string(weekCount) +
-                           " weeks";
-            return false;
-        }
+    }
+    return "";
+}
+
+bool parseWeekWeights(const std::string& text, unsigned weekCount, WeekWeights& weights,
+                      std::string& errorMessage) {
+    weights.assign(weekCount, 1);
+    const std::string fault = weekWeightsFault(text);
+    if (!fault.empty()) {
+        errorMessage = "--weights: " + fault;
+        return false;
+    }
+    const std::vector<std::string> items = weightItems(text);
+    if (items.size() > weekCount) {
+        errorMessage = "--weights: " + std::to_string(items.size()) +
+                       " weights given, but the pool has " + std::to_string(weekCount) + " weeks";
+        return false;
+    }
+    for (size_t week = 0; week < items.size(); ++week) {
+        unsigned value = 0;
+        readWeight(items[week], value);
         weights[week] = static_cast<int>(value);
     }
     return true;

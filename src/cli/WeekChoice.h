@@ -12,6 +12,10 @@ namespace rostrix {
 bool chooseWeekNumber(const std::optional<unsigned>& asked, unsigned weekCount,
                       unsigned& weekNumber, std::string& errorMessage);
 
+// Why a --weights text is not a list of whole numbers 0 to 100 separated by commas ("'x' (week
+// 2) is not ..."), or "" when it is one; an empty text is the default, all 1.
+std::string weekWeightsFault(const std::string& text);
+
 // "--weights 1,2,3": one weight per week from week 1, each 0 to 100 as on the Weekly
 // Weightings tab; weeks not given weigh 1, as in the window. An empty text gives all 1.
 bool parseWeekWeights(const std::string& text, unsigned weekCount, WeekWeights& weights,

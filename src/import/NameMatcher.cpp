@@ -1,9 +1,14 @@
 #include "import/NameMatcher.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <span>
+#include <string_view>
+#include <unordered_set>
 
 #include "import/NameFolding.h"
+#include "import/PatternDistance.h"
 
 namespace rostrix {
 
@@ -96,9 +101,8 @@ std::vector<std::string> closeNames(const std::string& name, const std::vector<s
 
 namespace {
 
-std::vector<std::string> foldedWords(const std::string& name) {
+std::vector<std::string> keyWords(const std::string& key) {
     std::vector<std::string> words;
-    const std::string key = foldName(name);
     for (size_t start = 0; start < key.size();) {
         const size_t end = std::min(key.find(' ', start), key.size());
         if (end > start) {
@@ -109,49 +113,132 @@ std::vector<std::string> foldedWords(const std::string& name) {
     return words;
 }
 
+// The `count` closest so far, by distance and then by index: the order closeNames gives.
+class ClosestKept {
+public:
+    explicit ClosestKept(size_t wanted) : count(wanted) {}
+
+    bool full() const { return kept.size() == count; }
+    // When full: the distance a later candidate must come under to be kept.
+    size_t worst() const { return kept.back().first; }
+
+    // Candidates come in ascending index order, so a tie stays behind the ones kept.
+    void offer(size_t distance, size_t index) {
+        const auto place =
+            std::upper_bound(kept.begin(), kept.end(), distance,
+                             [](size_t value, const std::pair<size_t, size_t>& entry) {
+                                 return value < entry.first;
+                             });
+        kept.insert(place, {distance, index});
+        if (kept.size() > count) {
+            kept.pop_back();
+        }
+    }
+
+    const std::vector<std::pair<size_t, size_t>>& entries() const { return kept; }
+
+private:
+    size_t count;
+    std::vector<std::pair<size_t, size_t>> kept;  // distance, index
+};
+
 }  // namespace
 
 CloseNameIndex::CloseNameIndex(const std::vector<std::string>& allNames) {
-    std::set<std::string> seen;
+    names.reserve(allNames.size());
+    keys.reserve(allNames.size());
+    std::unordered_set<std::string_view> seen;  // views of `allNames`, alive meanwhile
+    seen.reserve(allNames.size());
+    std::vector<std::pair<uint32_t, uint32_t>> wordOfName;  // word, index; indexes ascending
+    std::vector<uint32_t> ids;
     for (const std::string& name : allNames) {
         if (!seen.insert(name).second) {
             continue;
         }
-        const size_t index = names.size();
+        const auto index = static_cast<uint32_t>(names.size());
         names.push_back(name);
-        for (const std::string& word : foldedWords(name)) {
-            std::vector<size_t>& list = byWord[word];
-            if (list.empty() || list.back() != index) {
-                list.push_back(index);
-            }
+        keys.push_back(foldName(name));
+        ids.clear();
+        for (std::string& word : keyWords(keys.back())) {
+            const auto id = static_cast<uint32_t>(wordIds.size());
+            ids.push_back(wordIds.try_emplace(std::move(word), id).first->second);
         }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        for (uint32_t id : ids) {
+            wordOfName.emplace_back(id, index);
+        }
+    }
+    wordStart.assign(wordIds.size() + 1, 0);
+    for (const auto& [id, index] : wordOfName) {
+        ++wordStart[id + 1];
+    }
+    for (size_t id = 0; id < wordIds.size(); ++id) {
+        wordStart[id + 1] += wordStart[id];
+    }
+    std::vector<uint32_t> next(wordStart.begin(), wordStart.end() - 1);
+    postings.resize(wordOfName.size());
+    for (const auto& [id, index] : wordOfName) {
+        postings[next[id]++] = index;
     }
 }
 
 std::vector<std::string> CloseNameIndex::closeTo(const std::string& name, size_t count) const {
+    if (count == 0) {
+        return {};
+    }
     // A word shared by thousands of names (a common first name) says little and would cost a
     // comparison with each; it is used only when no rarer word is shared.
     constexpr size_t kCommonWord = 2048;
-    std::set<size_t> candidates;
-    const std::vector<size_t>* rarest = nullptr;
-    for (const std::string& word : foldedWords(name)) {
-        if (const auto found = byWord.find(word); found != byWord.end()) {
-            if (found->second.size() <= kCommonWord) {
-                candidates.insert(found->second.begin(), found->second.end());
-            } else if (rarest == nullptr || found->second.size() < rarest->size()) {
-                rarest = &found->second;
+    const std::string key = foldName(name);
+    std::vector<std::span<const uint32_t>> rare;
+    std::optional<std::span<const uint32_t>> rarest;
+    for (const std::string& word : keyWords(key)) {
+        if (const auto found = wordIds.find(word); found != wordIds.end()) {
+            const std::span<const uint32_t> list(postings.data() + wordStart[found->second],
+                                                 postings.data() + wordStart[found->second + 1]);
+            if (list.size() <= kCommonWord) {
+                rare.push_back(list);
+            } else if (!rarest || list.size() < rarest->size()) {
+                rarest = list;
             }
         }
     }
-    if (candidates.empty() && rarest != nullptr) {
-        candidates.insert(rarest->begin(), rarest->end());
+    std::vector<uint32_t> merged;
+    std::span<const uint32_t> candidates = rarest.value_or(std::span<const uint32_t>());
+    if (rare.size() == 1) {
+        candidates = rare.front();
+    } else if (!rare.empty()) {
+        for (const std::span<const uint32_t> list : rare) {
+            merged.insert(merged.end(), list.begin(), list.end());
+        }
+        std::sort(merged.begin(), merged.end());
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        candidates = merged;
     }
-    std::vector<std::string> pool;
-    pool.reserve(candidates.size());
+    // As closeNames: within a third of the longer key's length, and at least 3.
+    const PatternDistance distance(key);
+    ClosestKept closest(count);
     for (size_t index : candidates) {
-        pool.push_back(names[index]);
+        const std::string& candidateKey = keys[index];
+        const size_t longer = std::max(key.size(), candidateKey.size());
+        size_t limit = std::max<size_t>(3, longer / 3);
+        if (closest.full()) {
+            if (closest.worst() == 0) {
+                break;  // nothing later can come before what is kept
+            }
+            limit = std::min(limit, closest.worst() - 1);
+        }
+        const size_t found = distance.within(candidateKey, limit);
+        if (found <= limit) {
+            closest.offer(found, index);
+        }
     }
-    return closeNames(name, pool, count);
+    std::vector<std::string> result;
+    for (const auto& [unused, index] : closest.entries()) {
+        result.push_back(names[index]);
+    }
+    return result;
 }
 
 }  // namespace rostrix

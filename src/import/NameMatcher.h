@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rostrix {
@@ -59,7 +61,13 @@ public:
 
 private:
     std::vector<std::string> names;  // each once, in first-seen order
-    std::map<std::string, std::vector<size_t>> byWord;
+    std::vector<std::string> keys;   // their folded forms (foldName)
+    // The names holding each folded word: word w's indexes, ascending, are
+    // postings[wordStart[w]] up to postings[wordStart[w + 1]]. One table for all words, as a
+    // league's names have about as many words as rows.
+    std::unordered_map<std::string, uint32_t> wordIds;
+    std::vector<uint32_t> wordStart;
+    std::vector<uint32_t> postings;
 };
 
 }  // namespace rostrix

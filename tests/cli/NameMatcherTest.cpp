@@ -1,8 +1,16 @@
 // Reconciling the names of a CSV with the pool's rosters.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "import/NameFolding.h"
 #include "import/NameMatcher.h"
+#include "import/PatternDistance.h"
 
 namespace rostrix {
 
@@ -125,6 +133,185 @@ TEST(NameFolding, EditDistance) {
     EXPECT_EQ(editDistance("kitten", "sitting"), 3u);
     EXPECT_EQ(editDistance("", "abc"), 3u);
     EXPECT_EQ(editDistance("same", "same"), 0u);
+}
+
+// The distance from a prepared text, up to a limit, is editDistance wherever that is within
+// the limit: texts on both sides of 64 bytes, multi-byte letters, empty texts.
+TEST(PatternDistance, AgreesWithEditDistanceUpToTheLimit) {
+    std::mt19937 random(7);
+    const std::string letters = "aab cde\xC3\xBC\xC3";
+    auto text = [&](size_t length) {
+        std::string made;
+        for (size_t i = 0; i < length; ++i) {
+            made += letters[random() % letters.size()];
+        }
+        return made;
+    };
+    std::vector<std::pair<std::string, std::string>> pairs = {
+        {"kitten", "sitting"}, {"", "abc"}, {"abc", ""}, {"", ""}, {"same", "same"}};
+    for (int i = 0; i < 400; ++i) {
+        const std::string a = text(random() % 72);
+        std::string b = a;
+        for (size_t edits = random() % 9; edits > 0 && !b.empty(); --edits) {
+            const size_t at = random() % b.size();
+            switch (random() % 3) {
+                case 0:
+                    b[at] = letters[random() % letters.size()];
+                    break;
+                case 1:
+                    b.erase(at, 1);
+                    break;
+                default:
+                    b.insert(at, 1, letters[random() % letters.size()]);
+            }
+        }
+        pairs.emplace_back(a, i % 5 == 0 ? text(random() % 72) : b);
+    }
+    for (const auto& [a, b] : pairs) {
+        const size_t exact = editDistance(a, b);
+        const PatternDistance prepared(a);
+        for (size_t limit : {size_t{0}, size_t{1}, size_t{3}, exact, exact + 2, size_t{100}}) {
+            const size_t found = prepared.within(b, limit);
+            if (exact <= limit) {
+                EXPECT_EQ(found, exact) << "'" << a << "' '" << b << "' limit " << limit;
+            } else {
+                EXPECT_GT(found, limit) << "'" << a << "' '" << b << "' limit " << limit;
+            }
+        }
+    }
+}
+
+// The index's answers as the plain way gives them: every name sharing a rare folded word
+// (else the names of the rarest common word) compared by closeNames.
+class PlainCloseNames {
+public:
+    explicit PlainCloseNames(const std::vector<std::string>& all) {
+        std::set<std::string> seen;
+        for (const std::string& each : all) {
+            if (seen.insert(each).second) {
+                for (const std::string& word : words(each)) {
+                    std::vector<size_t>& list = byWord[word];
+                    if (list.empty() || list.back() != names.size()) {
+                        list.push_back(names.size());
+                    }
+                }
+                names.push_back(each);
+            }
+        }
+    }
+
+    std::vector<std::string> closeTo(const std::string& name, size_t count) const {
+        std::set<size_t> chosen;
+        const std::vector<size_t>* rarest = nullptr;
+        for (const std::string& word : words(name)) {
+            if (const auto found = byWord.find(word); found != byWord.end()) {
+                if (found->second.size() <= 2048) {
+                    chosen.insert(found->second.begin(), found->second.end());
+                } else if (rarest == nullptr || found->second.size() < rarest->size()) {
+                    rarest = &found->second;
+                }
+            }
+        }
+        if (chosen.empty() && rarest != nullptr) {
+            chosen.insert(rarest->begin(), rarest->end());
+        }
+        std::vector<std::string> pool;
+        for (size_t index : chosen) {
+            pool.push_back(names[index]);
+        }
+        return closeNames(name, pool, count);
+    }
+
+private:
+    static std::vector<std::string> words(const std::string& text) {
+        std::vector<std::string> found;
+        std::istringstream in(foldName(text));
+        for (std::string word; in >> word;) {
+            found.push_back(word);
+        }
+        return found;
+    }
+
+    std::vector<std::string> names;
+    std::map<std::string, std::vector<size_t>> byWord;
+};
+
+// A league with two first names shared by thousands (common words), misspelled surnames,
+// accents, "Last, First", suffixes, repeated rows and names past 64 letters; asked about
+// misspellings, strangers and names of common words only, for 0 to 5 answers.
+TEST(CloseNameIndex, GivesWhatComparingEachSharingNameGives) {
+    std::mt19937 random(11);
+    const char* const first[] = {"Arlen", "Brisk", "Corwin", "J\xC3\xA9r\xC3\xB4me", "Ivo"};
+    const char* const syllables[] = {"kel", "mar", "ost", "pel", "qua", "rus", "stan",
+                                     "tho", "um",  "van", "wex", "yar", "zel", "nn"};
+    auto surname = [&] {
+        std::string made;
+        for (size_t parts = 2 + random() % 3; parts > 0; --parts) {
+            made += syllables[random() % 14];
+        }
+        made[0] = static_cast<char>(made[0] >= 'a' && made[0] <= 'z' ? made[0] - 32 : made[0]);
+        return made;
+    };
+    auto misspelled = [&](std::string name) {
+        for (size_t edits = random() % 4; edits > 0 && !name.empty(); --edits) {
+            const size_t at = random() % name.size();
+            switch (random() % 3) {
+                case 0:
+                    name[at] = static_cast<char>('a' + random() % 26);
+                    break;
+                case 1:
+                    name.erase(at, 1);
+                    break;
+                default:
+                    name.insert(at, 1, static_cast<char>('a' + random() % 26));
+            }
+        }
+        return name;
+    };
+    std::vector<std::string> league;
+    for (int i = 0; i < 4400; ++i) {
+        const std::string given = first[random() % (i % 50 == 0 ? 5 : 2)];
+        std::string name = given + " " + surname();
+        switch (random() % 16) {
+            case 0:
+                name = surname() + ", " + given;
+                break;
+            case 1:
+                name += " Jr.";
+                break;
+            case 2:
+                name = misspelled(name);
+                break;
+            case 3:
+                name += " " + surname() + surname() + surname() + surname() + surname();
+                break;
+            case 4:
+                name = league.empty() ? name : league[random() % league.size()];
+                break;
+            case 5:
+                name += " M\xC3\xBCller";
+                break;
+            default:
+                break;
+        }
+        league.push_back(name);
+    }
+    const CloseNameIndex index(league);
+    const PlainCloseNames plain(league);
+    std::vector<std::string> asked = {"", "Arlen", "Brisk Corwin", "Nobody Here", "  ,  "};
+    for (int i = 0; i < 100; ++i) {
+        const std::string& some = league[random() % league.size()];
+        asked.push_back(i % 4 == 0 ? first[random() % 5] + std::string(" ") + surname()
+                                   : misspelled(some));
+    }
+    size_t answered = 0;
+    for (const std::string& name : asked) {
+        const size_t count = random() % 6;
+        const std::vector<std::string> expected = plain.closeTo(name, count);
+        answered += expected.empty() ? 0 : 1;
+        EXPECT_EQ(index.closeTo(name, count), expected) << "'" << name << "' " << count;
+    }
+    EXPECT_GT(answered, asked.size() / 2);  // the cases reach the comparisons
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(StoreSafetyTest, ExportWritesOnlyRegularFilesOutsideThePools) {
     for (const auto& c : refused) {
         const CliRun run = cli({"export", "--pool", "Mini", "--all-weeks", "--output", c.output});
         EXPECT_EQ(run.status, 1) << c.output;
-        EXPECT_EQ(run.err, "--output " + std::string(c.output) + ": " + c.fault +
+        EXPECT_EQ(run.err, "error: --output " + std::string(c.output) + ": " + c.fault +
                                (std::string(c.fault).find("regular") != std::string::npos
                                     ? "; give a file name, or - for standard output"
                                 : std::string(c.fault).find("./data/") != std::string::npos
@@ -354,8 +354,7 @@ TEST_F(StoreSafetyTest, OutputIsWholeOrTheStatusSaysSo) {
     std::ostringstream err;
     const char* const argv[] = {"rostrix-cli", "export", "--pool", "Mini", "--all-weeks"};
     EXPECT_EQ(runCommandLine(5, argv, out, err), 1);
-    EXPECT_EQ(err.str(),
-              "rostrix-cli: couldn't write to standard output; the output is incomplete\n");
+    EXPECT_EQ(err.str(), "error: couldn't write to standard output; the output is incomplete\n");
 
     for (const char* keep : {"10000", "10001", "2147483647"}) {
         const CliRun run = cli({"search", "--pool", "Mini", "--week", "1", "--keep", keep});

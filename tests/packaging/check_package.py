@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Builds the Debian package with CPack and checks what it would install: the program and
-rostrix-cli, the desktop launcher and entry, the icon, readme.rtf and every file of the demo pool, byte for byte.
+rostrix-cli with its manual page and bash completion, the desktop launcher and entry, the icon,
+readme.rtf and every file of the demo pool, byte for byte. The installed manual page must
+render and the completion must load and complete rostrix-cli's commands and options.
 Then runs the installed launcher, with a stand-in for the program, to see that it starts in the
 right folder: the user's own data folder, or a fresh copy of the demo pool."""
 
@@ -12,7 +14,11 @@ import stat
 import subprocess
 import sys
 
+import check_cli_extras
+
 PREFIX = "usr"
+MAN_PAGE = PREFIX + "/share/man/man1/rostrix-cli.1.gz"
+COMPLETION = PREFIX + "/share/bash-completion/completions/rostrix-cli"
 
 
 def run(command, **kwargs):
@@ -38,6 +44,8 @@ def expected_files(source):
         PREFIX + "/share/icons/hicolor/scalable/apps/rostrix.svg": False,
         PREFIX + "/share/doc/rostrix/readme.rtf": False,
         PREFIX + "/share/doc/rostrix/copyright": False,
+        MAN_PAGE: False,
+        COMPLETION: False,
     }
     demo = os.path.join(source, "examples", "demo", "data")
     for root, _, names in os.walk(demo):
@@ -74,6 +82,13 @@ def check_cli(root, problems):
     for command in ("import", "check", "export", "search"):
         if command not in result.stdout:
             problems.append("rostrix-cli --help does not offer %s" % command)
+
+
+def check_cli_extras_installed(root, work, problems):
+    """The installed manual page renders and the installed completion works."""
+    cli = os.path.join(root, PREFIX, "bin", "rostrix-cli")
+    check_cli_extras.check_manual(os.path.join(root, MAN_PAGE), cli, problems)
+    check_cli_extras.check_completion(os.path.join(root, COMPLETION), cli, problems, work)
 
 
 def check_launcher(root, work, problems):
@@ -193,6 +208,7 @@ def main():
 
     if not problems:
         check_cli(root, problems)
+        check_cli_extras_installed(root, args.work_dir, problems)
         check_launcher(root, args.work_dir, problems)
 
     for problem in problems:
