@@ -44,6 +44,9 @@ enum class Costs {
     Cents,      // dollars and cents from 475000 to 9800000
     OddDollar,  // as Demo, but one player's cost off the steps by a dollar
     Outlier,    // as Demo, but one player's cost typed as 1e16
+    CapHits,    // 750000 to 13000000 as league cap hits: two in three in steps of 2500, the
+                // rest odd dollars
+    TenOdd,     // as Demo, but ten players' costs odd dollars off the steps
 };
 
 double drawCost(std::mt19937_64& rng, Costs kind) {
@@ -59,6 +62,13 @@ double drawCost(std::mt19937_64& rng, Costs kind) {
             return 25000.0 * std::uniform_int_distribution<int>(19, 392)(rng);
         case Costs::Cents:
             return std::uniform_int_distribution<long>(47500000, 980000000)(rng) / 100.0;
+        case Costs::CapHits:
+            if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
+                return std::uniform_int_distribution<int>(750000, 13000000)(rng);
+            }
+            return 2500.0 * std::uniform_int_distribution<int>(300, 5200)(rng);
+        case Costs::TenOdd:
+            return 25000.0 * std::uniform_int_distribution<int>(19, 392)(rng);
     }
     return 0;
 }
@@ -68,6 +78,7 @@ enum class Points {
     Projected,    // a projection of points per game, loosely growing with the cost, times 2 to 4
     AllEqual,     // every player the same figures: every team ties
     ThreeValues,  // 0.9, 1.8 or 2.7
+    FollowCost,   // the cost in millions plus up to 0.01: the dearest teams score best
 };
 
 SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, unsigned seed,
@@ -95,6 +106,10 @@ SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, 
                 case Points::ThreeValues:
                     points.push_back(0.9 * std::uniform_int_distribution<int>(1, 3)(rng));
                     break;
+                case Points::FollowCost:
+                    points.push_back(cost / 1e6 +
+                                     std::uniform_real_distribution<double>(0, 0.01)(rng));
+                    break;
             }
         }
         problem.costs.push_back(costs);
@@ -105,6 +120,16 @@ SearchProblem generatePool(const std::vector<Shape>& shapes, double validShare, 
     }
     if (kind == Costs::Outlier) {
         problem.costs[1][7] = 1e16;
+    }
+    if (kind == Costs::TenOdd) {
+        // Spread over the positions as the candidates are: 3, 4, 2 and 1.
+        std::uniform_int_distribution<int> dollars(1, 24999);
+        const std::size_t perPosition[] = {3, 4, 2, 1};
+        for (std::size_t p = 0; p < problem.costs.size() && p < 4; ++p) {
+            for (std::size_t i = 0; i < perPosition[p] && i < problem.costs[p].size(); ++i) {
+                problem.costs[p][5 * i + 1] += dollars(rng);
+            }
+        }
     }
     // The cap that a sample of random teams meets in the wanted share.
     std::vector<double> sample;
@@ -244,11 +269,33 @@ const ScaleCase kScaleCases[] = {
     {"ties-all-equal", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::AllEqual},
     {"ties-three-values", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::ThreeValues},
     {"season-dual", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo, Points::Projected, true},
+    // Each way of taking people from the classes is a count by transforms of its own.
     {"season-dual-dollars",
      {{2, 250}, {4, 350}, {3, 250}, {1, 50}},
      Costs::Dollars,
      Points::Projected,
-     true},
+     true,
+     900},
+    {"season-real-cap-hits",
+     {{2, 250}, {4, 350}, {3, 250}, {1, 50}},
+     Costs::CapHits,
+     Points::Projected,
+     false,
+     300},
+    {"season-ten-odd-dollars", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::TenOdd},
+    {"season-cost-following",
+     {{2, 250}, {4, 350}, {3, 250}, {1, 50}},
+     Costs::Dollars,
+     Points::FollowCost,
+     false,
+     300},
+    // 1.0e14 teams in cents: the kept teams at once, the count a few minutes.
+    {"cents-1e14",
+     {{2, 42}, {4, 58}, {3, 42}, {1, 24}},
+     Costs::Cents,
+     Points::Projected,
+     false,
+     600},
 };
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about
@@ -277,7 +324,12 @@ int runScaleCase(const char* name) {
             }
         });
         const auto start = std::chrono::steady_clock::now();
-        const SearchOutcome outcome = runFastSearch(problem, out, {}, &giveUp);
+        double keptSeconds = -1;
+        const SearchOutcome outcome =
+            runFastSearch(problem, out, {}, &giveUp, [&](const std::vector<KeptTeam>&) {
+                keptSeconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            });
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         {
@@ -295,6 +347,10 @@ int runScaleCase(const char* name) {
             std::printf("scale %s %s unfinished-after-%.0f %.1f\n", name,
                         decimalText(countTeamsExactly(problem)).c_str(), seconds,
                         static_cast<double>(usage.ru_maxrss) / 1024);
+            if (keptSeconds >= 0) {
+                std::printf("  %zu kept teams known after %.3f s\n", outcome.teams.size(),
+                            keptSeconds);
+            }
             return 0;
         }
         std::printf("scale %s %s %.3f %.1f\n", name, decimalText(outcome.tried).c_str(), seconds,
@@ -303,6 +359,9 @@ int runScaleCase(const char* name) {
         std::printf("  %s valid, %zu kept, best %.3f points\n", decimalText(outcome.valid).c_str(),
                     outcome.teams.size(),
                     outcome.teams.empty() ? 0.0 : outcome.teams[0].totalPoints);
+        if (keptSeconds >= 0) {
+            std::printf("  kept teams known after %.3f s\n", keptSeconds);
+        }
         return 0;
     }
     std::printf("unknown scale case %s\n", name);

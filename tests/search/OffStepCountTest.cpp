@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "RandomProblems.h"
 #include "search/ExactCount.h"
 #include "search/counting/OffStepCount.h"
 #include "search/engine/CapTest.h"
@@ -84,6 +85,59 @@ TEST(OffStepCountTest, MatchesThePlainCountWhenAFewCostsLeaveTheSteps) {
         }
     }
     EXPECT_GE(counted, 500);
+}
+
+// Several costs off the steps, none of which coarsens the step alone: those off their
+// position's common residue are set apart together, and every way of taking them reads the
+// same tables.
+TEST(OffStepCountTest, MatchesThePlainCountWhenManyCostsLeaveTheSteps) {
+    std::mt19937_64 rng(47);
+    constexpr std::size_t kSmallTables = 1024;
+    int counted = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const auto offStep = static_cast<unsigned>(2 + i % 11);
+        const SearchProblem problem = pricesOffTheSteps(rng, offStep);
+        const SumAccuracy costs = analyseSums(problem.picks, problem.costs);
+        const CapTest cap = makeCapTest(problem.salaryCap, costs);
+        if (!costs.usable || countTeamsExactly(problem) == 0 || cap.reach != CapReach::SomeTeams) {
+            continue;
+        }
+        std::ostringstream out;
+        const ExactCount expected = runPlainSearch(problem, out).valid;
+        SCOPED_TRACE("problem " + std::to_string(i) + ", " + std::to_string(offStep) +
+                     " off the steps");
+        if (const std::optional<ExactCount> count =
+                countWithOffStepCandidates(problem, cap, kSmallTables, 16, nullptr)) {
+            ++counted;
+            ASSERT_EQ(decimalText(*count), decimalText(expected));
+        }
+    }
+    EXPECT_GE(counted, 100);
+}
+
+// The fast engine with tables too small for dollars, on positions sharing people: the count
+// of each way of taking people from the classes goes through the costs set apart.
+TEST(OffStepCountTest, FastEngineMatchesThePlainOneWithPeopleAtSeveralPositions) {
+    std::mt19937_64 rng(59);
+    FastSearchOptions options;
+    options.maxCostTableEntries = 1024;
+    int compared = 0;
+    for (int i = 0; i < 600; ++i) {
+        SearchProblem problem = pricesOffTheSteps(rng, static_cast<unsigned>(i % 8));
+        if (problem.picks.size() < 2 || countTeamsExactly(problem) == 0) {
+            continue;
+        }
+        shareRandomPeople(rng, problem);
+        std::ostringstream plainOut;
+        std::ostringstream fastOut;
+        const SearchOutcome plain = runPlainSearch(problem, plainOut);
+        const SearchOutcome fast = runFastSearch(problem, fastOut, options);
+        SCOPED_TRACE("problem " + std::to_string(i));
+        ASSERT_EQ(decimalText(fast.valid), decimalText(plain.valid));
+        ASSERT_EQ(decimalText(fast.tried), decimalText(plain.tried));
+        ++compared;
+    }
+    EXPECT_GE(compared, 200);
 }
 
 }  // namespace

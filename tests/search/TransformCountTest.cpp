@@ -92,6 +92,31 @@ TEST(TransformCountTest, MatchesThePlainCountOnRandomWholeCostsAtEveryBlockLengt
     EXPECT_GE(checked, 300);
 }
 
+// Whole-dollar costs, some people listed at two or three positions, the tables too small and
+// the blocks short: the fast engine counts each way of taking people from the classes by
+// cost with transforms kept a chunk at a time, on two threads, and must agree with the plain
+// one.
+TEST(TransformCountTest, FastEngineMatchesThePlainOneWithPeopleInWholeDollars) {
+    std::mt19937_64 rng(2718);
+    FastSearchOptions options;
+    options.maxCostTableEntries = 0;
+    int compared = 0;
+    for (int i = 0; i < 400; ++i) {
+        SearchProblem problem = randomProblemOfShape(rng, {2, 3, 1}, {6, 7, 5}, false);
+        problem = withOddDollars(problem, rng);
+        shareRandomPeople(rng, problem);
+        options.transformBlockLength = std::size_t{1} << (i % 12);
+        std::ostringstream plainOut;
+        std::ostringstream fastOut;
+        const SearchOutcome plain = runPlainSearch(problem, plainOut);
+        const SearchOutcome fast = runFastSearch(problem, fastOut, options);
+        SCOPED_TRACE("problem " + std::to_string(i));
+        ASSERT_EQ(decimalText(fast.valid), decimalText(plain.valid));
+        ++compared;
+    }
+    EXPECT_EQ(compared, 400);
+}
+
 // Positions picking 2, 4, 3 and 1 of `counts` candidates with random whole costs from
 // `cheapest` to `dearest`.
 SearchProblem randomCostsOfShape(std::mt19937_64& rng, const std::vector<unsigned>& counts,

@@ -15,9 +15,11 @@ namespace rostrix {
 // the step (whole dollars): the positions are split into three groups A, B and C, and the
 // count is the sum over costs s of (teams of A and B costing s) x (sets of C costing at most
 // cap - s). The first factor is a convolution of A's and B's counts by cost, taken in blocks
-// of `blockLength` costs with modular transforms so that memory stays bounded (about
-// 36 x blockLength bytes); C's counts are tallied one window at a time. Exact: counts of one
-// cost too large for one prime are put together from two or three.
+// of `blockLength` costs with modular transforms so that memory stays bounded: A's blocks
+// are transformed once and kept a chunk at a time (at most 160 MiB a worker), each block of B
+// once per chunk, and the chunks shared out to two threads where there are two cores
+// (counting/ChunkedBlockCount.h); C's counts are tallied one window at a time. Exact: counts
+// of one cost too large for one prime are put together from two or three.
 //
 // Gives up (nullopt) when it would take more than `mostWork` butterflies of a transform
 // (or the like), when no split keeps every group's counts in 32 bits, when the counts of one

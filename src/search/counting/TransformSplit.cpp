@@ -109,33 +109,44 @@ double blockPairs(const BlockRange& a, const BlockRange& b, double most) {
     return pairs;
 }
 
-// The work of counting with the split: the transforms, the tallies and the passes over the
-// blocks, in butterflies of a transform (or the like).
-double workOf(const GroupFigures& a, const GroupFigures& b, const GroupFigures& c, double capSteps,
-              double length) {
+// The work of the count with A's transforms kept a chunk at a time: each block of A is
+// tallied and transformed once; per chunk, each block of the convolution it reaches takes one
+// block of B in, is turned back and met with C's window; each pair of blocks is multiplied.
+double chunkedWorkOf(const GroupFigures& a, const GroupFigures& b, const GroupFigures& c,
+                     double capSteps, double length, double bytesPerWorker, unsigned workers) {
     constexpr double kThirtyOneBits = 2147483648.0;
     if (a.sets >= kThirtyOneBits || b.sets >= kThirtyOneBits || c.sets >= 2 * kThirtyOneBits) {
         return std::numeric_limits<double>::infinity();
     }
     const BlockRange blocksA = blocksOf(a, capSteps, length);
     const BlockRange blocksB = blocksOf(b, capSteps, length);
+    const double countA = std::max(0.0, blocksA.last - blocksA.first + 1);
+    const double countB = std::max(0.0, blocksB.last - blocksB.first + 1);
+    const double size = 2 * length;
     const double lastBlock = std::floor(capSteps / length);
     const double pairs = blockPairs(blocksA, blocksB, lastBlock);
-    const double size = 2 * length;
     const double transform = size / 2 * std::log2(size);
-    const double blocks = lastBlock + 1;
-    const double perBlockA = a.sets / std::max(1.0, blocksA.last - blocksA.first + 1);
-    const double perBlockB = b.sets / std::max(1.0, blocksB.last - blocksB.first + 1);
-    // A tally's visits and counts go to memory in no order: a few butterflies' time each.
+    const double perBlockA = a.sets / std::max(1.0, countA);
+    const double perBlockB = b.sets / std::max(1.0, countB);
     constexpr double kScattered = 4;
-    return pairs * (2 * transform + 4 * size +
-                    kScattered * (a.visits + b.visits + perBlockA + perBlockB)) +
-           blocks * (transform + 4 * size + kScattered * c.visits) + kScattered * 2 * c.sets;
+    const auto chunk = static_cast<double>(chunkBlocks(countA, length, bytesPerWorker, 1, workers));
+    double blocksOut = 0;  // blocks of the convolution turned back, over all chunks
+    double chunks = 0;
+    for (double first = blocksA.first; first <= blocksA.last; first += chunk) {
+        const double last = std::min(blocksA.last, first + chunk - 1);
+        blocksOut +=
+            std::max(0.0, std::min(lastBlock, last + blocksB.last) - (first + blocksB.first) + 1);
+        ++chunks;
+    }
+    const double blocksIn = std::min(blocksOut + chunks * chunk, chunks * countB);
+    return countA * (transform + 2 * size + kScattered * (a.visits + perBlockA)) +
+           blocksIn * (transform + 2 * size + kScattered * (b.visits + perBlockB)) + pairs * size +
+           blocksOut * (transform + 4 * size + kScattered * c.visits) +
+           chunks * kScattered * 2 * c.sets;
 }
 
-}  // namespace
-
-TransformSplit chooseTransformSplit(const CostSteps& measured, double capSteps, double length) {
+template <class Work>
+TransformSplit leastWorkSplit(const CostSteps& measured, const Work& workOfGroups) {
     TransformSplit best;
     const std::size_t count = measured.positions.size();
     if (count > kMostSplitPositions) {
@@ -155,9 +166,9 @@ TransformSplit chooseTransformSplit(const CostSteps& measured, double capSteps, 
             group[rest % 3]->push_back(&position);
             rest /= 3;
         }
-        split.work = workOf(figuresOf(split.a, measured.positions, byPosition),
-                            figuresOf(split.b, measured.positions, byPosition),
-                            figuresOf(split.c, measured.positions, byPosition), capSteps, length);
+        split.work = workOfGroups(figuresOf(split.a, measured.positions, byPosition),
+                                  figuresOf(split.b, measured.positions, byPosition),
+                                  figuresOf(split.c, measured.positions, byPosition));
         if (split.work < best.work) {
             best = std::move(split);
         }
@@ -166,6 +177,26 @@ TransformSplit chooseTransformSplit(const CostSteps& measured, double capSteps, 
     best.b = searchOrder(best.b);
     best.c = searchOrder(best.c);
     return best;
+}
+
+}  // namespace
+
+std::size_t chunkBlocks(double blocksOfA, double blockLength, double bytesPerWorker,
+                        std::size_t primes, unsigned workers) {
+    // Per prime: the kept blocks of A and of B, 2L values each, and the sums, a window and a
+    // tally of 2L values.
+    const double perBlock = 2 * blockLength * 4 * static_cast<double>(primes);
+    const double fits = std::floor((bytesPerWorker / perBlock - 3) / 2);
+    const double share = std::ceil(blocksOfA / std::max(1U, workers));
+    return static_cast<std::size_t>(std::max(1.0, std::min(fits, std::max(1.0, share))));
+}
+
+TransformSplit chooseChunkedTransformSplit(const CostSteps& measured, double capSteps,
+                                           double length, double bytesPerWorker, unsigned workers) {
+    return leastWorkSplit(
+        measured, [&](const GroupFigures& a, const GroupFigures& b, const GroupFigures& c) {
+            return chunkedWorkOf(a, b, c, capSteps, length, bytesPerWorker, workers);
+        });
 }
 
 }  // namespace rostrix

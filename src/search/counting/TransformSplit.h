@@ -20,8 +20,17 @@ struct TransformSplit {
     double work = std::numeric_limits<double>::infinity();
 };
 
-// The split of the least work with blocks of `blockLength` costs, weighing every split.
-[[nodiscard]] TransformSplit chooseTransformSplit(const CostSteps& measured, double capSteps,
-                                                  double blockLength);
+// The split of the least work with blocks of `blockLength` costs, weighing every split, when
+// the transforms of A's blocks are kept a chunk at a time and each block of B is transformed
+// once per chunk (counting/ChunkedBlockCount.h), `workers` chunks at once, each worker
+// holding at most `bytesPerWorker`.
+[[nodiscard]] TransformSplit chooseChunkedTransformSplit(const CostSteps& measured, double capSteps,
+                                                         double blockLength, double bytesPerWorker,
+                                                         unsigned workers);
+
+// The blocks of A a worker keeps at once within `bytesPerWorker`, with `primes` transforms,
+// and no more than leave every worker a chunk.
+[[nodiscard]] std::size_t chunkBlocks(double blocksOfA, double blockLength, double bytesPerWorker,
+                                      std::size_t primes, unsigned workers);
 
 }  // namespace rostrix

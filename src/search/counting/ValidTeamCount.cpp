@@ -14,9 +14,9 @@ namespace rostrix {
 
 namespace {
 
-// A few costs off the others' steps, as one salary a dollar off, are set apart; more would
-// double the tables' work once more for each.
-constexpr std::size_t kMostOffStep = 4;
+// A few costs off the others' steps, as one salary a dollar off, are set apart; every way of
+// taking them reads the same tables, but the ways double with each.
+constexpr std::size_t kMostOffStep = 16;
 
 // Measured: a comparison of the sorted-sum walk takes about as long as eight butterflies of a
 // transform.

@@ -23,16 +23,20 @@ namespace rostrix {
 //    table combinations (at most 4e8), not with the number of teams: 0.065 s, 14.2 MiB.
 //    Memory: at most maxCostTableEntries counts of 16 bytes (32 MiB).
 // 2. A few costs off the others' steps set apart (counting/OffStepCount.h): whole costs of
-//    which at most 4 candidates (a salary a dollar off) keep the step too fine for the tables;
-//    every way of taking those few, and the rest counted as in 1 in the others' steps. At most
-//    2^4 counts as in 1: 0.073 s, 14.2 MiB with one cost a dollar off.
+//    which at most 16 candidates (salaries a dollar off, or a few odd dollars among steps of
+//    25,000) keep the step too fine for the tables; those off their position's common residue
+//    are set apart, the others tabulated once in their coarser step for every number of
+//    picks, and every way of taking the few reads the same tables: 0.2 s of processor time
+//    with ten odd-dollar costs.
 // 3. By cost with transforms (counting/TransformCount.h): whole costs however fine the step,
 //    at most 12 positions, when its work is below that of 4 (a comparison of 4 takes about as
 //    long as 8 butterflies of a transform). The positions in three groups; two convolved by
-//    number-theoretic transforms a block of 2^20 steps at a time, the third tallied window by
-//    window. Time grows with the square of the steps from the cheapest team to the cap and
-//    hardly with the number of teams: 12.2 s in whole dollars (30 million to the cap), 1.2 s
-//    for 1.08e13 teams. Memory: about 36 bytes per step of a block (39.9 MiB peak).
+//    number-theoretic transforms in blocks of 2^20 steps, the blocks of one group transformed
+//    once and kept a chunk at a time, those of the other once per chunk, on two threads; the
+//    third tallied window by window. Time grows with the steps from the cheapest team to the
+//    cap times the chunks: about 9 s of processor time in whole dollars (30 million to the
+//    cap), most of it tallying the 6e8 sets of the position picking 4. Memory: at most 160 MiB
+//    a thread (about 400 MiB peak).
 // 4. Sorted sums of one group (counting/SortedSumCounter.h): any finite costs. The positions
 //    in two groups; the cost sums of one are sorted (at most maxGroupSize, 20 bytes each:
 //    40 MiB) and every team of the other counts its partners by binary search. Sums so near
