@@ -1,7 +1,6 @@
 #include "card/PlayerCardWindow.h"
 
 #include <wx/display.h>
-#include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -11,6 +10,7 @@
 #include "card/PlayerCardWindowLogic.h"
 #include "card/PlayerSeason.h"
 #include "card/SeasonChart.h"
+#include "ui/TableView.h"
 #include "ui/WxText.h"
 
 namespace rostrix {
@@ -39,7 +39,7 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
       position(playerPosition),
       playerName(name) {
     auto* page = new wxPanel(this, wxID_ANY);
-    grid = new wxGrid(page, wxID_ANY);
+    grid = new TableView(page, wxID_ANY, false);
     seasonChart = new SeasonChart(page);
 
     setUpTable();
@@ -68,27 +68,13 @@ bool PlayerCardWindow::isCardOf(unsigned otherPosition, const std::string& other
     return position == otherPosition && playerName == otherName;
 }
 
+// The table is the toolkit's own list, so that screen readers read its headings and cells.
 void PlayerCardWindow::setUpTable() {
-    grid->CreateGrid(0, kCardColumnCount, wxGrid::wxGridSelectRows);
-    grid->EnableEditing(false);
-    grid->HideRowLabels();
-    grid->DisableDragRowSize();
-    // The table is read, not edited: no cell cursor.
-    grid->SetCellHighlightPenWidth(0);
-    grid->SetCellHighlightROPenWidth(0);
-    grid->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     for (int column = 0; column < kCardColumnCount; ++column) {
-        grid->SetColLabelValue(column, translated(cardColumnLabels()[static_cast<size_t>(column)]));
+        // The week column and the team are read, not added up.
+        const wxAlignment alignment = column < 2 ? wxALIGN_CENTRE : wxALIGN_RIGHT;
+        grid->addColumn(translated(cardColumnLabels()[static_cast<size_t>(column)]), -1, alignment);
     }
-    // The week column and the team are read, not added up.
-    for (const int column : {0, 1}) {
-        auto* attr = new wxGridCellAttr();
-        attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
-        grid->SetColAttr(column, attr);
-    }
-    // Highlighted rows stay readable when the table is not focused.
-    grid->SetSelectionBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
-    grid->SetSelectionForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
 }
 
 void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
@@ -96,46 +82,26 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
     const std::vector<SeasonWeek> weeks =
         player != nullptr ? playerSeason(*player, weights, listed) : std::vector<SeasonWeek>{};
 
-    grid->BeginBatch();
-    grid->ClearSelection();
-    if (grid->GetNumberRows() > 0) {
-        grid->DeleteRows(0, grid->GetNumberRows());
+    std::vector<std::vector<std::string>> rows;
+    for (const SeasonWeek& week : weeks) {
+        rows.push_back(cardRowTexts(week));
     }
-    grid->AppendRows(static_cast<int>(weeks.size()));
-    std::vector<int> absentRows;
-    for (size_t w = 0; w < weeks.size(); ++w) {
-        const int row = static_cast<int>(w);
-        const std::vector<std::string> cells = cardRowTexts(weeks[w]);
-        for (int column = 0; column < kCardColumnCount; ++column) {
-            const std::string& cell = cells[static_cast<size_t>(column)];
-            if (cell == kAbsentText) {
-                grid->SetCellTextColour(row, column, kAbsentColour);
-            }
-            if (!isAbsentWeek(weeks[w]) || column != 1) {
-                grid->SetCellValue(row, column, toWxString(cell));
+    grid->setRows(rows);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t column = 0; column < rows[row].size(); ++column) {
+            // A week without files says so in its team column, greyed like an absent figure.
+            if (rows[row][column] == kAbsentText || (column == 1 && isAbsentWeek(weeks[row]))) {
+                grid->setCellTextColour(static_cast<int>(row), static_cast<int>(column),
+                                        kAbsentColour);
             }
         }
-        if (isAbsentWeek(weeks[w])) {
-            absentRows.push_back(row);
-        }
     }
-    // The columns fit the figures; the line of a week without files spans them afterwards.
-    grid->AutoSizeColumns(false);
-    for (const int row : absentRows) {
-        grid->SetCellValue(row, 1,
-                           toWxString(absentWeekText(weeks[static_cast<size_t>(row)].weekNumber)));
-        grid->SetCellTextColour(row, 1, kAbsentColour);
-        grid->SetCellAlignment(row, 1, wxALIGN_LEFT, wxALIGN_CENTRE);
-        grid->SetCellSize(row, 1, 1, kCardColumnCount - 1);
-    }
+    fitColumnsToTexts(rows);
     const int highlighted = highlightedRow(selectedWeek, weeks.size());
     if (highlighted >= 0) {
-        for (int column = 0; column < kCardColumnCount; ++column) {
-            grid->SetCellBackgroundColour(highlighted, column, kHighlightColour);
-        }
-        grid->MakeCellVisible(highlighted, 0);
+        grid->setRowBackground(highlighted, kHighlightColour);
+        grid->EnsureVisible(grid->RowToItem(highlighted));
     }
-    grid->EndBatch();
     if (!widthFitted) {
         fitWidthToTable();
         widthFitted = true;
@@ -144,12 +110,26 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
     seasonChart->showSeason(seasonSeries(weeks), static_cast<unsigned>(weeks.size()));
 }
 
+// Each column as wide as its heading or its widest text.
+void PlayerCardWindow::fitColumnsToTexts(const std::vector<std::vector<std::string>>& rows) {
+    // The heading's button and the cell's margins around the text.
+    constexpr int kPadding = 16;
+    for (int column = 0; column < kCardColumnCount; ++column) {
+        int width = grid->GetTextExtent(grid->columnLabel(column)).x;
+        for (const std::vector<std::string>& row : rows) {
+            width = std::max(width,
+                             grid->GetTextExtent(toWxString(row[static_cast<size_t>(column)])).x);
+        }
+        grid->setColumnWidth(column, width + kPadding);
+    }
+}
+
 void PlayerCardWindow::fitWidthToTable() {
     // Room for the vertical scroll bar and the borders around the table.
     constexpr int kMargin = 40;
     int tableWidth = 0;
-    for (int column = 0; column < grid->GetNumberCols(); ++column) {
-        tableWidth += grid->GetColSize(column);
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        tableWidth += grid->columnWidth(column);
     }
     const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this);
     const wxSize client = GetClientSize();
@@ -165,10 +145,9 @@ void PlayerCardWindow::fitWidthToTable() {
 void PlayerCardWindow::cascadeFrom(const wxWindow* mainWindow, int openCards) {
     // The whole table and the chart at its smallest, as far as the screen allows.
     constexpr int kMargin = 40;
-    int tableHeight = grid->GetColLabelSize();
-    for (int row = 0; row < grid->GetNumberRows(); ++row) {
-        tableHeight += grid->GetRowSize(row);
-    }
+    // Rows as high as a line of text with the list's margins, the headings one more.
+    const int rowHeight = grid->GetCharHeight() + 10;
+    const int tableHeight = rowHeight * (grid->rowCount() + 1);
     const int chrome = GetSize().y - GetClientSize().y;
     const int height =
         std::max(kCardMinimumSize.y,

@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/generic/msgdlgg.h>
-#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -13,6 +12,7 @@
 
 #include "WxTestApp.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -101,12 +101,12 @@ wxComboBox* MainFrameTest::weekSelector() const {
     return byId<wxComboBox>(WindowIds::kWeek);
 }
 
-wxGrid* MainFrameTest::allPlayersGrid() const {
-    return byId<wxGrid>(WindowIds::kAllPlayers);
+TableView* MainFrameTest::allPlayersGrid() const {
+    return byId<TableView>(WindowIds::kAllPlayers);
 }
 
-wxGrid* MainFrameTest::addedPlayersGrid() const {
-    return byId<wxGrid>(WindowIds::kAddedPlayers);
+TableView* MainFrameTest::addedPlayersGrid() const {
+    return byId<TableView>(WindowIds::kAddedPlayers);
 }
 
 wxButton* MainFrameTest::addButton() const {
@@ -143,25 +143,28 @@ wxSpinCtrl* MainFrameTest::weekSpin(int week) const {
     });
 }
 
-void MainFrameTest::selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks) {
-    grid->ClearSelection();
+void MainFrameTest::selectRows(TableView* grid, const std::vector<std::pair<int, int>>& blocks) {
+    std::vector<int> rows;
     for (const auto& [top, bottom] : blocks) {
-        grid->SelectBlock(top, 0, bottom, grid->GetNumberCols() - 1, true);
+        for (int row = top; row <= bottom; ++row) {
+            rows.push_back(row);
+        }
     }
+    grid->selectRows(rows);
 }
 
-std::vector<std::string> MainFrameTest::rowTexts(wxGrid* grid, int row) const {
+std::vector<std::string> MainFrameTest::rowTexts(TableView* grid, int row) const {
     std::vector<std::string> cells;
-    for (int column = 0; column < grid->GetNumberCols(); ++column) {
-        cells.push_back(text(grid->GetCellValue(row, column)));
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        cells.push_back(text(grid->cellText(row, column)));
     }
     return cells;
 }
 
-std::vector<std::string> MainFrameTest::columnTexts(wxGrid* grid, int column) const {
+std::vector<std::string> MainFrameTest::columnTexts(TableView* grid, int column) const {
     std::vector<std::string> cells;
-    for (int row = 0; row < grid->GetNumberRows(); ++row) {
-        cells.push_back(text(grid->GetCellValue(row, column)));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        cells.push_back(text(grid->cellText(row, column)));
     }
     return cells;
 }

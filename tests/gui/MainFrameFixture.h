@@ -14,13 +14,14 @@
 
 class wxButton;
 class wxComboBox;
-class wxGrid;
 class wxListBox;
 class wxNotebook;
 class wxSpinCtrl;
 class wxStaticText;
 
 namespace rostrix {
+
+class TableView;
 
 // What a message box showed.
 struct ShownMessage {
@@ -58,7 +59,7 @@ protected:
     void choose(wxComboBox* combo, int item);
     void click(wxButton* button);
     void selectTeam(int line);
-    void selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks);
+    void selectRows(TableView* grid, const std::vector<std::pair<int, int>>& blocks);
 
     // The window's controls, found by identifier as the user's input reaches them.
     template <class Control>
@@ -70,8 +71,8 @@ protected:
     wxComboBox* positionSelector() const;
     wxComboBox* sortSelector() const;
     wxComboBox* weekSelector() const;
-    wxGrid* allPlayersGrid() const;
-    wxGrid* addedPlayersGrid() const;
+    TableView* allPlayersGrid() const;
+    TableView* addedPlayersGrid() const;
     wxButton* addButton() const;
     wxButton* removeButton() const;
     wxButton* autoAddButton() const;
@@ -90,8 +91,8 @@ protected:
         });
     }
 
-    std::vector<std::string> rowTexts(wxGrid* grid, int row) const;
-    std::vector<std::string> columnTexts(wxGrid* grid, int column) const;
+    std::vector<std::string> rowTexts(TableView* grid, int row) const;
+    std::vector<std::string> columnTexts(TableView* grid, int column) const;
     static std::vector<std::string> lines(wxListBox* list);
     std::string summaryText() const;
 

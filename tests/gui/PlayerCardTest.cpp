@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
-#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 
@@ -13,6 +12,7 @@
 #include "card/PlayerCards.h"
 #include "card/SeasonChart.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -22,18 +22,22 @@ using Texts = std::vector<std::string>;
 
 class PlayerCardTest : public MainFrameTest {
 protected:
-    void doubleClick(wxGrid* grid, int row) {
-        wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, grid, row, 0);
-        grid->ProcessWindowEvent(event);
+    // The list reports a double-click on a row as the row's activation; below the last row
+    // there is no row to report.
+    void doubleClick(TableView* list, int row) {
+        const wxDataViewItem item =
+            row < list->rowCount() ? list->RowToItem(row) : wxDataViewItem();
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, list, item);
+        list->ProcessWindowEvent(event);
         flushEvents();
     }
 
-    // A key pressed in the grid reaches its cell window first, as typing does.
-    void pressKey(wxGrid* grid, int keyCode) {
+    // A key pressed in the list reaches the list before the toolkit moves its cursor.
+    void pressKey(TableView* list, int keyCode) {
         wxKeyEvent event(wxEVT_KEY_DOWN);
         event.m_keyCode = keyCode;
-        event.SetEventObject(grid->GetGridWindow());
-        grid->GetGridWindow()->ProcessWindowEvent(event);
+        event.SetEventObject(list);
+        list->ProcessWindowEvent(event);
         flushEvents();
     }
 
@@ -42,8 +46,7 @@ protected:
     std::string title(const PlayerCardWindow* card) const { return text(card->GetTitle()); }
 
     bool highlighted(const PlayerCardWindow* card, int row) const {
-        wxGrid* table = card->table();
-        return table->GetCellBackgroundColour(row, 0) != table->GetDefaultCellBackgroundColour();
+        return card->table()->rowBackground(row).IsOk();
     }
 
     void leaveWeightingsTab() {
@@ -63,7 +66,7 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     const PlayerCardWindow* dan = cards()[0];
     EXPECT_EQ(title(dan), "Dan Drew (centre)");
     EXPECT_TRUE(dan->IsShown());
-    EXPECT_EQ(dan->table()->GetNumberRows(), 3);
+    EXPECT_EQ(dan->table()->rowCount(), 3);
     EXPECT_TRUE(highlighted(dan, 2));
     EXPECT_FALSE(highlighted(dan, 0));
 
@@ -96,11 +99,11 @@ TEST_F(PlayerCardTest, SecondDoubleClickOrEnterRaisesTheOpenCard) {
     EXPECT_EQ(cards(), std::vector<PlayerCardWindow*>{first});
 
     // Enter opens the card of the cursor's row instead of moving the cursor.
-    allPlayersGrid()->SetGridCursor(4, 0);
+    allPlayersGrid()->setCurrentRow(4);
     pressKey(allPlayersGrid(), WXK_RETURN);
-    EXPECT_EQ(allPlayersGrid()->GetGridCursorRow(), 4);
+    EXPECT_EQ(allPlayersGrid()->currentRow(), 4);
     ASSERT_NE(findPlayerCard(frame, 0, "amy Baker"), nullptr);
-    allPlayersGrid()->SetGridCursor(1, 0);
+    allPlayersGrid()->setCurrentRow(1);
     pressKey(allPlayersGrid(), WXK_NUMPAD_ENTER);
     EXPECT_EQ(cards().size(), 2u);
     EXPECT_EQ(findPlayerCard(frame, 0, "Dan Drew"), first);

@@ -1,7 +1,6 @@
 // The Weekly Weightings tab: one spin control per week, read when the tab is left.
 #include <wx/bookctrl.h>
 #include <wx/combobox.h>
-#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
@@ -11,6 +10,7 @@
 #include "WxTestApp.h"
 #include "gui/WeeklyWeightingsPageLogic.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
