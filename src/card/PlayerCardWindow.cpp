@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -39,6 +40,8 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
       position(playerPosition),
       playerName(name) {
     auto* page = new wxPanel(this, wxID_ANY);
+    weekNote = new wxStaticText(page, wxID_ANY, wxEmptyString);
+    weekNote->Hide();
     grid = new TableView(page, wxID_ANY, false);
     seasonChart = new SeasonChart(page);
 
@@ -49,6 +52,7 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
     seasonChart->SetMinSize(wxSize(-1, kChartMinimumHeight));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(weekNote, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
     // The card is made tall enough for the whole table; the table takes any change of height.
     column->Add(grid, 1, wxEXPAND | wxALL, 4);
     column->Add(seasonChart, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
@@ -62,6 +66,10 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
         listed = listedWeeksOf(pool, *player);
     }
     Bind(wxEVT_CHAR_HOOK, &PlayerCardWindow::onCharHook, this);
+}
+
+wxString PlayerCardWindow::chosenWeekNote() const {
+    return weekNote->IsShown() ? weekNote->GetLabelText() : wxString();
 }
 
 bool PlayerCardWindow::isCardOf(unsigned otherPosition, const std::string& otherName) const {
@@ -96,11 +104,25 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
             }
         }
     }
+    // Weeks whose figures were carried over from an earlier week name it, as Select Players
+    // does; so does the note above the table for the chosen week.
+    const std::vector<std::string> notes =
+        player != nullptr ? cardRowNotes(*player, weeks.size()) : std::vector<std::string>{};
+    for (size_t row = 0; row < notes.size(); ++row) {
+        grid->setRowToolTip(static_cast<int>(row), toWxString(notes[row]));
+    }
     fitColumnsToTexts(rows);
     const int highlighted = highlightedRow(selectedWeek, weeks.size());
+    wxString note;
     if (highlighted >= 0) {
         grid->setRowBackground(highlighted, kHighlightColour);
         grid->EnsureVisible(grid->RowToItem(highlighted));
+        note = toWxString(notes[static_cast<size_t>(highlighted)]);
+    }
+    if (note != weekNote->GetLabelText() || weekNote->IsShown() == note.empty()) {
+        weekNote->SetLabelText(note);
+        weekNote->Show(!note.empty());
+        weekNote->GetParent()->Layout();
     }
     if (!widthFitted) {
         fitWidthToTable();

@@ -10,6 +10,7 @@
 #include "data/WeekWeights.h"
 
 class wxKeyEvent;
+class wxStaticText;
 
 namespace rostrix {
 
@@ -35,6 +36,8 @@ public:
 
     TableView* table() const { return grid; }
     SeasonChart* chart() const { return seasonChart; }
+    // Where the chosen week's figures come from, when they were carried over; empty otherwise.
+    wxString chosenWeekNote() const;
 
 private:
     void setUpTable();
@@ -49,6 +52,7 @@ private:
     // The weeks were loaded once; which of their files list the player is read once too.
     ListedWeeks listed;
 
+    wxStaticText* weekNote = nullptr;
     TableView* grid = nullptr;
     SeasonChart* seasonChart = nullptr;
     bool widthFitted = false;

@@ -23,6 +23,12 @@
 
 namespace rostrix {
 
+namespace {
+
+const wxColour kCarriedOverColour(128, 128, 128);
+
+}  // namespace
+
 SelectPlayersPage::SelectPlayersPage(wxWindow* notebook, PoolWorkspace& shared)
     : wxPanel(notebook, wxID_ANY), workspace(shared) {
     createControls();
@@ -274,6 +280,14 @@ void SelectPlayersPage::fillPlayerGrid(TableView* grid, const std::vector<Player
     const std::vector<std::vector<std::string>> rows =
         playerGridRows(players, selectedWeek(), workspace.weekWeights());
     grid->setRows(rows);
+    // Figures carried over from an earlier week are greyed, in italics, and name that week.
+    const std::vector<std::string> notes = playerGridRowNotes(players, selectedWeek());
+    for (size_t row = 0; row < notes.size(); ++row) {
+        if (!notes[row].empty()) {
+            grid->setRowTextColour(static_cast<int>(row), kCarriedOverColour, true);
+            grid->setRowToolTip(static_cast<int>(row), toWxString(notes[row]));
+        }
+    }
     fitPlayerGridColumns(grid, longestColumnTexts(rows));
 }
 
@@ -438,7 +452,7 @@ void SelectPlayersPage::onPlayerGridKey(wxKeyEvent& event, TableView* grid,
             focusNeighbour(grid, false);
             return;
         case GridKeyAction::SelectAll:
-            grid->selectAllRows();
+            grid->SelectAll();
             return;
         case GridKeyAction::GridDefault:
             break;

@@ -79,8 +79,13 @@ void TableView::followSelection() {
     }
 }
 
-void TableView::selectAllRows() {
-    SelectAll();
+void TableView::SelectAll() {
+    wxDataViewListCtrl::SelectAll();
+    followSelection();
+}
+
+void TableView::UnselectAll() {
+    wxDataViewListCtrl::UnselectAll();
     followSelection();
 }
 

@@ -34,9 +34,10 @@ public:
 
     // The rows selected, top to bottom.
     std::vector<int> selectedRows() const;
-    // Selects exactly these rows, or all of them.
+    // Selects exactly these rows, all of them, or none.
     void selectRows(const std::vector<int>& rows);
-    void selectAllRows();
+    void SelectAll() override;
+    void UnselectAll() override;
     // The row the keyboard is on, or -1.
     int currentRow() const;
     void setCurrentRow(int row);

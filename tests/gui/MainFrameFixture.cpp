@@ -39,8 +39,12 @@ MainFrameTest::~MainFrameTest() {
 
 void MainFrameTest::openPool(const std::vector<TestPoolPosition>& positions, unsigned weekCount,
                              const std::string& capTypeWord,
-                             const std::vector<std::string>& capLines) {
+                             const std::vector<std::string>& capLines,
+                             const std::function<void()>& beforeLoad) {
     folder.write(positions, sampleTeams(), weekCount, capTypeWord, capLines);
+    if (beforeLoad) {
+        beforeLoad();
+    }
     pool = std::make_unique<PlayerManager>(std::cout);
     pool->loadPoolSeasonInfo(0);
     {

@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,8 +51,10 @@ protected:
     ~MainFrameTest() override;
 
     // Writes the pool, reads its settings as the pool dialogs do, and builds the window.
+    // `beforeLoad` may change the written files first.
     void openPool(const std::vector<TestPoolPosition>& positions, unsigned weekCount,
-                  const std::string& capTypeWord, const std::vector<std::string>& capLines);
+                  const std::string& capTypeWord, const std::vector<std::string>& capLines,
+                  const std::function<void()>& beforeLoad = {});
     // The sample pool of three weeks under a constant cap.
     void openSamplePool(const std::vector<std::string>& capLines = {"50000000"});
 

@@ -6,6 +6,8 @@
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 
+#include <fstream>
+
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
 #include "card/PlayerCardWindow.h"
@@ -88,6 +90,72 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     doubleClick(addedPlayersGrid(), 0);
     doubleClick(allPlayersGrid(), 6);
     EXPECT_EQ(cards().size(), 3u);
+}
+
+// Rewrites a week's file of the test pool without the entry of one player (its name line and
+// the two value lines after it).
+void dropFromFile(const std::string& path, const std::string& name) {
+    std::ifstream in(path);
+    std::string kept;
+    std::string line;
+    int skip = 0;
+    while (std::getline(in, line)) {
+        std::string bare = line;
+        if (!bare.empty() && bare.back() == '\r') {
+            bare.pop_back();
+        }
+        if (skip > 0) {
+            --skip;
+        } else if (bare == name) {
+            skip = 2;
+        } else {
+            kept += line + "\n";
+        }
+    }
+    in.close();
+    std::ofstream(path, std::ios::trunc) << kept;
+}
+
+// Zed Able is in neither file of week 2: his figures there are week 1's, which both lists and
+// his card say; in week 3 he is listed again and nothing is marked.
+TEST_F(PlayerCardTest, FiguresCarriedOverFromAnEarlierWeekAreMarkedAndNameThatWeek) {
+    openPool(samplePositions(), 3, "constant", {"50000000"}, [] {
+        dropFromFile("data/testpool/pl-info2.txt", "Zed Able");
+        dropFromFile("data/testpool/pl-stats2.txt", "Zed Able");
+    });
+    const std::string note = "Not listed in the files of week 2: figures of week 1";
+    constexpr int kZed = 3;
+    choose(weekSelector(), 1);
+    selectRows(allPlayersGrid(), {{kZed, kZed}});
+    click(addButton());
+    ASSERT_EQ(rowTexts(allPlayersGrid(), kZed)[0], "Zed Able");
+    ASSERT_EQ(rowTexts(addedPlayersGrid(), 0)[0], "Zed Able");
+    allPlayersGrid()->UnselectAll();
+    for (TableView* list : {allPlayersGrid(), addedPlayersGrid()}) {
+        const int zed = list == allPlayersGrid() ? kZed : 0;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const bool carried = row == zed;
+            EXPECT_EQ(text(list->rowToolTip(row)), carried ? note : "") << row;
+            EXPECT_EQ(list->rowItalic(row), carried) << row;
+            EXPECT_EQ(list->cellTextColour(row, 0) != list->GetForegroundColour(), carried) << row;
+        }
+    }
+    // Selected, the row takes the selection's colours and keeps its italics.
+    selectRows(allPlayersGrid(), {{kZed, kZed}});
+    EXPECT_EQ(allPlayersGrid()->cellTextColour(kZed, 0), allPlayersGrid()->GetForegroundColour());
+    EXPECT_TRUE(allPlayersGrid()->rowItalic(kZed));
+
+    doubleClick(allPlayersGrid(), kZed);
+    PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
+    ASSERT_NE(zed, nullptr);
+    EXPECT_EQ(text(zed->chosenWeekNote()), note);
+    EXPECT_EQ(text(zed->table()->rowToolTip(1)), note);
+    EXPECT_EQ(text(zed->table()->rowToolTip(0)), "");
+
+    choose(weekSelector(), 2);
+    EXPECT_EQ(text(zed->chosenWeekNote()), "");
+    EXPECT_FALSE(allPlayersGrid()->rowItalic(kZed));
+    EXPECT_EQ(text(allPlayersGrid()->rowToolTip(kZed)), "");
 }
 
 TEST_F(PlayerCardTest, SecondDoubleClickOrEnterRaisesTheOpenCard) {
