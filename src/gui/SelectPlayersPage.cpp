@@ -1,7 +1,7 @@
 #include "gui/SelectPlayersPage.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
@@ -38,9 +38,9 @@ SelectPlayersPage::SelectPlayersPage(wxWindow* notebook, PoolWorkspace& shared)
 }
 
 void SelectPlayersPage::bindEvents() {
-    gui_cboPosition->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onPositionChosen, this);
-    gui_cboSortBy->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onSortOrWeekChosen, this);
-    gui_cboWeek->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onSortOrWeekChosen, this);
+    gui_cboPosition->Bind(wxEVT_CHOICE, &SelectPlayersPage::onPositionChosen, this);
+    gui_cboSortBy->Bind(wxEVT_CHOICE, &SelectPlayersPage::onSortOrWeekChosen, this);
+    gui_cboWeek->Bind(wxEVT_CHOICE, &SelectPlayersPage::onSortOrWeekChosen, this);
     gui_btnAdd->Bind(wxEVT_BUTTON, &SelectPlayersPage::onAddClicked, this);
     gui_btnRemove->Bind(wxEVT_BUTTON, &SelectPlayersPage::onRemoveClicked, this);
     gui_btnAutoAdd->Bind(wxEVT_BUTTON, &SelectPlayersPage::onAutoAddClicked, this);
@@ -85,7 +85,7 @@ void SelectPlayersPage::showPool() {
         gui_cboWeek->SetSelection(static_cast<int>(weekCount) - 1);
     }
     // Their items are known only now: make room for the longest.
-    for (wxComboBox* selector : {gui_cboPosition, gui_cboWeek}) {
+    for (wxChoice* selector : {gui_cboPosition, gui_cboWeek}) {
         selector->InvalidateBestSize();
     }
     setMinimumSize(gui_cboPosition, 96, 21);
@@ -136,20 +136,21 @@ void SelectPlayersPage::createControls() {
 
     const wxString emptyItem[] = {translated("[empty]")};
     gui_lblPosition = new wxStaticText(this, wxID_ANY, translated("Position:"));
-    gui_cboPosition = new wxComboBox(this, WindowIds::kPosition, wxEmptyString, wxDefaultPosition,
-                                     wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
+    // The selectors only choose: lists without a text field, so no text cursor shows.
+    gui_cboPosition =
+        new wxChoice(this, WindowIds::kPosition, wxDefaultPosition, wxDefaultSize, 1, emptyItem);
 
     wxArrayString sortItems;
     for (const std::string& label : sortEntryLabels()) {
         sortItems.Add(translated(label));
     }
     gui_lblSortBy = new wxStaticText(this, wxID_ANY, translated("Sort By:"));
-    gui_cboSortBy = new wxComboBox(this, WindowIds::kSortBy, wxEmptyString, wxDefaultPosition,
-                                   wxDefaultSize, sortItems, wxCB_DROPDOWN | wxCB_READONLY);
+    gui_cboSortBy =
+        new wxChoice(this, WindowIds::kSortBy, wxDefaultPosition, wxDefaultSize, sortItems);
 
     gui_lblWeek = new wxStaticText(this, wxID_ANY, translated("On Week:"));
-    gui_cboWeek = new wxComboBox(this, WindowIds::kWeek, wxEmptyString, wxDefaultPosition,
-                                 wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
+    gui_cboWeek =
+        new wxChoice(this, WindowIds::kWeek, wxDefaultPosition, wxDefaultSize, 1, emptyItem);
 
     const wxString rangeItems[] = {translated("Up to selected week"),
                                    translated("Just selected week")};

@@ -8,7 +8,7 @@
 #include "data/Player.h"
 
 class wxButton;
-class wxComboBox;
+class wxChoice;
 class wxCommandEvent;
 class wxDataViewEvent;
 class wxKeyEvent;
@@ -52,11 +52,11 @@ private:
 
     wxStaticText* gui_lblOptions = nullptr;
     wxStaticText* gui_lblPosition = nullptr;
-    wxComboBox* gui_cboPosition = nullptr;
+    wxChoice* gui_cboPosition = nullptr;
     wxStaticText* gui_lblSortBy = nullptr;
-    wxComboBox* gui_cboSortBy = nullptr;
+    wxChoice* gui_cboSortBy = nullptr;
     wxStaticText* gui_lblWeek = nullptr;
-    wxComboBox* gui_cboWeek = nullptr;
+    wxChoice* gui_cboWeek = nullptr;
     wxRadioBox* gui_rbxWeekRange = nullptr;
     wxStaticText* gui_lblAllPlayers = nullptr;
     TableView* gui_grdAllPlayers = nullptr;

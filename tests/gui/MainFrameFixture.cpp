@@ -1,6 +1,7 @@
 #include "MainFrameFixture.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/listbox.h>
@@ -61,6 +62,15 @@ void MainFrameTest::openSamplePool(const std::vector<std::string>& capLines) {
     openPool(samplePositions(), 3, "constant", capLines);
 }
 
+void MainFrameTest::choose(wxChoice* selector, int item) {
+    selector->SetSelection(item);
+    wxCommandEvent event(wxEVT_CHOICE, selector->GetId());
+    event.SetEventObject(selector);
+    event.SetInt(item);
+    event.SetString(selector->GetString(static_cast<unsigned>(item)));
+    selector->ProcessWindowEvent(event);
+}
+
 void MainFrameTest::choose(wxComboBox* combo, int item) {
     combo->SetSelection(item);
     wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
@@ -93,16 +103,16 @@ wxWindow* MainFrameTest::page(int index) const {
     return notebook()->GetPage(static_cast<size_t>(index));
 }
 
-wxComboBox* MainFrameTest::positionSelector() const {
-    return byId<wxComboBox>(WindowIds::kPosition);
+wxChoice* MainFrameTest::positionSelector() const {
+    return byId<wxChoice>(WindowIds::kPosition);
 }
 
-wxComboBox* MainFrameTest::sortSelector() const {
-    return byId<wxComboBox>(WindowIds::kSortBy);
+wxChoice* MainFrameTest::sortSelector() const {
+    return byId<wxChoice>(WindowIds::kSortBy);
 }
 
-wxComboBox* MainFrameTest::weekSelector() const {
-    return byId<wxComboBox>(WindowIds::kWeek);
+wxChoice* MainFrameTest::weekSelector() const {
+    return byId<wxChoice>(WindowIds::kWeek);
 }
 
 TableView* MainFrameTest::allPlayersGrid() const {

@@ -14,6 +14,7 @@
 #include "gui/MainFrame.h"
 
 class wxButton;
+class wxChoice;
 class wxComboBox;
 class wxListBox;
 class wxNotebook;
@@ -59,6 +60,7 @@ protected:
     void openSamplePool(const std::vector<std::string>& capLines = {"50000000"});
 
     // Simulated input, delivered as the controls deliver it.
+    void choose(wxChoice* selector, int item);
     void choose(wxComboBox* combo, int item);
     void click(wxButton* button);
     void selectTeam(int line);
@@ -71,9 +73,9 @@ protected:
     }
     wxNotebook* notebook() const;
     wxWindow* page(int index) const;
-    wxComboBox* positionSelector() const;
-    wxComboBox* sortSelector() const;
-    wxComboBox* weekSelector() const;
+    wxChoice* positionSelector() const;
+    wxChoice* sortSelector() const;
+    wxChoice* weekSelector() const;
     TableView* allPlayersGrid() const;
     TableView* addedPlayersGrid() const;
     wxButton* addButton() const;

@@ -1,6 +1,6 @@
 // The window as built over a pool: frame, menu, status bar, tabs and their fixed texts.
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/textentry.h>
 
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
@@ -28,7 +29,7 @@ void chooseMenuItem(wxFrame* frame, int id) {
     frame->ProcessWindowEvent(chosen);
 }
 
-Texts itemsOf(wxComboBox* combo) {
+Texts itemsOf(wxChoice* combo) {
     Texts items;
     for (unsigned i = 0; i < combo->GetCount(); ++i) {
         items.push_back(text(combo->GetString(i)));
@@ -161,6 +162,10 @@ TEST_F(MainFrameTest, SelectorsListPositionsSortEntriesAndWeeks) {
     EXPECT_EQ(sortSelector()->GetSelection(), 0);
     EXPECT_EQ(itemsOf(weekSelector()), (Texts{"1", "2", "3"}));
     EXPECT_EQ(weekSelector()->GetSelection(), 2);
+    // They only choose: no text field, so no text cursor.
+    for (wxChoice* selector : {positionSelector(), sortSelector(), weekSelector()}) {
+        EXPECT_EQ(dynamic_cast<wxTextEntry*>(selector), nullptr) << selector->GetId();
+    }
 }
 
 TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {

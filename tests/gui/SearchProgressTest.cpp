@@ -1,7 +1,7 @@
 // A search far beyond what the plain odometer could finish, run from the Compute Best Teams
 // button on the demo pool with every player a candidate.
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/progdlg.h>
 #include <wx/timer.h>
@@ -53,7 +53,7 @@ protected:
     }
 
     void addEveryPlayer() {
-        auto* positions = control<wxComboBox>(frame, WindowIds::kPosition);
+        auto* positions = control<wxChoice>(frame, WindowIds::kPosition);
         auto* allPlayers = control<TableView>(frame, WindowIds::kAllPlayers);
         auto* add = control<wxButton>(frame, WindowIds::kAdd);
         for (unsigned p = 0; p < positions->GetCount(); ++p) {
