@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads the running program's tables through the accessibility interface, as a screen reader
 does: the All Players list of Select Players must give its column headings and the cells of
-its rows, and the card of its first player the same for the card's table.
+its rows, and the card of its first player the same for the card's table. The fields and
+buttons of Pool Settings and the Copy and Export... buttons of Compute Best Team must have
+names.
 
 Run by scripts/check-accessible-tables inside a private display and D-Bus session with the
 accessibility bus started, after the program has been started on the demo pool. Needs Debian's
@@ -70,7 +72,10 @@ def press(root, label):
 
 def show_tab(frame, label):
     tab = wait_for("the tab " + label, lambda: descendant(frame, pyatspi.ROLE_PAGE_TAB, label))
-    tab.parent.querySelection().selectChild(tab.getIndexInParent())
+    try:
+        tab.parent.querySelection().selectChild(tab.getIndexInParent())
+    except Exception:  # the program may answer late while the page fills; the state tells
+        pass
     wait_for("the tab %s to open" % label,
              lambda: True if tab.getState().contains(pyatspi.STATE_SELECTED) else None, 10)
     time.sleep(0.5)
@@ -121,6 +126,31 @@ def check(program, data):
     press(dialog, "Load")
     frame = wait_for("the main window",
                      lambda: descendant(app, pyatspi.ROLE_FRAME, "Rostrix v0.1.0 - Demo_Pool"))
+
+    settings = show_tab(frame, "Pool Settings")
+    fields = pyatspi.findAllDescendants(settings, lambda a: a.getRole() in (
+        pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PUSH_BUTTON))
+    unnamed = 0
+    for field in fields:
+        labelled = any(relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                       for relation in field.getRelationSet())
+        named = field.name != "" or labelled
+        # A combo box's own text field is named by the combo box around it.
+        if not named and field.parent.getRole() != pyatspi.ROLE_COMBO_BOX:
+            unnamed += 1
+            print("accessible tables: a %s without a name on Pool Settings" % field.getRoleName(),
+                  file=sys.stderr)
+    if unnamed:
+        raise CheckError("%d control(s) of Pool Settings have no name" % unnamed)
+    step("Pool Settings: %d controls, all named" % len(fields))
+
+    # Read without opening the tab: opening it with no candidates asks about them first.
+    compute = wait_for("the Compute Best Team page", lambda: descendant(
+        frame, pyatspi.ROLE_PAGE_TAB, "Compute Best Team"))
+    for label in ("Copy", "Export..."):
+        wait_for("the button " + label,
+                 lambda: descendant(compute, pyatspi.ROLE_PUSH_BUTTON, label), 10)
+    step("Compute Best Team: Copy and Export... are named")
 
     select = show_tab(frame, "Select Players")
     tables = wait_for("the two player lists", lambda: (
