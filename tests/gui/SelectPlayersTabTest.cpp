@@ -5,6 +5,7 @@
 #include <wx/dcscreen.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,16 @@ TEST_F(MainFrameTest, AddWithNothingSelectedSortsAndRefillsTheGridWhoseOrderChan
     EXPECT_EQ(summaryText(), "centres: 2/2 - wingers: 0/3 - 0 possible teams");
 }
 
+// The list's top row once the toolkit has done the scrolling asked of it, which it may leave
+// until the list's rows are measured: up to a second for `expected` to show.
+int settledTopRow(TableView* list, int expected) {
+    for (int attempt = 0; attempt < 100 && list->topRow() != expected; ++attempt) {
+        flushEvents();
+        wxMilliSleep(10);
+    }
+    return list->topRow();
+}
+
 // Forty centres whose points order is the reverse of their name order.
 std::vector<TestPoolPosition> fortyCentres() {
     TestPoolPosition centres{"centre", "centres", 1, {}};
@@ -140,16 +151,14 @@ TEST_F(MainFrameTest, AGridStillShowingItsListKeepsItsSelectionAndARefilledOneIt
 
     // The order changes: the grid shows the list again, scrolled where the user left it.
     grid->scrollToTopRow(20);
-    flushEvents();
-    const int viewY = grid->topRow();
+    const int viewY = settledTopRow(grid, 20);
     ASSERT_GT(viewY, 0);
     sortSelector()->SetSelection(kSortByPoints);
     click(addButton());
     EXPECT_EQ(columnTexts(grid, 0), namesOf(pool->positionPlayers[0]));
     EXPECT_EQ(columnTexts(grid, 0).front(), "Centre 00");
     EXPECT_EQ(columnTexts(grid, 0).back(), "Centre 39");
-    flushEvents();
-    EXPECT_EQ(grid->topRow(), viewY);
+    EXPECT_EQ(settledTopRow(grid, viewY), viewY);
     EXPECT_EQ(positionSelector()->GetSelection(), 0);
     EXPECT_EQ(sortSelector()->GetSelection(), kSortByPoints);
     EXPECT_EQ(weekSelector()->GetSelection(), 2);
@@ -318,10 +327,9 @@ TEST_F(MainFrameTest, AColumnHeadingClickSortsByThatColumnAndShowsTheFirstRow) {
     ASSERT_EQ(columnTexts(grid, 0).front(), "Centre 00");
     const auto scrolledDown = [&] {
         grid->scrollToTopRow(20);
-        flushEvents();
-        return grid->topRow() > 0;
+        return settledTopRow(grid, 20) > 0;
     };
-    const auto firstShownRow = [&] { return grid->topRow(); };
+    const auto firstShownRow = [&] { return settledTopRow(grid, 0); };
 
     ASSERT_TRUE(scrolledDown());
     const int column = kSortByRating;
