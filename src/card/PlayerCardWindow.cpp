@@ -111,7 +111,7 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
     for (size_t row = 0; row < notes.size(); ++row) {
         grid->setRowToolTip(static_cast<int>(row), toWxString(notes[row]));
     }
-    fitColumnsToTexts(rows);
+    const int tableWidth = fitColumnsToTexts(rows);
     const int highlighted = highlightedRow(selectedWeek, weeks.size());
     wxString note;
     if (highlighted >= 0) {
@@ -125,15 +125,17 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
         weekNote->GetParent()->Layout();
     }
     if (!widthFitted) {
-        fitWidthToTable();
+        fitWidthToTable(tableWidth);
         widthFitted = true;
     }
 
     seasonChart->showSeason(seasonSeries(weeks), static_cast<unsigned>(weeks.size()));
 }
 
-// Each column as wide as its heading or its widest text.
-void PlayerCardWindow::fitColumnsToTexts(const std::vector<std::vector<std::string>>& rows) {
+// Each column as wide as its heading or its widest text. Returns the table's width: the list
+// reports a column's width only once it is shown.
+int PlayerCardWindow::fitColumnsToTexts(const std::vector<std::vector<std::string>>& rows) {
+    int tableWidth = 0;
     // The heading's button and the cell's margins around the text.
     constexpr int kPadding = 16;
     for (int column = 0; column < kCardColumnCount; ++column) {
@@ -143,16 +145,14 @@ void PlayerCardWindow::fitColumnsToTexts(const std::vector<std::vector<std::stri
                              grid->GetTextExtent(toWxString(row[static_cast<size_t>(column)])).x);
         }
         grid->setColumnWidth(column, width + kPadding);
+        tableWidth += width + kPadding;
     }
+    return tableWidth;
 }
 
-void PlayerCardWindow::fitWidthToTable() {
+void PlayerCardWindow::fitWidthToTable(int tableWidth) {
     // Room for the vertical scroll bar and the borders around the table.
     constexpr int kMargin = 40;
-    int tableWidth = 0;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        tableWidth += grid->columnWidth(column);
-    }
     const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this);
     const wxSize client = GetClientSize();
     int width = tableWidth + kMargin;

@@ -41,9 +41,9 @@ public:
 
 private:
     void setUpTable();
-    void fitColumnsToTexts(const std::vector<std::vector<std::string>>& rows);
+    int fitColumnsToTexts(const std::vector<std::vector<std::string>>& rows);
     // Widens the window, within the screen, so that every column of the table shows.
-    void fitWidthToTable();
+    void fitWidthToTable(int tableWidth);
     void onCharHook(wxKeyEvent& event);
 
     const PlayerManager& pool;
