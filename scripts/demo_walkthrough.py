@@ -8,7 +8,7 @@ Run by scripts/screenshots inside a private X display and D-Bus session, after i
 Steps: the Load Pool dialog lists Demo_Pool; Load opens the main window; every tab has its
 contents; on Select Players, sort by *Rating* (or --sort) and press Auto Add; on Compute Best
 Team, press Compute Best Teams and wait for the 25 teams; back on Select Players, double-click
-the first player of the All Players grid and wait for that player's card. Any step that does
+the first player of the All Players list and wait for that player's card. Any step that does
 not happen fails the run.
 """
 
@@ -34,11 +34,6 @@ SUMMARY = ("centres: 7/2 - wingers: 11/4 - defencemen: 9/3 - goalies: 5/1 - 2.91
 TEAMS_KEPT = 25
 # A card's title: the player's name and position.
 CARD_TITLE = re.compile(r".+ \((centre|winger|defenceman|goalie)\)$")
-# The grids' column labels are this high; the first row's middle is this far below them.
-GRID_LABELS_HEIGHT = 17
-FIRST_ROW_MIDDLE = 9
-# From the left edge of the grid, past its row labels, into the Name column.
-NAME_COLUMN_X = 35 + 60
 
 
 class WalkthroughError(Exception):
@@ -187,13 +182,13 @@ def walk(program, images, sort):
 
     step("Select Players: double-click the first player for the player card")
     select = show_tab(frame, "Select Players")
-    label = wait_for("the All Players label", lambda: pyatspi.findDescendant(
-        select, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith("All Players")))
-    extents = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    # The grid itself is drawn by wxWidgets and has no accessible rows: click where its first
-    # row is, right of the label.
-    x = extents.x + extents.width + NAME_COLUMN_X
-    y = extents.y + GRID_LABELS_HEIGHT + FIRST_ROW_MIDDLE
+    all_players = wait_for("the All Players list",
+                           lambda: descendants(select, pyatspi.ROLE_TABLE)[0])
+    # The first row's name cell, where the user double-clicks.
+    cell = all_players.queryTable().getAccessibleAt(0, 0)
+    extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x = extents.x + extents.width // 2
+    y = extents.y + extents.height // 2
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2",
                     "--delay", "80", "1"], check=True)
     card = wait_for("the player card", lambda: pyatspi.findDescendant(

@@ -1,16 +1,17 @@
 #include "card/PlayerCardWindow.h"
 
 #include <wx/display.h>
-#include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
 #include "card/PlayerCardWindowLogic.h"
 #include "card/PlayerSeason.h"
 #include "card/SeasonChart.h"
+#include "ui/TableView.h"
 #include "ui/WxText.h"
 
 namespace rostrix {
@@ -39,7 +40,9 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
       position(playerPosition),
       playerName(name) {
     auto* page = new wxPanel(this, wxID_ANY);
-    grid = new wxGrid(page, wxID_ANY);
+    weekNote = new wxStaticText(page, wxID_ANY, wxEmptyString);
+    weekNote->Hide();
+    grid = new TableView(page, wxID_ANY, false);
     seasonChart = new SeasonChart(page);
 
     setUpTable();
@@ -49,6 +52,7 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
     seasonChart->SetMinSize(wxSize(-1, kChartMinimumHeight));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(weekNote, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
     // The card is made tall enough for the whole table; the table takes any change of height.
     column->Add(grid, 1, wxEXPAND | wxALL, 4);
     column->Add(seasonChart, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
@@ -64,31 +68,21 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
     Bind(wxEVT_CHAR_HOOK, &PlayerCardWindow::onCharHook, this);
 }
 
+wxString PlayerCardWindow::chosenWeekNote() const {
+    return weekNote->IsShown() ? weekNote->GetLabelText() : wxString();
+}
+
 bool PlayerCardWindow::isCardOf(unsigned otherPosition, const std::string& otherName) const {
     return position == otherPosition && playerName == otherName;
 }
 
+// The table is the toolkit's own list, so that screen readers read its headings and cells.
 void PlayerCardWindow::setUpTable() {
-    grid->CreateGrid(0, kCardColumnCount, wxGrid::wxGridSelectRows);
-    grid->EnableEditing(false);
-    grid->HideRowLabels();
-    grid->DisableDragRowSize();
-    // The table is read, not edited: no cell cursor.
-    grid->SetCellHighlightPenWidth(0);
-    grid->SetCellHighlightROPenWidth(0);
-    grid->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     for (int column = 0; column < kCardColumnCount; ++column) {
-        grid->SetColLabelValue(column, translated(cardColumnLabels()[static_cast<size_t>(column)]));
+        // The week column and the team are read, not added up.
+        const wxAlignment alignment = column < 2 ? wxALIGN_CENTRE : wxALIGN_RIGHT;
+        grid->addColumn(translated(cardColumnLabels()[static_cast<size_t>(column)]), -1, alignment);
     }
-    // The week column and the team are read, not added up.
-    for (const int column : {0, 1}) {
-        auto* attr = new wxGridCellAttr();
-        attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
-        grid->SetColAttr(column, attr);
-    }
-    // Highlighted rows stay readable when the table is not focused.
-    grid->SetSelectionBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
-    grid->SetSelectionForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
 }
 
 void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
@@ -96,61 +90,69 @@ void PlayerCardWindow::showWeek(int selectedWeek, const WeekWeights& weights) {
     const std::vector<SeasonWeek> weeks =
         player != nullptr ? playerSeason(*player, weights, listed) : std::vector<SeasonWeek>{};
 
-    grid->BeginBatch();
-    grid->ClearSelection();
-    if (grid->GetNumberRows() > 0) {
-        grid->DeleteRows(0, grid->GetNumberRows());
+    std::vector<std::vector<std::string>> rows;
+    for (const SeasonWeek& week : weeks) {
+        rows.push_back(cardRowTexts(week));
     }
-    grid->AppendRows(static_cast<int>(weeks.size()));
-    std::vector<int> absentRows;
-    for (size_t w = 0; w < weeks.size(); ++w) {
-        const int row = static_cast<int>(w);
-        const std::vector<std::string> cells = cardRowTexts(weeks[w]);
-        for (int column = 0; column < kCardColumnCount; ++column) {
-            const std::string& cell = cells[static_cast<size_t>(column)];
-            if (cell == kAbsentText) {
-                grid->SetCellTextColour(row, column, kAbsentColour);
-            }
-            if (!isAbsentWeek(weeks[w]) || column != 1) {
-                grid->SetCellValue(row, column, toWxString(cell));
+    grid->setRows(rows);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t column = 0; column < rows[row].size(); ++column) {
+            // A week without files says so in its team column, greyed like an absent figure.
+            if (rows[row][column] == kAbsentText || (column == 1 && isAbsentWeek(weeks[row]))) {
+                grid->setCellTextColour(static_cast<int>(row), static_cast<int>(column),
+                                        kAbsentColour);
             }
         }
-        if (isAbsentWeek(weeks[w])) {
-            absentRows.push_back(row);
-        }
     }
-    // The columns fit the figures; the line of a week without files spans them afterwards.
-    grid->AutoSizeColumns(false);
-    for (const int row : absentRows) {
-        grid->SetCellValue(row, 1,
-                           toWxString(absentWeekText(weeks[static_cast<size_t>(row)].weekNumber)));
-        grid->SetCellTextColour(row, 1, kAbsentColour);
-        grid->SetCellAlignment(row, 1, wxALIGN_LEFT, wxALIGN_CENTRE);
-        grid->SetCellSize(row, 1, 1, kCardColumnCount - 1);
+    // Weeks whose figures were carried over from an earlier week name it, as Select Players
+    // does; so does the note above the table for the chosen week.
+    const std::vector<std::string> notes =
+        player != nullptr ? cardRowNotes(*player, weeks.size()) : std::vector<std::string>{};
+    for (size_t row = 0; row < notes.size(); ++row) {
+        grid->setRowToolTip(static_cast<int>(row), toWxString(notes[row]));
     }
+    const int tableWidth = fitColumnsToTexts(rows);
     const int highlighted = highlightedRow(selectedWeek, weeks.size());
+    wxString note;
     if (highlighted >= 0) {
-        for (int column = 0; column < kCardColumnCount; ++column) {
-            grid->SetCellBackgroundColour(highlighted, column, kHighlightColour);
-        }
-        grid->MakeCellVisible(highlighted, 0);
+        grid->setRowBackground(highlighted, kHighlightColour);
+        grid->EnsureVisible(grid->RowToItem(highlighted));
+        note = toWxString(notes[static_cast<size_t>(highlighted)]);
     }
-    grid->EndBatch();
+    if (note != weekNote->GetLabelText() || weekNote->IsShown() == note.empty()) {
+        weekNote->SetLabelText(note);
+        weekNote->Show(!note.empty());
+        weekNote->GetParent()->Layout();
+    }
     if (!widthFitted) {
-        fitWidthToTable();
+        fitWidthToTable(tableWidth);
         widthFitted = true;
     }
 
     seasonChart->showSeason(seasonSeries(weeks), static_cast<unsigned>(weeks.size()));
 }
 
-void PlayerCardWindow::fitWidthToTable() {
+// Each column as wide as its heading or its widest text. Returns the table's width: the list
+// reports a column's width only once it is shown.
+int PlayerCardWindow::fitColumnsToTexts(const std::vector<std::vector<std::string>>& rows) {
+    int tableWidth = 0;
+    // The heading's button and the cell's margins around the text.
+    constexpr int kPadding = 16;
+    for (int column = 0; column < kCardColumnCount; ++column) {
+        int width = grid->GetTextExtent(grid->columnLabel(column)).x;
+        for (const std::vector<std::string>& row : rows) {
+            width = std::max(width,
+                             grid->GetTextExtent(toWxString(row[static_cast<size_t>(column)])).x);
+        }
+        grid->setColumnWidth(column, width + kPadding);
+        tableWidth += width + kPadding;
+    }
+    return tableWidth;
+}
+
+void PlayerCardWindow::fitWidthToTable(int tableWidth) {
     // Room for the vertical scroll bar and the borders around the table.
     constexpr int kMargin = 40;
-    int tableWidth = 0;
-    for (int column = 0; column < grid->GetNumberCols(); ++column) {
-        tableWidth += grid->GetColSize(column);
-    }
     const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this);
     const wxSize client = GetClientSize();
     int width = tableWidth + kMargin;
@@ -165,10 +167,9 @@ void PlayerCardWindow::fitWidthToTable() {
 void PlayerCardWindow::cascadeFrom(const wxWindow* mainWindow, int openCards) {
     // The whole table and the chart at its smallest, as far as the screen allows.
     constexpr int kMargin = 40;
-    int tableHeight = grid->GetColLabelSize();
-    for (int row = 0; row < grid->GetNumberRows(); ++row) {
-        tableHeight += grid->GetRowSize(row);
-    }
+    // Rows as high as a line of text with the list's margins, the headings one more.
+    const int rowHeight = grid->GetCharHeight() + 10;
+    const int tableHeight = rowHeight * (grid->rowCount() + 1);
     const int chrome = GetSize().y - GetClientSize().y;
     const int height =
         std::max(kCardMinimumSize.y,

@@ -3,17 +3,19 @@
 #include <wx/frame.h>
 
 #include <string>
+#include <vector>
 
 #include "data/ListedWeeks.h"
 #include "data/PlayerManager.h"
 #include "data/WeekWeights.h"
 
-class wxGrid;
 class wxKeyEvent;
+class wxStaticText;
 
 namespace rostrix {
 
 class SeasonChart;
+class TableView;
 
 // The full statistics of one player of one position: a table of the season week by week and
 // a chart of its form and cost. Modeless; it reads the pool each time it is shown anew.
@@ -32,13 +34,16 @@ public:
     // its chart within the screen.
     void cascadeFrom(const wxWindow* mainWindow, int openCards);
 
-    wxGrid* table() const { return grid; }
+    TableView* table() const { return grid; }
     SeasonChart* chart() const { return seasonChart; }
+    // Where the chosen week's figures come from, when they were carried over; empty otherwise.
+    wxString chosenWeekNote() const;
 
 private:
     void setUpTable();
+    int fitColumnsToTexts(const std::vector<std::vector<std::string>>& rows);
     // Widens the window, within the screen, so that every column of the table shows.
-    void fitWidthToTable();
+    void fitWidthToTable(int tableWidth);
     void onCharHook(wxKeyEvent& event);
 
     const PlayerManager& pool;
@@ -47,7 +52,8 @@ private:
     // The weeks were loaded once; which of their files list the player is read once too.
     ListedWeeks listed;
 
-    wxGrid* grid = nullptr;
+    wxStaticText* weekNote = nullptr;
+    TableView* grid = nullptr;
     SeasonChart* seasonChart = nullptr;
     bool widthFitted = false;
 };

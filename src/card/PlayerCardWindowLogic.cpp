@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/CarriedWeeks.h"
 #include "data/TextUtil.h"
 
 namespace rostrix {
@@ -68,6 +69,15 @@ std::vector<std::string> cardRowTexts(const SeasonWeek& week) {
     cells[10] = formatDouble(week.projectedPoints);
     cells[11] = formatDouble(week.rating);
     return cells;
+}
+
+std::vector<std::string> cardRowNotes(const Player& player, size_t weekCount) {
+    std::vector<std::string> notes;
+    for (size_t week = 0; week < weekCount; ++week) {
+        const int index = static_cast<int>(week);
+        notes.push_back(carriedWeeksNote(carriedWeeks(player, index), index));
+    }
+    return notes;
 }
 
 int highlightedRow(int selectedWeek, size_t rowCount) {

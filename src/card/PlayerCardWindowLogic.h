@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "card/PlayerSeason.h"
+#include "data/Player.h"
 
 namespace rostrix {
 
@@ -35,6 +36,11 @@ std::vector<std::string> cardRowTexts(const SeasonWeek& week);
 
 // True when neither of the week's files lists the player.
 bool isAbsentWeek(const SeasonWeek& week);
+
+// Per week of the player's season, empty, or the note naming the week its figures were
+// carried over from when that week's files do not list the player; the same notes as the
+// Select Players lists give.
+std::vector<std::string> cardRowNotes(const Player& player, size_t weekCount);
 
 // The row of the table to highlight for the week index chosen in Select Players, or -1.
 int highlightedRow(int selectedWeek, size_t rowCount);

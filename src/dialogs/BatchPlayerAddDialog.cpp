@@ -69,8 +69,8 @@ void BatchPlayerAddDialog::createControls() {
     const wxString initialEntry[] = {wxEmptyString};
     gui_lstNames = new wxListBox(this, kNamesId, wxDefaultPosition, wxDefaultSize, 1, initialEntry,
                                  wxLB_SINGLE);
-    gui_btnOK = new wxButton(this, kOKId, _("OK"));
-    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
+    gui_btnOK = new wxButton(this, kOKId, withMnemonic(_("OK"), 0));
+    gui_btnCancel = new wxButton(this, kCancelId, withMnemonic(_("Cancel"), 0));
 }
 
 void BatchPlayerAddDialog::setProperties() {

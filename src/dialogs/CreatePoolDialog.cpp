@@ -92,20 +92,20 @@ void CreatePoolDialog::createControls() {
     gui_lblNumberToPick = new wxStaticText(this, wxID_ANY, _("Number to pick:"));
     gui_spnNumberToPick = new wxSpinCtrl(this, kNumberToPickId, "1", wxDefaultPosition,
                                          wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxPicks, 1);
-    gui_btnAdd = new wxButton(this, kAddId, _("Add"));
+    gui_btnAdd = new wxButton(this, kAddId, withMnemonic(_("Add"), 0));
     gui_lstPositions = new wxListCtrl(this, kPositionsId, wxDefaultPosition, wxDefaultSize,
                                       wxLC_REPORT | wxSUNKEN_BORDER);
-    gui_btnDelete = new wxButton(this, kDeleteId, _("Delete"));
-    gui_btnMoveUp = new wxButton(this, kMoveUpId, _("Move Up"));
-    gui_btnMoveDown = new wxButton(this, kMoveDownId, _("Move Down"));
+    gui_btnDelete = new wxButton(this, kDeleteId, withMnemonic(_("Delete"), 0));
+    gui_btnMoveUp = new wxButton(this, kMoveUpId, withMnemonic(_("Move Up"), 5));
+    gui_btnMoveDown = new wxButton(this, kMoveDownId, withMnemonic(_("Move Down"), 7));
     gui_lblSalaryCap = new wxStaticText(this, wxID_ANY, _("Salary cap:"));
     const wxString capChoices[] = {_("Salary cap amount is always the same"),
                                    _("Salary cap amount can change"), _("No salary cap")};
     gui_rbxSalaryCapType =
         new wxRadioBox(this, wxID_ANY, _("Salary cap type"), wxDefaultPosition, wxDefaultSize,
                        WXSIZEOF(capChoices), capChoices, 1, wxRA_SPECIFY_COLS);
-    gui_btnCreate = new wxButton(this, kCreateId, _("Create"));
-    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
+    gui_btnCreate = new wxButton(this, kCreateId, withMnemonic(_("Create"), 1));
+    gui_btnCancel = new wxButton(this, kCancelId, withMnemonic(_("Cancel"), 0));
 }
 
 void CreatePoolDialog::setProperties() {

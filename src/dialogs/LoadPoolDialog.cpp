@@ -55,10 +55,10 @@ void LoadPoolDialog::createControls() {
     const wxString creationEntry[] = {toWxString(kCreateNewPoolEntry)};
     gui_cboPool = new wxComboBox(this, kPoolId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
                                  creationEntry, wxCB_DROPDOWN | wxCB_READONLY);
-    gui_btnLoad = new wxButton(this, kLoadId, _("Load"));
-    gui_btnDelete = new wxButton(this, kDeleteId, _("Delete"));
+    gui_btnLoad = new wxButton(this, kLoadId, withMnemonic(_("Load"), 0));
+    gui_btnDelete = new wxButton(this, kDeleteId, withMnemonic(_("Delete"), 0));
     gui_lblHidden = new wxStaticText(this, wxID_ANY, _("hidden"));
-    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
+    gui_btnCancel = new wxButton(this, kCancelId, withMnemonic(_("Cancel"), 0));
 }
 
 void LoadPoolDialog::setProperties() {
@@ -100,8 +100,10 @@ void LoadPoolDialog::fillPoolList() {
 }
 
 void LoadPoolDialog::updateLoadButtonLabel() {
+    // Alt+L loads; Alt+R creates, as Alt+C is Cancel.
+    const std::string label = loadButtonLabel(toStdString(gui_cboPool->GetValue()));
     gui_btnLoad->SetLabel(
-        wxGetTranslation(toWxString(loadButtonLabel(toStdString(gui_cboPool->GetValue())))));
+        withMnemonic(wxGetTranslation(toWxString(label)), label == "Load" ? 0 : 1));
 }
 
 void LoadPoolDialog::onPoolChosen(wxCommandEvent&) {

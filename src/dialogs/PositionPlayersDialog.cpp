@@ -64,11 +64,12 @@ void PositionPlayersDialog::createControls() {
     // Enter in the name box adds the typed name; elsewhere it opens Batch Player Add.
     gui_txtPlayerName = new wxTextCtrl(this, kPlayerNameId, wxEmptyString, wxDefaultPosition,
                                        wxDefaultSize, wxTE_PROCESS_ENTER);
-    gui_btnAddPlayer = new wxButton(this, kAddPlayerId, _("Add Player"));
-    gui_btnRemovePlayer = new wxButton(this, kRemovePlayerId, _("Remove Player"));
-    gui_btnBatchPlayerAdd = new wxButton(this, kBatchPlayerAddId, _("Batch Player Add"));
-    gui_btnNext = new wxButton(this, kNextId, _("Next"));
-    gui_btnCancel = new wxButton(this, kCancelId, _("Cancel"));
+    gui_btnAddPlayer = new wxButton(this, kAddPlayerId, withMnemonic(_("Add Player"), 0));
+    gui_btnRemovePlayer = new wxButton(this, kRemovePlayerId, withMnemonic(_("Remove Player"), 0));
+    gui_btnBatchPlayerAdd =
+        new wxButton(this, kBatchPlayerAddId, withMnemonic(_("Batch Player Add"), 0));
+    gui_btnNext = new wxButton(this, kNextId, withMnemonic(_("Next"), 0));
+    gui_btnCancel = new wxButton(this, kCancelId, withMnemonic(_("Cancel"), 0));
 }
 
 void PositionPlayersDialog::setProperties() {
@@ -210,7 +211,7 @@ void PositionPlayersDialog::onNextClicked(wxCommandEvent&) {
     ++currentPosition;
     showPosition(currentPosition);
     if (isLastPosition(currentPosition, poolCopy.positionCount)) {
-        gui_btnNext->SetLabel(_("OK"));
+        gui_btnNext->SetLabel(withMnemonic(_("OK"), 0));
     }
 }
 

@@ -144,7 +144,7 @@ bool MainFrame::saveSession() {
     return true;
 }
 
-std::vector<int> MainFrame::getSelectedRows(wxGrid* grid) const {
+std::vector<int> MainFrame::getSelectedRows(TableView* grid) const {
     return SelectPlayersPage::getSelectedRows(grid);
 }
 

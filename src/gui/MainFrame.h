@@ -14,7 +14,6 @@
 class wxBookCtrlEvent;
 class wxCloseEvent;
 class wxCommandEvent;
-class wxGrid;
 class wxMenuBar;
 class wxNotebook;
 class wxStatusBar;
@@ -24,6 +23,7 @@ namespace rostrix {
 class ComputeBestTeamPage;
 class PoolSettingsPage;
 class SelectPlayersPage;
+class TableView;
 class WeeklyInputPage;
 class WeeklyWeightingsPage;
 
@@ -57,7 +57,7 @@ public:
     bool saveSession();
 
     // The rows selected in a player grid, as the Add and Remove buttons read them.
-    std::vector<int> getSelectedRows(wxGrid* grid) const;
+    std::vector<int> getSelectedRows(TableView* grid) const;
 
     // The candidates and the last search's teams, and the weights in use, for reading.
     const BestTeamSearch& getBestTeamSearch() const { return bestTeamSearch; }

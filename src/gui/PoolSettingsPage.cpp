@@ -32,10 +32,15 @@ PoolSettingsPage::PoolSettingsPage(wxWindow* notebook, PoolWorkspace& shared)
 
 void PoolSettingsPage::build() {
     const long readOnly = wxTE_READONLY;
+    // Each label is made just before its field: the toolkit then gives the field the label's
+    // text as its name, which screen readers announce.
+    auto* poolLabel = new wxStaticText(this, wxID_ANY, translated("Pool:"));
     gui_txtPoolName = new wxTextCtrl(this, WindowIds::kPoolName, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, readOnly);
+    auto* positionsLabel = new wxStaticText(this, wxID_ANY, translated("Positions:"));
     gui_txtPositions = new wxTextCtrl(this, WindowIds::kPoolPositions, wxEmptyString,
                                       wxDefaultPosition, wxSize(-1, 90), readOnly | wxTE_MULTILINE);
+    auto* capKindLabel = new wxStaticText(this, wxID_ANY, translated("Salary cap kind:"));
     gui_txtCapKind = new wxTextCtrl(this, WindowIds::kCapKind, wxEmptyString, wxDefaultPosition,
                                     wxDefaultSize, readOnly);
     gui_lblSalaryCap = new wxStaticText(this, wxID_ANY, translated("Salary cap:"));
@@ -47,12 +52,11 @@ void PoolSettingsPage::build() {
 
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1, 1);
-    grid->Add(new wxStaticText(this, wxID_ANY, translated("Pool:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(poolLabel, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(gui_txtPoolName, 0, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, translated("Positions:")), 0, wxTOP, 4);
+    grid->Add(positionsLabel, 0, wxTOP, 4);
     grid->Add(gui_txtPositions, 0, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, translated("Salary cap kind:")), 0,
-              wxALIGN_CENTER_VERTICAL);
+    grid->Add(capKindLabel, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(gui_txtCapKind, 0, wxEXPAND);
     grid->Add(gui_lblSalaryCap, 0, wxALIGN_CENTER_VERTICAL);
     auto* capRow = new wxBoxSizer(wxHORIZONTAL);

@@ -1,11 +1,9 @@
 #include "gui/SelectPlayersPage.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
-#include <wx/grid.h>
+#include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -14,16 +12,22 @@
 
 #include "data/CompleteWeeks.h"
 #include "gui/PoolWorkspace.h"
-#include "gui/ReadableSelectionRenderer.h"
 #include "gui/SelectPlayersPageLogic.h"
 #include "gui/WindowIds.h"
 #include "search/AutoAddRule.h"
 #include "ui/FocusNeighbour.h"
 #include "ui/RemovalOrder.h"
+#include "ui/TableView.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
 
 namespace rostrix {
+
+namespace {
+
+const wxColour kCarriedOverColour(128, 128, 128);
+
+}  // namespace
 
 SelectPlayersPage::SelectPlayersPage(wxWindow* notebook, PoolWorkspace& shared)
     : wxPanel(notebook, wxID_ANY), workspace(shared) {
@@ -34,26 +38,29 @@ SelectPlayersPage::SelectPlayersPage(wxWindow* notebook, PoolWorkspace& shared)
 }
 
 void SelectPlayersPage::bindEvents() {
-    gui_cboPosition->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onPositionChosen, this);
-    gui_cboSortBy->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onSortOrWeekChosen, this);
-    gui_cboWeek->Bind(wxEVT_COMBOBOX, &SelectPlayersPage::onSortOrWeekChosen, this);
+    gui_cboPosition->Bind(wxEVT_CHOICE, &SelectPlayersPage::onPositionChosen, this);
+    gui_cboSortBy->Bind(wxEVT_CHOICE, &SelectPlayersPage::onSortOrWeekChosen, this);
+    gui_cboWeek->Bind(wxEVT_CHOICE, &SelectPlayersPage::onSortOrWeekChosen, this);
     gui_btnAdd->Bind(wxEVT_BUTTON, &SelectPlayersPage::onAddClicked, this);
     gui_btnRemove->Bind(wxEVT_BUTTON, &SelectPlayersPage::onRemoveClicked, this);
     gui_btnAutoAdd->Bind(wxEVT_BUTTON, &SelectPlayersPage::onAutoAddClicked, this);
-    gui_grdAllPlayers->Bind(wxEVT_GRID_CELL_LEFT_DCLICK,
-                            &SelectPlayersPage::onAllPlayersDoubleClick, this);
-    gui_grdAddedPlayers->Bind(wxEVT_GRID_CELL_LEFT_DCLICK,
-                              &SelectPlayersPage::onAddedPlayersDoubleClick, this);
-    // Player cards: Enter on a grid row opens the card of the row's player, as a double-click
-    // does.
+    // Player cards: a double-click or Enter on a row opens the card of the row's player.
+    gui_grdAllPlayers->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent& event) {
+        openPlayerCard(selectedPositionPlayers(), gui_grdAllPlayers->ItemToRow(event.GetItem()));
+    });
+    gui_grdAddedPlayers->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent& event) {
+        openPlayerCard(selectedPositionCandidates(),
+                       gui_grdAddedPlayers->ItemToRow(event.GetItem()));
+    });
     gui_grdAllPlayers->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
         onPlayerGridKey(event, gui_grdAllPlayers, selectedPositionPlayers());
     });
     gui_grdAddedPlayers->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
         onPlayerGridKey(event, gui_grdAddedPlayers, selectedPositionCandidates());
     });
-    for (wxGrid* grid : {gui_grdAllPlayers, gui_grdAddedPlayers}) {
-        grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &SelectPlayersPage::onColumnHeadingClicked, this);
+    for (TableView* grid : {gui_grdAllPlayers, gui_grdAddedPlayers}) {
+        grid->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &SelectPlayersPage::onColumnHeadingClicked,
+                   this);
     }
     Bind(wxEVT_SIZE, &SelectPlayersPage::onResized, this);
 }
@@ -78,7 +85,7 @@ void SelectPlayersPage::showPool() {
         gui_cboWeek->SetSelection(static_cast<int>(weekCount) - 1);
     }
     // Their items are known only now: make room for the longest.
-    for (wxComboBox* selector : {gui_cboPosition, gui_cboWeek}) {
+    for (wxChoice* selector : {gui_cboPosition, gui_cboWeek}) {
         selector->InvalidateBestSize();
     }
     setMinimumSize(gui_cboPosition, 96, 21);
@@ -129,20 +136,21 @@ void SelectPlayersPage::createControls() {
 
     const wxString emptyItem[] = {translated("[empty]")};
     gui_lblPosition = new wxStaticText(this, wxID_ANY, translated("Position:"));
-    gui_cboPosition = new wxComboBox(this, WindowIds::kPosition, wxEmptyString, wxDefaultPosition,
-                                     wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
+    // The selectors only choose: lists without a text field, so no text cursor shows.
+    gui_cboPosition =
+        new wxChoice(this, WindowIds::kPosition, wxDefaultPosition, wxDefaultSize, 1, emptyItem);
 
     wxArrayString sortItems;
     for (const std::string& label : sortEntryLabels()) {
         sortItems.Add(translated(label));
     }
     gui_lblSortBy = new wxStaticText(this, wxID_ANY, translated("Sort By:"));
-    gui_cboSortBy = new wxComboBox(this, WindowIds::kSortBy, wxEmptyString, wxDefaultPosition,
-                                   wxDefaultSize, sortItems, wxCB_DROPDOWN | wxCB_READONLY);
+    gui_cboSortBy =
+        new wxChoice(this, WindowIds::kSortBy, wxDefaultPosition, wxDefaultSize, sortItems);
 
     gui_lblWeek = new wxStaticText(this, wxID_ANY, translated("On Week:"));
-    gui_cboWeek = new wxComboBox(this, WindowIds::kWeek, wxEmptyString, wxDefaultPosition,
-                                 wxDefaultSize, 1, emptyItem, wxCB_DROPDOWN | wxCB_READONLY);
+    gui_cboWeek =
+        new wxChoice(this, WindowIds::kWeek, wxDefaultPosition, wxDefaultSize, 1, emptyItem);
 
     const wxString rangeItems[] = {translated("Up to selected week"),
                                    translated("Just selected week")};
@@ -152,7 +160,7 @@ void SelectPlayersPage::createControls() {
     gui_lblAllPlayers = new wxStaticText(
         this, wxID_ANY,
         translated("All Players\n\n(double-click\n a player for\n full statistics)"));
-    gui_grdAllPlayers = new wxGrid(this, WindowIds::kAllPlayers);
+    gui_grdAllPlayers = new TableView(this, WindowIds::kAllPlayers, true);
 
     gui_lblAddPlayers = new wxStaticText(this, wxID_ANY, translated("Add Players\nto Consider"));
     // Alt+A, Alt+R and Alt+U press them.
@@ -166,33 +174,17 @@ void SelectPlayersPage::createControls() {
     gui_lblAddedPlayers = new wxStaticText(
         this, wxID_ANY,
         translated("Added Players\n\n(double-click\n a player for\n full statistics)"));
-    gui_grdAddedPlayers = new wxGrid(this, WindowIds::kAddedPlayers);
+    gui_grdAddedPlayers = new TableView(this, WindowIds::kAddedPlayers, true);
 }
 
-void SelectPlayersPage::setUpPlayerGrid(wxGrid* grid) {
-    grid->CreateGrid(1, kPlayerGridColumnCount, wxGrid::wxGridSelectCells);
-    grid->SetRowLabelSize(35);
-    grid->SetColLabelSize(17);
-    grid->EnableEditing(false);
-    grid->SetSelectionMode(wxGrid::wxGridSelectRows);
-    // Ten columns of figures fit the page in a compact font.
-    const wxFont cellFont = grid->GetDefaultCellFont().Smaller();
-    grid->SetDefaultCellFont(cellFont);
-    grid->SetLabelFont(grid->GetLabelFont().Smaller());
-    int textWidth = 0;
-    int textHeight = 0;
-    grid->GetTextExtent("Ag", &textWidth, &textHeight, nullptr, nullptr, &cellFont);
-    grid->SetDefaultRowSize(textHeight + 6, true);
-    for (int column = 0; column < kPlayerGridColumnCount; ++column) {
-        const PlayerGridColumn& spec = playerGridColumns()[static_cast<size_t>(column)];
-        grid->SetColLabelValue(column, translated(spec.label));
-        grid->SetColSize(column, spec.width);
+// The lists are the toolkit's own, so that screen readers read their headings and rows; the
+// toolkit draws their selection, readable with and without the focus.
+void SelectPlayersPage::setUpPlayerGrid(TableView* grid) {
+    for (const PlayerGridColumn& spec : playerGridColumns()) {
+        grid->addColumn(translated(spec.label), spec.width);
     }
-    grid->SetDefaultRenderer(new ReadableSelectionRenderer);
-    grid->SetSelectionBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
-    grid->SetSelectionForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
-    // The grid's best size grows with its rows; the page is laid out for the one-row grid.
-    grid->SetMinSize(grid->GetBestSize());
+    // Room for a few rows; the page gives the lists the rest of its height.
+    grid->SetMinSize(wxSize(-1, 60));
 }
 
 void SelectPlayersPage::setProperties() {
@@ -209,7 +201,6 @@ void SelectPlayersPage::setProperties() {
     gui_cboSortBy->SetSelection(0);
     setUpPlayerGrid(gui_grdAllPlayers);
     setUpPlayerGrid(gui_grdAddedPlayers);
-    gui_grdAddedPlayers->DisableDragRowSize();
 }
 
 namespace {
@@ -286,45 +277,37 @@ void SelectPlayersPage::sortPlayers(const std::string& sortText, int week) {
                           workspace.weekWeights());
 }
 
-void SelectPlayersPage::fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
+void SelectPlayersPage::fillPlayerGrid(TableView* grid, const std::vector<Player>& players) {
     const std::vector<std::vector<std::string>> rows =
         playerGridRows(players, selectedWeek(), workspace.weekWeights());
-
-    grid->BeginBatch();
-    if (grid->GetNumberRows() > 0) {
-        grid->DeleteRows(0, grid->GetNumberRows());
-    }
-    if (!rows.empty()) {
-        grid->InsertRows(0, static_cast<int>(rows.size()));
-        for (size_t row = 0; row < rows.size(); ++row) {
-            for (size_t column = 0; column < rows[row].size(); ++column) {
-                grid->SetCellValue(static_cast<int>(row), static_cast<int>(column),
-                                   toWxString(rows[row][column]));
-            }
+    grid->setRows(rows);
+    // Figures carried over from an earlier week are greyed, in italics, and name that week.
+    const std::vector<std::string> notes = playerGridRowNotes(players, selectedWeek());
+    for (size_t row = 0; row < notes.size(); ++row) {
+        if (!notes[row].empty()) {
+            grid->setRowTextColour(static_cast<int>(row), kCarriedOverColour, true);
+            grid->setRowToolTip(static_cast<int>(row), toWxString(notes[row]));
         }
     }
     fitPlayerGridColumns(grid, longestColumnTexts(rows));
-    grid->EndBatch();
 }
 
-void SelectPlayersPage::refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& players) {
+void SelectPlayersPage::refreshPlayerGrid(TableView* grid, const std::vector<Player>& players) {
     const std::vector<std::vector<std::string>> rows =
         playerGridRows(players, selectedWeek(), workspace.weekWeights());
-    bool same = grid->GetNumberRows() == static_cast<int>(rows.size());
+    bool same = grid->rowCount() == static_cast<int>(rows.size());
     for (size_t row = 0; same && row < rows.size(); ++row) {
         for (size_t column = 0; same && column < rows[row].size(); ++column) {
-            same = grid->GetCellValue(static_cast<int>(row), static_cast<int>(column)) ==
+            same = grid->cellText(static_cast<int>(row), static_cast<int>(column)) ==
                    toWxString(rows[row][column]);
         }
     }
     if (same) {
         return;
     }
-    int viewX = 0;
-    int viewY = 0;
-    grid->GetViewStart(&viewX, &viewY);
+    const int topRow = grid->topRow();
     fillPlayerGrid(grid, players);
-    grid->Scroll(viewX, viewY);
+    grid->scrollToTopRow(topRow);
 }
 
 void SelectPlayersPage::refreshGrids() {
@@ -333,38 +316,27 @@ void SelectPlayersPage::refreshGrids() {
     refreshPlayerGrid(gui_grdAddedPlayers, selectedPositionCandidates());
 }
 
-// The column widths suit a small font; where the toolkit's font needs more room for a label
-// or a figure, the column grows so that nothing is cut off.
-void SelectPlayersPage::fitPlayerGridColumns(wxGrid* grid,
+// The columns have their given widths at least; where the toolkit's font needs more room for
+// a heading or a figure, the column grows so that nothing is cut off.
+void SelectPlayersPage::fitPlayerGridColumns(TableView* grid,
                                              const std::vector<std::string>& longestTexts) {
-    constexpr int kPadding = 8;
-    const wxFont labelFont = grid->GetLabelFont();
-    const wxFont cellFont = grid->GetDefaultCellFont();
+    // The heading's button and the cell's margins around the text.
+    constexpr int kPadding = 16;
     for (int column = 0; column < kPlayerGridColumnCount; ++column) {
         const PlayerGridColumn& spec = playerGridColumns()[static_cast<size_t>(column)];
-        int width = spec.width;
-        int textWidth = 0;
-        int textHeight = 0;
-        grid->GetTextExtent(translated(spec.label), &textWidth, &textHeight, nullptr, nullptr,
-                            &labelFont);
-        width = std::max(width, textWidth + kPadding);
+        int width = std::max(spec.width, grid->GetTextExtent(translated(spec.label)).x + kPadding);
         if (static_cast<size_t>(column) < longestTexts.size()) {
-            grid->GetTextExtent(toWxString(longestTexts[static_cast<size_t>(column)]), &textWidth,
-                                &textHeight, nullptr, nullptr, &cellFont);
-            width = std::max(width, textWidth + kPadding);
+            width = std::max(
+                width,
+                grid->GetTextExtent(toWxString(longestTexts[static_cast<size_t>(column)])).x +
+                    kPadding);
         }
-        if (grid->GetColSize(column) != width) {
-            grid->SetColSize(column, width);
-        }
+        grid->setColumnWidth(column, width);
     }
 }
 
-std::vector<int> SelectPlayersPage::getSelectedRows(wxGrid* grid) {
-    std::vector<RowBlock> blocks;
-    for (const wxGridBlockCoords& block : grid->GetSelectedBlocks()) {
-        blocks.push_back(RowBlock{block.GetTopRow(), block.GetBottomRow()});
-    }
-    return rowsOfBlocks(blocks);
+std::vector<int> SelectPlayersPage::getSelectedRows(TableView* grid) {
+    return grid->selectedRows();
 }
 
 void SelectPlayersPage::refreshAddedPlayers() {
@@ -450,17 +422,9 @@ void SelectPlayersPage::onAutoAddClicked(wxCommandEvent&) {
     refreshAddedPlayers();
 }
 
-void SelectPlayersPage::onAllPlayersDoubleClick(wxGridEvent& event) {
-    openPlayerCard(selectedPositionPlayers(), event.GetRow());
-}
-
-void SelectPlayersPage::onAddedPlayersDoubleClick(wxGridEvent& event) {
-    openPlayerCard(selectedPositionCandidates(), event.GetRow());
-}
-
-// Enter opens the card of the row the grid's cursor is on, instead of moving the cursor down;
-// Tab leaves the grid instead of moving between cells; Ctrl+A selects every row.
-void SelectPlayersPage::onPlayerGridKey(wxKeyEvent& event, wxGrid* grid,
+// Enter opens the card of the row the keyboard is on; Tab leaves the list; Ctrl+A selects
+// every row.
+void SelectPlayersPage::onPlayerGridKey(wxKeyEvent& event, TableView* grid,
                                         const std::vector<Player>& players) {
     GridKey key = GridKey::Other;
     switch (event.GetKeyCode()) {
@@ -480,7 +444,7 @@ void SelectPlayersPage::onPlayerGridKey(wxKeyEvent& event, wxGrid* grid,
     }
     switch (gridKeyAction(key, event.ShiftDown(), event.ControlDown(), event.AltDown())) {
         case GridKeyAction::OpenCard:
-            openPlayerCard(players, grid->GetGridCursorRow());
+            openPlayerCard(players, grid->currentRow());
             return;
         case GridKeyAction::FocusNext:
             focusNeighbour(grid, true);
@@ -498,8 +462,8 @@ void SelectPlayersPage::onPlayerGridKey(wxKeyEvent& event, wxGrid* grid,
 }
 
 // A click on a column heading sorts as the "Sort By:" entry of that figure does.
-void SelectPlayersPage::onColumnHeadingClicked(wxGridEvent& event) {
-    const int entry = sortEntryForColumn(event.GetCol());
+void SelectPlayersPage::onColumnHeadingClicked(wxDataViewEvent& event) {
+    const int entry = sortEntryForColumn(event.GetColumn());
     if (entry < 0) {
         event.Skip();
         return;
@@ -509,11 +473,8 @@ void SelectPlayersPage::onColumnHeadingClicked(wxGridEvent& event) {
 }
 
 // The top of a new order or of another position's list is what the user wants to see.
-void SelectPlayersPage::showFirstRow(wxGrid* grid) {
-    int viewX = 0;
-    int viewY = 0;
-    grid->GetViewStart(&viewX, &viewY);
-    grid->Scroll(viewX, 0);
+void SelectPlayersPage::showFirstRow(TableView* grid) {
+    grid->scrollToTopRow(0);
 }
 
 // The grids show these lists in list order, so a row is an index into them.

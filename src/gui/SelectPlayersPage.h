@@ -8,10 +8,9 @@
 #include "data/Player.h"
 
 class wxButton;
-class wxComboBox;
+class wxChoice;
 class wxCommandEvent;
-class wxGrid;
-class wxGridEvent;
+class wxDataViewEvent;
 class wxKeyEvent;
 class wxRadioBox;
 class wxSizeEvent;
@@ -20,6 +19,7 @@ class wxStaticText;
 namespace rostrix {
 
 class PoolWorkspace;
+class TableView;
 
 // The Select Players tab: the players of one position at a time with their figures for the
 // chosen week, in the chosen order, and the candidates the best-team search will combine.
@@ -43,8 +43,8 @@ public:
     std::string selectedSortText() const;
 
     void sortPlayers(const std::string& sortText, int week);
-    void fillPlayerGrid(wxGrid* grid, const std::vector<Player>& players);
-    static std::vector<int> getSelectedRows(wxGrid* grid);
+    void fillPlayerGrid(TableView* grid, const std::vector<Player>& players);
+    static std::vector<int> getSelectedRows(TableView* grid);
     void refreshAddedPlayers();
 
 private:
@@ -52,21 +52,21 @@ private:
 
     wxStaticText* gui_lblOptions = nullptr;
     wxStaticText* gui_lblPosition = nullptr;
-    wxComboBox* gui_cboPosition = nullptr;
+    wxChoice* gui_cboPosition = nullptr;
     wxStaticText* gui_lblSortBy = nullptr;
-    wxComboBox* gui_cboSortBy = nullptr;
+    wxChoice* gui_cboSortBy = nullptr;
     wxStaticText* gui_lblWeek = nullptr;
-    wxComboBox* gui_cboWeek = nullptr;
+    wxChoice* gui_cboWeek = nullptr;
     wxRadioBox* gui_rbxWeekRange = nullptr;
     wxStaticText* gui_lblAllPlayers = nullptr;
-    wxGrid* gui_grdAllPlayers = nullptr;
+    TableView* gui_grdAllPlayers = nullptr;
     wxStaticText* gui_lblAddPlayers = nullptr;
     wxButton* gui_btnAdd = nullptr;
     wxButton* gui_btnRemove = nullptr;
     wxButton* gui_btnAutoAdd = nullptr;
     wxStaticText* gui_lblXOrMorePlayersNeeded = nullptr;
     wxStaticText* gui_lblAddedPlayers = nullptr;
-    wxGrid* gui_grdAddedPlayers = nullptr;
+    TableView* gui_grdAddedPlayers = nullptr;
 
     // The summary under the Add buttons before it is wrapped to its row.
     wxString summaryLabelText;
@@ -75,13 +75,13 @@ private:
     void setProperties();
     void layOut();
     void bindEvents();
-    void setUpPlayerGrid(wxGrid* grid);
-    void fitPlayerGridColumns(wxGrid* grid, const std::vector<std::string>& longestTexts);
+    void setUpPlayerGrid(TableView* grid);
+    void fitPlayerGridColumns(TableView* grid, const std::vector<std::string>& longestTexts);
     void showSummary();
     // Rewrites the grid when what it shows differs from `players` now (after a sort or a change
     // of weights), keeping the rows in view; a grid that still matches is left as it is, with
     // its selection.
-    void refreshPlayerGrid(wxGrid* grid, const std::vector<Player>& players);
+    void refreshPlayerGrid(TableView* grid, const std::vector<Player>& players);
 
     // The selected position, or -1 when the pool has none.
     int selectedPosition() const;
@@ -93,16 +93,14 @@ private:
     void onAddClicked(wxCommandEvent& event);
     void onRemoveClicked(wxCommandEvent& event);
     void onAutoAddClicked(wxCommandEvent& event);
-    void onAllPlayersDoubleClick(wxGridEvent& event);
-    void onAddedPlayersDoubleClick(wxGridEvent& event);
     void onResized(wxSizeEvent& event);
-    void onColumnHeadingClicked(wxGridEvent& event);
+    void onColumnHeadingClicked(wxDataViewEvent& event);
     // Sorts by the chosen entry for the chosen week and shows the result from its top.
     void showSortOrWeek();
-    void showFirstRow(wxGrid* grid);
+    void showFirstRow(TableView* grid);
 
-    // A double-click or Enter on a grid row opens the card of the row's player.
-    void onPlayerGridKey(wxKeyEvent& event, wxGrid* grid, const std::vector<Player>& players);
+    // A double-click or Enter on a list row opens the card of the row's player.
+    void onPlayerGridKey(wxKeyEvent& event, TableView* grid, const std::vector<Player>& players);
     void openPlayerCard(const std::vector<Player>& players, int row);
 };
 

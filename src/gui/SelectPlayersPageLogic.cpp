@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/CarriedWeeks.h"
 #include "data/TextUtil.h"
 #include "search/ListOrdering.h"
 
@@ -50,6 +51,15 @@ std::vector<std::vector<std::string>> playerGridRows(const std::vector<Player>& 
         rows.push_back(playerGridRow(player, week, weights));
     }
     return rows;
+}
+
+std::vector<std::string> playerGridRowNotes(const std::vector<Player>& players, int week) {
+    std::vector<std::string> notes;
+    notes.reserve(players.size());
+    for (const Player& player : players) {
+        notes.push_back(carriedWeeksNote(carriedWeeks(player, week), week));
+    }
+    return notes;
 }
 
 std::vector<std::string> longestColumnTexts(const std::vector<std::vector<std::string>>& rows) {

@@ -34,6 +34,11 @@ std::vector<std::string> playerGridRow(const Player& player, int week, const Wee
 std::vector<std::vector<std::string>> playerGridRows(const std::vector<Player>& players, int week,
                                                      const WeekWeights& weights);
 
+// Per row of `playerGridRows`, empty for a row showing its week's own figures, or the note
+// naming the week its figures were carried over from (the week's files do not list the
+// player); such a row is marked.
+std::vector<std::string> playerGridRowNotes(const std::vector<Player>& players, int week);
+
 // Per column, the longest of the rows' texts (the first of equal length): the one to measure
 // when a column is widened to show its texts whole.
 std::vector<std::string> longestColumnTexts(const std::vector<std::vector<std::string>>& rows);

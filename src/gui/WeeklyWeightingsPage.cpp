@@ -38,8 +38,12 @@ void WeeklyWeightingsPage::build(unsigned weekCount) {
 
     weekWeightSpins.clear();
     for (unsigned week = 0; week < weekCount; ++week) {
-        auto* label =
-            new wxStaticText(this, WindowIds::weekLabel(week), toWxString(weekLabelText(week)));
+        // Made just before its spin control, the label names it and its mnemonic reaches it.
+        const int mnemonic = weekLabelMnemonic(week);
+        const wxString labelText = toWxString(weekLabelText(week));
+        auto* label = new wxStaticText(
+            this, WindowIds::weekLabel(week),
+            mnemonic < 0 ? labelText : withMnemonic(labelText, static_cast<size_t>(mnemonic)));
         auto* spin = new wxSpinCtrl(this, WindowIds::weekWeight(week), "1", wxDefaultPosition,
                                     wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 1, "wxSpinCtrl");
         wxFlexGridSizer* column = weekGoesLeft(week, weekCount) ? leftWeeks : rightWeeks;

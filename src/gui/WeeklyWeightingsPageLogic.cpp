@@ -14,6 +14,15 @@ std::string weekLabelText(unsigned weekIndex) {
     return "Week " + std::to_string(weekIndex + 1) + ": ";
 }
 
+int weekLabelMnemonic(unsigned weekIndex) {
+    constexpr unsigned kWeeksWithOwnDigit = 10;
+    if (weekIndex >= kWeeksWithOwnDigit) {
+        return -1;
+    }
+    // "Week " and the number, whose last digit is the key.
+    return static_cast<int>(std::string("Week ").size() + std::to_string(weekIndex + 1).size()) - 1;
+}
+
 bool weekGoesLeft(unsigned weekIndex, unsigned weekCount) {
     return static_cast<double>(weekIndex) < static_cast<double>(weekCount) * 0.5;
 }

@@ -67,8 +67,11 @@ TEST_F(BatchPlayerAddDialogTest, IsBuiltWithItsTextsAndInitialState) {
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(shownNames(), std::vector<wxString>{""});
     EXPECT_EQ(names->GetSelection(), 0);
-    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kOKId)->GetLabel(), "OK");
-    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kCancelId)->GetLabel(), "Cancel");
+    // Alt+O and Alt+C press them; the texts shown stay the same.
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kOKId)->GetLabel(), "&OK");
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kCancelId)->GetLabel(), "&Cancel");
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kOKId)->GetLabelText(), "OK");
+    EXPECT_EQ(control<wxButton>(dialog, BatchPlayerAddDialog::kCancelId)->GetLabelText(), "Cancel");
     EXPECT_TRUE(dialog.getNames().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GuiInput.h"
@@ -59,18 +60,24 @@ TEST_F(LoadPoolDialogTest, ListsThePoolsThenTheCreationEntry) {
     EXPECT_EQ(dialog.GetTitle(), "Load Pool");
     EXPECT_EQ(entries(), (std::vector<wxString>{"A", "B", "<create new pool...>"}));
     EXPECT_EQ(selection(), 0);
-    EXPECT_EQ(loadLabel(), "Load");
+    EXPECT_EQ(loadLabel(), "&Load");
     EXPECT_EQ(dialog.GetDefaultItem(), control<wxButton>(dialog, LoadPoolDialog::kLoadId));
-    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kDeleteId)->GetLabel(), "Delete");
-    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kCancelId)->GetLabel(), "Cancel");
+    // Alt+L, Alt+D and Alt+C press them; the texts shown stay the same.
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kDeleteId)->GetLabel(), "&Delete");
+    EXPECT_EQ(control<wxButton>(dialog, LoadPoolDialog::kCancelId)->GetLabel(), "&Cancel");
+    for (const auto& [id, shown] : {std::pair<int, const char*>{LoadPoolDialog::kLoadId, "Load"},
+                                    {LoadPoolDialog::kDeleteId, "Delete"},
+                                    {LoadPoolDialog::kCancelId, "Cancel"}}) {
+        EXPECT_EQ(control<wxButton>(dialog, id)->GetLabelText(), shown);
+    }
     EXPECT_EQ(dialog.GetSize(), dialog.GetMinSize());
 }
 
 TEST_F(LoadPoolDialogTest, ButtonReadsCreateOnTheCreationEntryOnly) {
     chooseEntry(dialog, LoadPoolDialog::kPoolId, 2);
-    EXPECT_EQ(loadLabel(), "Create");
+    EXPECT_EQ(loadLabel(), "C&reate");
     chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
-    EXPECT_EQ(loadLabel(), "Load");
+    EXPECT_EQ(loadLabel(), "&Load");
 }
 
 TEST_F(LoadPoolDialogTest, LoadReadsTheChosenPoolsSettings) {
@@ -157,10 +164,10 @@ TEST_F(LoadPoolDialogTest, AfterACancelledCreationEveryEntryLoadsThePoolItNames)
                       }));
         EXPECT_EQ(entries(), (std::vector<wxString>{"C", "A", "B", "<create new pool...>"}));
         EXPECT_EQ(selection(), 3);
-        EXPECT_EQ(loadLabel(), "Create");
+        EXPECT_EQ(loadLabel(), "C&reate");
 
         chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
-        EXPECT_EQ(loadLabel(), "Load");
+        EXPECT_EQ(loadLabel(), "&Load");
         click(dialog, LoadPoolDialog::kLoadId);
     });
     EXPECT_EQ(result, dialogresult::kPoolLoaded);

@@ -80,7 +80,7 @@ TEST_F(PositionPlayersDialogTest, ShowsTheFirstPositionSortedOnItsOwnCopy) {
         control<wxListBox>(dialog, PositionPlayersDialog::kPlayersId)->HasMultipleSelection());
     EXPECT_EQ(dialog.GetDefaultItem(),
               control<wxButton>(dialog, PositionPlayersDialog::kBatchPlayerAddId));
-    EXPECT_EQ(nextLabel(dialog), "Next");
+    EXPECT_EQ(nextLabel(dialog), "&Next");
     // The caller's store keeps its own order.
     EXPECT_EQ(store.positionPlayers[0][0].name, "Zed");
 }
@@ -201,7 +201,7 @@ TEST_F(PositionPlayersDialogTest, NextStepsThroughThePositionsAndOKFinishes) {
         addPlayer(dialog, "Cat");
         click(dialog, PositionPlayersDialog::kNextId);
         EXPECT_EQ(positionHeading(dialog)->GetLabel(), "wings");
-        EXPECT_EQ(nextLabel(dialog), "OK");
+        EXPECT_EQ(nextLabel(dialog), "&OK");
         EXPECT_EQ(shown(dialog), (std::vector<wxString>{"Abe", "Wyn"}));
         addPlayer(dialog, "Dee");
         click(dialog, PositionPlayersDialog::kNextId);
@@ -213,7 +213,7 @@ TEST_F(PositionPlayersDialogTest, NextStepsThroughThePositionsAndOKFinishes) {
 TEST_F(PositionPlayersDialogTest, WithOnePositionNextKeepsItsLabelAndFinishes) {
     const PlayerManager store = storeWithPositions({"goalies"});
     PositionPlayersDialog dialog(store, nullptr, wxID_ANY, wxEmptyString);
-    EXPECT_EQ(nextLabel(dialog), "Next");
+    EXPECT_EQ(nextLabel(dialog), "&Next");
     EXPECT_EQ(showModalWith(dialog,
                             [&] {
                                 addPlayer(dialog, "Gus");
@@ -232,7 +232,7 @@ TEST_F(PositionPlayersDialogTest, APositionLeftWithoutPlayersIsRefusedByName) {
         wxTEST_DIALOG(click(dialog, PositionPlayersDialog::kNextId),
                       invalidInputContaining("\"centres\""));
         EXPECT_EQ(positionHeading(dialog)->GetLabel(), "centres");
-        EXPECT_EQ(nextLabel(dialog), "Next");
+        EXPECT_EQ(nextLabel(dialog), "&Next");
 
         addPlayer(dialog, "Cat");
         click(dialog, PositionPlayersDialog::kNextId);
@@ -242,7 +242,7 @@ TEST_F(PositionPlayersDialogTest, APositionLeftWithoutPlayersIsRefusedByName) {
         click(dialog, PositionPlayersDialog::kRemovePlayerId);
         wxTEST_DIALOG(click(dialog, PositionPlayersDialog::kNextId),
                       invalidInputContaining("\"wings\""));
-        EXPECT_EQ(nextLabel(dialog), "OK");
+        EXPECT_EQ(nextLabel(dialog), "&OK");
     });
     EXPECT_EQ(result, kLeftOpen);
     EXPECT_EQ(dialog.getPositionPlayerNames(), (Rosters{{"Cat"}, {}}));

@@ -1,6 +1,5 @@
 // The Compute Best Team tab: the candidate check, the search and its two lists.
 #include <wx/combobox.h>
-#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -10,6 +9,7 @@
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 

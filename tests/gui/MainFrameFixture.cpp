@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/generic/msgdlgg.h>
-#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -15,6 +15,7 @@
 
 #include "WxTestApp.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -47,8 +48,12 @@ MainFrameTest::~MainFrameTest() {
 
 void MainFrameTest::openPool(const std::vector<TestPoolPosition>& positions, unsigned weekCount,
                              const std::string& capTypeWord,
-                             const std::vector<std::string>& capLines) {
+                             const std::vector<std::string>& capLines,
+                             const std::function<void()>& beforeLoad) {
     folder.write(positions, sampleTeams(), weekCount, capTypeWord, capLines);
+    if (beforeLoad) {
+        beforeLoad();
+    }
     pool = std::make_unique<PlayerManager>(std::cout);
     pool->loadPoolSeasonInfo(0);
     {
@@ -63,6 +68,15 @@ void MainFrameTest::openPool(const std::vector<TestPoolPosition>& positions, uns
 
 void MainFrameTest::openSamplePool(const std::vector<std::string>& capLines) {
     openPool(samplePositions(), 3, "constant", capLines);
+}
+
+void MainFrameTest::choose(wxChoice* selector, int item) {
+    selector->SetSelection(item);
+    wxCommandEvent event(wxEVT_CHOICE, selector->GetId());
+    event.SetEventObject(selector);
+    event.SetInt(item);
+    event.SetString(selector->GetString(static_cast<unsigned>(item)));
+    selector->ProcessWindowEvent(event);
 }
 
 void MainFrameTest::choose(wxComboBox* combo, int item) {
@@ -97,24 +111,24 @@ wxWindow* MainFrameTest::page(int index) const {
     return notebook()->GetPage(static_cast<size_t>(index));
 }
 
-wxComboBox* MainFrameTest::positionSelector() const {
-    return byId<wxComboBox>(WindowIds::kPosition);
+wxChoice* MainFrameTest::positionSelector() const {
+    return byId<wxChoice>(WindowIds::kPosition);
 }
 
-wxComboBox* MainFrameTest::sortSelector() const {
-    return byId<wxComboBox>(WindowIds::kSortBy);
+wxChoice* MainFrameTest::sortSelector() const {
+    return byId<wxChoice>(WindowIds::kSortBy);
 }
 
-wxComboBox* MainFrameTest::weekSelector() const {
-    return byId<wxComboBox>(WindowIds::kWeek);
+wxChoice* MainFrameTest::weekSelector() const {
+    return byId<wxChoice>(WindowIds::kWeek);
 }
 
-wxGrid* MainFrameTest::allPlayersGrid() const {
-    return byId<wxGrid>(WindowIds::kAllPlayers);
+TableView* MainFrameTest::allPlayersGrid() const {
+    return byId<TableView>(WindowIds::kAllPlayers);
 }
 
-wxGrid* MainFrameTest::addedPlayersGrid() const {
-    return byId<wxGrid>(WindowIds::kAddedPlayers);
+TableView* MainFrameTest::addedPlayersGrid() const {
+    return byId<TableView>(WindowIds::kAddedPlayers);
 }
 
 wxButton* MainFrameTest::addButton() const {
@@ -151,25 +165,28 @@ wxSpinCtrl* MainFrameTest::weekSpin(int week) const {
     });
 }
 
-void MainFrameTest::selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks) {
-    grid->ClearSelection();
+void MainFrameTest::selectRows(TableView* grid, const std::vector<std::pair<int, int>>& blocks) {
+    std::vector<int> rows;
     for (const auto& [top, bottom] : blocks) {
-        grid->SelectBlock(top, 0, bottom, grid->GetNumberCols() - 1, true);
+        for (int row = top; row <= bottom; ++row) {
+            rows.push_back(row);
+        }
     }
+    grid->selectRows(rows);
 }
 
-std::vector<std::string> MainFrameTest::rowTexts(wxGrid* grid, int row) const {
+std::vector<std::string> MainFrameTest::rowTexts(TableView* grid, int row) const {
     std::vector<std::string> cells;
-    for (int column = 0; column < grid->GetNumberCols(); ++column) {
-        cells.push_back(text(grid->GetCellValue(row, column)));
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        cells.push_back(text(grid->cellText(row, column)));
     }
     return cells;
 }
 
-std::vector<std::string> MainFrameTest::columnTexts(wxGrid* grid, int column) const {
+std::vector<std::string> MainFrameTest::columnTexts(TableView* grid, int column) const {
     std::vector<std::string> cells;
-    for (int row = 0; row < grid->GetNumberRows(); ++row) {
-        cells.push_back(text(grid->GetCellValue(row, column)));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        cells.push_back(text(grid->cellText(row, column)));
     }
     return cells;
 }

@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,16 @@
 #include "gui/MainFrame.h"
 
 class wxButton;
+class wxChoice;
 class wxComboBox;
-class wxGrid;
 class wxListBox;
 class wxNotebook;
 class wxSpinCtrl;
 class wxStaticText;
 
 namespace rostrix {
+
+class TableView;
 
 // What a message box showed.
 struct ShownMessage {
@@ -49,16 +52,19 @@ protected:
     ~MainFrameTest() override;
 
     // Writes the pool, reads its settings as the pool dialogs do, and builds the window.
+    // `beforeLoad` may change the written files first.
     void openPool(const std::vector<TestPoolPosition>& positions, unsigned weekCount,
-                  const std::string& capTypeWord, const std::vector<std::string>& capLines);
+                  const std::string& capTypeWord, const std::vector<std::string>& capLines,
+                  const std::function<void()>& beforeLoad = {});
     // The sample pool of three weeks under a constant cap.
     void openSamplePool(const std::vector<std::string>& capLines = {"50000000"});
 
     // Simulated input, delivered as the controls deliver it.
+    void choose(wxChoice* selector, int item);
     void choose(wxComboBox* combo, int item);
     void click(wxButton* button);
     void selectTeam(int line);
-    void selectRows(wxGrid* grid, const std::vector<std::pair<int, int>>& blocks);
+    void selectRows(TableView* grid, const std::vector<std::pair<int, int>>& blocks);
 
     // The window's controls, found by identifier as the user's input reaches them.
     template <class Control>
@@ -67,11 +73,11 @@ protected:
     }
     wxNotebook* notebook() const;
     wxWindow* page(int index) const;
-    wxComboBox* positionSelector() const;
-    wxComboBox* sortSelector() const;
-    wxComboBox* weekSelector() const;
-    wxGrid* allPlayersGrid() const;
-    wxGrid* addedPlayersGrid() const;
+    wxChoice* positionSelector() const;
+    wxChoice* sortSelector() const;
+    wxChoice* weekSelector() const;
+    TableView* allPlayersGrid() const;
+    TableView* addedPlayersGrid() const;
     wxButton* addButton() const;
     wxButton* removeButton() const;
     wxButton* autoAddButton() const;
@@ -90,8 +96,8 @@ protected:
         });
     }
 
-    std::vector<std::string> rowTexts(wxGrid* grid, int row) const;
-    std::vector<std::string> columnTexts(wxGrid* grid, int column) const;
+    std::vector<std::string> rowTexts(TableView* grid, int row) const;
+    std::vector<std::string> columnTexts(TableView* grid, int column) const;
     static std::vector<std::string> lines(wxListBox* list);
     std::string summaryText() const;
 

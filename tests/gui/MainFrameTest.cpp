@@ -1,7 +1,6 @@
 // The window as built over a pool: frame, menu, status bar, tabs and their fixed texts.
 #include <wx/button.h>
-#include <wx/combobox.h>
-#include <wx/grid.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -10,11 +9,13 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/textentry.h>
 
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
 #include "gui/InfoPageLogic.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -28,7 +29,7 @@ void chooseMenuItem(wxFrame* frame, int id) {
     frame->ProcessWindowEvent(chosen);
 }
 
-Texts itemsOf(wxComboBox* combo) {
+Texts itemsOf(wxChoice* combo) {
     Texts items;
     for (unsigned i = 0; i < combo->GetCount(); ++i) {
         items.push_back(text(combo->GetString(i)));
@@ -165,16 +166,20 @@ TEST_F(MainFrameTest, SelectorsListPositionsSortEntriesAndWeeks) {
     EXPECT_EQ(sortSelector()->GetSelection(), 0);
     EXPECT_EQ(itemsOf(weekSelector()), (Texts{"1", "2", "3"}));
     EXPECT_EQ(weekSelector()->GetSelection(), 2);
+    // They only choose: no text field, so no text cursor.
+    for (wxChoice* selector : {positionSelector(), sortSelector(), weekSelector()}) {
+        EXPECT_EQ(dynamic_cast<wxTextEntry*>(selector), nullptr) << selector->GetId();
+    }
 }
 
 TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
     openSamplePool();
-    wxGrid* grid = allPlayersGrid();
+    TableView* grid = allPlayersGrid();
     Texts labels;
     std::vector<int> widths;
-    for (int column = 0; column < grid->GetNumberCols(); ++column) {
-        labels.push_back(text(grid->GetColLabelValue(column)));
-        widths.push_back(grid->GetColSize(column));
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        labels.push_back(text(grid->columnLabel(column)));
+        widths.push_back(grid->columnWidth(column));
     }
     EXPECT_EQ(labels, (Texts{"Name", "Team", "Cost", "Pts", "Gms", "Pts/Gm", "*Pts/Gm*", "Gms",
                              "*Proj Pts*", "*Rating*"}));
@@ -182,19 +187,20 @@ TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
     const std::vector<int> narrowest{130, 35, 35, 35, 35, 50, 65, 40, 65, 55};
     for (size_t column = 0; column < narrowest.size(); ++column) {
         EXPECT_GE(widths[column], narrowest[column]) << labels[column];
-        const wxString widest = column == 2 ? "3.45e+06" : grid->GetColLabelValue(column);
-        const wxFont& font = column == 2 ? grid->GetDefaultCellFont() : grid->GetLabelFont();
-        int textWidth = 0;
-        int textHeight = 0;
-        grid->GetTextExtent(widest, &textWidth, &textHeight, nullptr, nullptr, &font);
-        EXPECT_GT(widths[column], textWidth) << labels[column];
+        const wxString widest =
+            column == 2 ? "3.45e+06" : grid->columnLabel(static_cast<int>(column));
+        EXPECT_GT(widths[column], grid->GetTextExtent(widest).x) << labels[column];
     }
     EXPECT_EQ(widths[0], 130);
-    EXPECT_EQ(grid->GetRowLabelSize(), 35);
-    EXPECT_EQ(grid->GetColLabelSize(), 17);
-    EXPECT_FALSE(grid->IsEditable());
-    EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectRows);
-    EXPECT_FALSE(addedPlayersGrid()->CanDragRowSize(0));
+    // Read-only rows of text in the toolkit's own list, several of which can be selected.
+    for (TableView* list : {grid, addedPlayersGrid()}) {
+        EXPECT_TRUE(list->HasFlag(wxDV_MULTIPLE));
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const wxDataViewColumn* shown = list->GetColumn(static_cast<unsigned>(column));
+            EXPECT_EQ(shown->GetRenderer()->GetMode(), wxDATAVIEW_CELL_INERT);
+            EXPECT_FALSE(shown->IsSortable());
+        }
+    }
 
     EXPECT_EQ(columnTexts(grid, 0),
               (Texts{"Carl Cole", "Dan Drew", "Ed Eddy", "Zed Able", "amy Baker"}));
@@ -203,7 +209,7 @@ TEST_F(MainFrameTest, GridsShowTheFirstPositionInNameOrderOnTheLastWeek) {
     EXPECT_EQ(rowTexts(grid, 2),
               (Texts{"Ed Eddy", "---", "500000", "2", "1", "2", "2", "0", "0", "0"}));
     EXPECT_EQ(rowTexts(grid, 0)[2], "1e+06");
-    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 0);
+    EXPECT_EQ(addedPlayersGrid()->rowCount(), 0);
     EXPECT_EQ(summaryText(), "centres: 0/2 - wingers: 0/3 - 0 possible teams");
 }
 

@@ -3,9 +3,10 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
-#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
+
+#include <fstream>
 
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
@@ -13,6 +14,7 @@
 #include "card/PlayerCards.h"
 #include "card/SeasonChart.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -22,18 +24,22 @@ using Texts = std::vector<std::string>;
 
 class PlayerCardTest : public MainFrameTest {
 protected:
-    void doubleClick(wxGrid* grid, int row) {
-        wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, grid, row, 0);
-        grid->ProcessWindowEvent(event);
+    // The list reports a double-click on a row as the row's activation; below the last row
+    // there is no row to report.
+    void doubleClick(TableView* list, int row) {
+        const wxDataViewItem item =
+            row < list->rowCount() ? list->RowToItem(row) : wxDataViewItem();
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, list, item);
+        list->ProcessWindowEvent(event);
         flushEvents();
     }
 
-    // A key pressed in the grid reaches its cell window first, as typing does.
-    void pressKey(wxGrid* grid, int keyCode) {
+    // A key pressed in the list reaches the list before the toolkit moves its cursor.
+    void pressKey(TableView* list, int keyCode) {
         wxKeyEvent event(wxEVT_KEY_DOWN);
         event.m_keyCode = keyCode;
-        event.SetEventObject(grid->GetGridWindow());
-        grid->GetGridWindow()->ProcessWindowEvent(event);
+        event.SetEventObject(list);
+        list->ProcessWindowEvent(event);
         flushEvents();
     }
 
@@ -42,8 +48,7 @@ protected:
     std::string title(const PlayerCardWindow* card) const { return text(card->GetTitle()); }
 
     bool highlighted(const PlayerCardWindow* card, int row) const {
-        wxGrid* table = card->table();
-        return table->GetCellBackgroundColour(row, 0) != table->GetDefaultCellBackgroundColour();
+        return card->table()->rowBackground(row).IsOk();
     }
 
     void leaveWeightingsTab() {
@@ -63,7 +68,7 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     const PlayerCardWindow* dan = cards()[0];
     EXPECT_EQ(title(dan), "Dan Drew (centre)");
     EXPECT_TRUE(dan->IsShown());
-    EXPECT_EQ(dan->table()->GetNumberRows(), 3);
+    EXPECT_EQ(dan->table()->rowCount(), 3);
     EXPECT_TRUE(highlighted(dan, 2));
     EXPECT_FALSE(highlighted(dan, 0));
 
@@ -87,6 +92,72 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     EXPECT_EQ(cards().size(), 3u);
 }
 
+// Rewrites a week's file of the test pool without the entry of one player (its name line and
+// the two value lines after it).
+void dropFromFile(const std::string& path, const std::string& name) {
+    std::ifstream in(path);
+    std::string kept;
+    std::string line;
+    int skip = 0;
+    while (std::getline(in, line)) {
+        std::string bare = line;
+        if (!bare.empty() && bare.back() == '\r') {
+            bare.pop_back();
+        }
+        if (skip > 0) {
+            --skip;
+        } else if (bare == name) {
+            skip = 2;
+        } else {
+            kept += line + "\n";
+        }
+    }
+    in.close();
+    std::ofstream(path, std::ios::trunc) << kept;
+}
+
+// Zed Able is in neither file of week 2: his figures there are week 1's, which both lists and
+// his card say; in week 3 he is listed again and nothing is marked.
+TEST_F(PlayerCardTest, FiguresCarriedOverFromAnEarlierWeekAreMarkedAndNameThatWeek) {
+    openPool(samplePositions(), 3, "constant", {"50000000"}, [] {
+        dropFromFile("data/testpool/pl-info2.txt", "Zed Able");
+        dropFromFile("data/testpool/pl-stats2.txt", "Zed Able");
+    });
+    const std::string note = "Not listed in the files of week 2: figures of week 1";
+    constexpr int kZed = 3;
+    choose(weekSelector(), 1);
+    selectRows(allPlayersGrid(), {{kZed, kZed}});
+    click(addButton());
+    ASSERT_EQ(rowTexts(allPlayersGrid(), kZed)[0], "Zed Able");
+    ASSERT_EQ(rowTexts(addedPlayersGrid(), 0)[0], "Zed Able");
+    allPlayersGrid()->UnselectAll();
+    for (TableView* list : {allPlayersGrid(), addedPlayersGrid()}) {
+        const int zed = list == allPlayersGrid() ? kZed : 0;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const bool carried = row == zed;
+            EXPECT_EQ(text(list->rowToolTip(row)), carried ? note : "") << row;
+            EXPECT_EQ(list->rowItalic(row), carried) << row;
+            EXPECT_EQ(list->cellTextColour(row, 0) != list->GetForegroundColour(), carried) << row;
+        }
+    }
+    // Selected, the row takes the selection's colours and keeps its italics.
+    selectRows(allPlayersGrid(), {{kZed, kZed}});
+    EXPECT_EQ(allPlayersGrid()->cellTextColour(kZed, 0), allPlayersGrid()->GetForegroundColour());
+    EXPECT_TRUE(allPlayersGrid()->rowItalic(kZed));
+
+    doubleClick(allPlayersGrid(), kZed);
+    PlayerCardWindow* zed = findPlayerCard(frame, 0, "Zed Able");
+    ASSERT_NE(zed, nullptr);
+    EXPECT_EQ(text(zed->chosenWeekNote()), note);
+    EXPECT_EQ(text(zed->table()->rowToolTip(1)), note);
+    EXPECT_EQ(text(zed->table()->rowToolTip(0)), "");
+
+    choose(weekSelector(), 2);
+    EXPECT_EQ(text(zed->chosenWeekNote()), "");
+    EXPECT_FALSE(allPlayersGrid()->rowItalic(kZed));
+    EXPECT_EQ(text(allPlayersGrid()->rowToolTip(kZed)), "");
+}
+
 TEST_F(PlayerCardTest, SecondDoubleClickOrEnterRaisesTheOpenCard) {
     openSamplePool();
     doubleClick(allPlayersGrid(), 1);
@@ -96,11 +167,11 @@ TEST_F(PlayerCardTest, SecondDoubleClickOrEnterRaisesTheOpenCard) {
     EXPECT_EQ(cards(), std::vector<PlayerCardWindow*>{first});
 
     // Enter opens the card of the cursor's row instead of moving the cursor.
-    allPlayersGrid()->SetGridCursor(4, 0);
+    allPlayersGrid()->setCurrentRow(4);
     pressKey(allPlayersGrid(), WXK_RETURN);
-    EXPECT_EQ(allPlayersGrid()->GetGridCursorRow(), 4);
+    EXPECT_EQ(allPlayersGrid()->currentRow(), 4);
     ASSERT_NE(findPlayerCard(frame, 0, "amy Baker"), nullptr);
-    allPlayersGrid()->SetGridCursor(1, 0);
+    allPlayersGrid()->setCurrentRow(1);
     pressKey(allPlayersGrid(), WXK_NUMPAD_ENTER);
     EXPECT_EQ(cards().size(), 2u);
     EXPECT_EQ(findPlayerCard(frame, 0, "Dan Drew"), first);

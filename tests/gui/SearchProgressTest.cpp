@@ -1,8 +1,7 @@
 // A search far beyond what the plain odometer could finish, run from the Compute Best Teams
 // button on the demo pool with every player a candidate.
 #include <wx/button.h>
-#include <wx/combobox.h>
-#include <wx/grid.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/progdlg.h>
 #include <wx/stattext.h>
@@ -20,6 +19,7 @@
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -55,12 +55,12 @@ protected:
     }
 
     void addEveryPlayer() {
-        auto* positions = control<wxComboBox>(frame, WindowIds::kPosition);
-        auto* allPlayers = control<wxGrid>(frame, WindowIds::kAllPlayers);
+        auto* positions = control<wxChoice>(frame, WindowIds::kPosition);
+        auto* allPlayers = control<TableView>(frame, WindowIds::kAllPlayers);
         auto* add = control<wxButton>(frame, WindowIds::kAdd);
         for (unsigned p = 0; p < positions->GetCount(); ++p) {
             choose(positions, static_cast<int>(p));
-            selectRows(allPlayers, {{0, allPlayers->GetNumberRows() - 1}});
+            selectRows(allPlayers, {{0, allPlayers->rowCount() - 1}});
             click(add);
         }
         flushEvents();

@@ -2,16 +2,19 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
-#include <wx/grid.h>
+#include <wx/dcscreen.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -74,7 +77,7 @@ TEST_F(MainFrameTest, PositionChoiceShowsThatPositionsPlayersAndCandidates) {
     EXPECT_EQ(columnTexts(addedPlayersGrid(), 0), (Texts{"Wyatt Four"}));
     choose(positionSelector(), 0);
     EXPECT_EQ(columnTexts(allPlayersGrid(), 0)[0], "Carl Cole");
-    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 0);
+    EXPECT_EQ(addedPlayersGrid()->rowCount(), 0);
     EXPECT_EQ(summaryText(), "centres: 0/2 - wingers: 1/3 - 0 possible teams");
 }
 
@@ -105,12 +108,22 @@ TEST_F(MainFrameTest, AddWithNothingSelectedSortsAndRefillsTheGridWhoseOrderChan
 
     // Chosen without its event: nothing is sorted until Add, which then shows the new order.
     sortSelector()->SetSelection(kSortByRating);
-    allPlayersGrid()->ClearSelection();
+    allPlayersGrid()->UnselectAll();
     click(addButton());
     EXPECT_EQ(candidateNames(*frame, 0), (Texts{"amy Baker", "Zed Able"}));
     EXPECT_EQ(pool->positionPlayers[0].front().name, "Dan Drew");
     EXPECT_EQ(columnTexts(allPlayersGrid(), 0), namesOf(pool->positionPlayers[0]));
     EXPECT_EQ(summaryText(), "centres: 2/2 - wingers: 0/3 - 0 possible teams");
+}
+
+// The list's top row once the toolkit has done the scrolling asked of it, which it may leave
+// until the list's rows are measured: up to a second for `expected` to show.
+int settledTopRow(TableView* list, int expected) {
+    for (int attempt = 0; attempt < 100 && list->topRow() != expected; ++attempt) {
+        flushEvents();
+        wxMilliSleep(10);
+    }
+    return list->topRow();
 }
 
 // Forty centres whose points order is the reverse of their name order.
@@ -127,7 +140,7 @@ std::vector<TestPoolPosition> fortyCentres() {
 
 TEST_F(MainFrameTest, AGridStillShowingItsListKeepsItsSelectionAndARefilledOneItsScrollPlace) {
     openPool(fortyCentres(), 3, "constant", {"50000000"});
-    wxGrid* grid = allPlayersGrid();
+    TableView* grid = allPlayersGrid();
     notebook()->SetSelection(NotebookPages::kSelectPlayers);
     flushEvents();
 
@@ -137,21 +150,15 @@ TEST_F(MainFrameTest, AGridStillShowingItsListKeepsItsSelectionAndARefilledOneIt
     EXPECT_EQ(frame->getSelectedRows(grid), (std::vector<int>{30, 31}));
 
     // The order changes: the grid shows the list again, scrolled where the user left it.
-    grid->Scroll(0, 20);
-    flushEvents();
-    int viewX = 0;
-    int viewY = 0;
-    grid->GetViewStart(&viewX, &viewY);
+    grid->scrollToTopRow(20);
+    const int viewY = settledTopRow(grid, 20);
     ASSERT_GT(viewY, 0);
     sortSelector()->SetSelection(kSortByPoints);
     click(addButton());
     EXPECT_EQ(columnTexts(grid, 0), namesOf(pool->positionPlayers[0]));
     EXPECT_EQ(columnTexts(grid, 0).front(), "Centre 00");
     EXPECT_EQ(columnTexts(grid, 0).back(), "Centre 39");
-    int afterX = 0;
-    int afterY = 0;
-    grid->GetViewStart(&afterX, &afterY);
-    EXPECT_EQ(afterY, viewY);
+    EXPECT_EQ(settledTopRow(grid, viewY), viewY);
     EXPECT_EQ(positionSelector()->GetSelection(), 0);
     EXPECT_EQ(sortSelector()->GetSelection(), kSortByPoints);
     EXPECT_EQ(weekSelector()->GetSelection(), 2);
@@ -171,7 +178,7 @@ TEST_F(MainFrameTest, RemoveTakesOutTheSelectedCandidatesFromTheHighestDown) {
     selectRows(addedPlayersGrid(), {{1, 1}, {0, 1}});
     click(removeButton());
     EXPECT_EQ(candidateNames(*frame, 0), Texts{});
-    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 0);
+    EXPECT_EQ(addedPlayersGrid()->rowCount(), 0);
     EXPECT_EQ(summaryText(), "centres: 0/2 - wingers: 0/3 - 0 possible teams");
 }
 
@@ -197,7 +204,7 @@ TEST_F(MainFrameTest, AutoAddTakesTheFirstTwicePicksPlusThreeOfEveryPosition) {
     // A second Auto Add finds them all there already.
     click(autoAddButton());
     EXPECT_EQ(summaryText(), "centres: 5/2 - wingers: 6/3 - goalies: 5/1 - 1000 possible teams");
-    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), 5);
+    EXPECT_EQ(addedPlayersGrid()->rowCount(), 5);
     choose(positionSelector(), 0);
     EXPECT_EQ(columnTexts(addedPlayersGrid(), 0),
               (Texts{"Carl Cole", "Dan Drew", "Ed Eddy", "Zed Able", "amy Baker"}));
@@ -208,10 +215,11 @@ TEST_F(MainFrameTest, ClickingARowAndAddAddsThatPlayer) {
     notebook()->SetSelection(NotebookPages::kSelectPlayers);
     frame->Raise();
     flushEvents();
-    wxGrid* grid = allPlayersGrid();
-    const wxRect cell = grid->CellToRect(1, 0);
-    const wxPoint cellCentre = grid->GetGridWindow()->ClientToScreen(
-        grid->CalcScrolledPosition(cell.GetPosition()) + wxSize(cell.width / 2, cell.height / 2));
+    TableView* grid = allPlayersGrid();
+    const wxRect cell = grid->GetItemRect(grid->RowToItem(1), grid->GetColumn(0));
+    ASSERT_FALSE(cell.IsEmpty());
+    const wxPoint cellCentre =
+        grid->ClientToScreen(cell.GetPosition() + wxSize(cell.width / 2, cell.height / 2));
 
     wxUIActionSimulator simulator;
     simulator.MouseMove(cellCentre);
@@ -235,10 +243,10 @@ void pressKeys(int keyCode, int modifiers = wxMOD_NONE) {
     flushEvents();
 }
 
-void focusGrid(wxGrid* grid) {
-    grid->GetGridWindow()->SetFocus();
+void focusGrid(TableView* grid) {
+    grid->SetFocus();
     flushEvents();
-    ASSERT_TRUE(grid->GetGridWindow()->HasFocus()) << grid->GetId();
+    ASSERT_EQ(wxWindow::FindFocus(), grid) << grid->GetId();
 }
 
 TEST_F(MainFrameTest, TabAndShiftTabLeaveTheGridsToTheNeighbouringControls) {
@@ -265,12 +273,19 @@ TEST_F(MainFrameTest, TabAndShiftTabLeaveTheGridsToTheNeighbouringControls) {
     pressKeys(WXK_TAB);
     EXPECT_EQ(wxWindow::FindFocus(), addedPlayersGrid());
 
-    // The arrow keys still move within the grid.
-    focusGrid(allPlayersGrid());
-    allPlayersGrid()->SetGridCursor(0, 0);
+    // The arrow keys still move within the list, once the pointer has given the window the
+    // keyboard (there is no window manager to do it).
+    TableView* list = allPlayersGrid();
+    const wxRect cell = list->GetItemRect(list->RowToItem(0), list->GetColumn(0));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(list->ClientToScreen(cell.GetPosition() + wxSize(5, cell.height / 2)));
+    flushEvents();
+    mouse.MouseClick();
+    flushEvents();
+    ASSERT_EQ(list->currentRow(), 0);
     pressKeys(WXK_DOWN);
-    EXPECT_EQ(allPlayersGrid()->GetGridCursorRow(), 1);
-    EXPECT_TRUE(allPlayersGrid()->GetGridWindow()->HasFocus());
+    EXPECT_EQ(allPlayersGrid()->currentRow(), 1);
+    EXPECT_EQ(wxWindow::FindFocus(), allPlayersGrid());
 }
 
 TEST_F(MainFrameTest, CtrlASelectsEveryRowAndTheButtonsCarryMnemonics) {
@@ -307,30 +322,21 @@ TEST_F(MainFrameTest, AColumnHeadingClickSortsByThatColumnAndShowsTheFirstRow) {
     notebook()->SetSelection(NotebookPages::kSelectPlayers);
     frame->Raise();
     flushEvents();
-    wxGrid* grid = allPlayersGrid();
+    TableView* grid = allPlayersGrid();
     choose(sortSelector(), 0);
     ASSERT_EQ(columnTexts(grid, 0).front(), "Centre 00");
     const auto scrolledDown = [&] {
-        grid->Scroll(0, 20);
-        flushEvents();
-        int x = 0;
-        int y = 0;
-        grid->GetViewStart(&x, &y);
-        return y > 0;
+        grid->scrollToTopRow(20);
+        return settledTopRow(grid, 20) > 0;
     };
-    const auto firstShownRow = [&] {
-        int x = 0;
-        int y = 0;
-        grid->GetViewStart(&x, &y);
-        return y;
-    };
+    const auto firstShownRow = [&] { return settledTopRow(grid, 0); };
 
     ASSERT_TRUE(scrolledDown());
     const int column = kSortByRating;
-    wxWindow* headings = grid->GetGridColLabelWindow();
-    const int left = grid->CalcScrolledPosition(grid->CellToRect(0, column).GetPosition()).x;
-    const wxPoint heading = headings->ClientToScreen(
-        wxPoint(left + grid->GetColSize(column) / 2, grid->GetColLabelSize() / 2));
+    // The headings sit above the rows, in the columns of the rows' cells.
+    const wxRect cell = grid->GetItemRect(grid->RowToItem(grid->topRow()), grid->GetColumn(column));
+    ASSERT_FALSE(cell.IsEmpty());
+    const wxPoint heading = grid->ClientToScreen(wxPoint(cell.x + cell.width / 2, 8));
     wxUIActionSimulator mouse;
     mouse.MouseMove(heading);
     flushEvents();
@@ -367,22 +373,33 @@ double contrast(const wxColour& a, const wxColour& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Draws a selected name cell as the grid draws it and returns the strongest contrast between
-// its background and its text.
-double selectedCellContrast(wxGrid* grid) {
-    const wxRect rect(0, 0, grid->GetColSize(0), grid->GetRowSize(0));
-    wxBitmap bitmap(rect.width, rect.height);
+// The name cell of the list's first row as it is on the screen: the strongest contrast between
+// its background (its commonest colour) and any of its pixels.
+double selectedCellContrast(TableView* list) {
+    const wxRect cell = list->GetItemRect(list->RowToItem(0), list->GetColumn(0));
+    const wxPoint corner = list->ClientToScreen(cell.GetPosition());
+    wxBitmap bitmap(cell.width, cell.height);
     {
+        wxScreenDC screen;
         wxMemoryDC dc(bitmap);
-        wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(0, 0);
-        wxGridCellRendererPtr renderer = attr->GetRendererPtr(grid, 0, 0);
-        renderer->Draw(*grid, *attr, dc, rect, 0, 0, true);
+        dc.Blit(0, 0, cell.width, cell.height, &screen, corner.x, corner.y);
     }
     const wxImage image = bitmap.ConvertToImage();
-    const wxColour background(image.GetRed(1, 1), image.GetGreen(1, 1), image.GetBlue(1, 1));
+    std::map<unsigned long, int> counts;
+    for (int x = 0; x < cell.width; ++x) {
+        for (int y = 0; y < cell.height; ++y) {
+            ++counts[wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
+                         .GetRGB()];
+        }
+    }
+    const auto commonest =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    wxColour background;
+    background.SetRGB(static_cast<wxUint32>(commonest->first));
     double strongest = 1;
-    for (int x = 0; x < rect.width; ++x) {
-        for (int y = 0; y < rect.height; ++y) {
+    for (int x = 0; x < cell.width; ++x) {
+        for (int y = 0; y < cell.height; ++y) {
             const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
             strongest = std::max(strongest, contrast(background, pixel));
         }
@@ -393,21 +410,23 @@ double selectedCellContrast(wxGrid* grid) {
 TEST_F(MainFrameTest, SelectedRowsStayReadableWithAndWithoutFocus) {
     openSamplePool();
     notebook()->SetSelection(NotebookPages::kSelectPlayers);
+    frame->Raise();
     flushEvents();
-    for (wxGrid* grid : {allPlayersGrid(), addedPlayersGrid()}) {
+    for (TableView* grid : {allPlayersGrid(), addedPlayersGrid()}) {
         click(autoAddButton());
-        grid->GetGridWindow()->SetFocus();
+        grid->selectRows({0});
+        grid->SetFocus();
         flushEvents();
-        ASSERT_TRUE(grid->HasFocus());
+        ASSERT_EQ(wxWindow::FindFocus(), grid);
         const double focused = selectedCellContrast(grid);
         // The theme's own selection colours (white on blue here) reach about 3.7.
-        EXPECT_GE(focused, 3) << "focused grid " << grid->GetId();
+        EXPECT_GE(focused, 3) << "focused list " << grid->GetId();
 
         sortSelector()->SetFocus();
         flushEvents();
-        ASSERT_FALSE(grid->HasFocus());
-        EXPECT_GE(selectedCellContrast(grid), 3) << "unfocused grid " << grid->GetId();
-        EXPECT_DOUBLE_EQ(selectedCellContrast(grid), focused) << "unfocused grid " << grid->GetId();
+        ASSERT_NE(wxWindow::FindFocus(), grid);
+        EXPECT_GE(selectedCellContrast(grid), 3) << "unfocused list " << grid->GetId();
+        EXPECT_DOUBLE_EQ(selectedCellContrast(grid), focused) << "unfocused list " << grid->GetId();
     }
 }
 

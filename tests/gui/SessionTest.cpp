@@ -1,7 +1,6 @@
 // The work kept in the pool's session file: saved on Save, Exit and the close box, restored when
 // the pool is opened again.
 #include <wx/combobox.h>
-#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 
@@ -11,6 +10,7 @@
 #include "MainFrameFixture.h"
 #include "WxTestApp.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -109,7 +109,7 @@ TEST_F(SessionTest, WorkComesBackAfterExitAndANewStart) {
     EXPECT_NE(summaryText().find("centres: " + std::to_string(candidates[0].size()) + "/2"),
               std::string::npos)
         << summaryText();
-    EXPECT_EQ(addedPlayersGrid()->GetNumberRows(), static_cast<int>(candidates[0].size()));
+    EXPECT_EQ(addedPlayersGrid()->rowCount(), static_cast<int>(candidates[0].size()));
     EXPECT_EQ(console.str().find("loadSession"), std::string::npos) << console.str();
 }
 

@@ -6,7 +6,6 @@
 #include <wx/dataobj.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -20,6 +19,7 @@
 #include "WxTestApp.h"
 #include "gui/ComputeBestTeamPage.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -46,7 +46,7 @@ protected:
     void addEveryone() {
         for (int position : {0, 1}) {
             choose(positionSelector(), position);
-            selectRows(allPlayersGrid(), {{0, allPlayersGrid()->GetNumberRows() - 1}});
+            selectRows(allPlayersGrid(), {{0, allPlayersGrid()->rowCount() - 1}});
             click(addButton());
         }
         choose(positionSelector(), 0);

@@ -1,7 +1,6 @@
 // The Weekly Weightings tab: one spin control per week, read when the tab is left.
 #include <wx/bookctrl.h>
 #include <wx/combobox.h>
-#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
@@ -11,6 +10,7 @@
 #include "WxTestApp.h"
 #include "gui/WeeklyWeightingsPageLogic.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -66,7 +66,9 @@ TEST_F(MainFrameTest, OneLabelledSpinControlPerWeekFirstHalfOnTheLeft) {
         EXPECT_EQ(spin->GetMax(), 100);
         wxStaticText* label = weekLabel(weightsPage, week);
         ASSERT_NE(label, nullptr) << week;
-        EXPECT_EQ(text(label->GetLabel()), "Week " + std::to_string(week + 1) + ": ");
+        // The text shown stays; the week's digit is underlined (Alt+1 to Alt+5).
+        EXPECT_EQ(text(label->GetLabelText()), "Week " + std::to_string(week + 1) + ": ");
+        EXPECT_EQ(text(label->GetLabel()), "Week &" + std::to_string(week + 1) + ": ");
         EXPECT_LT(label->GetPosition().x, spin->GetPosition().x);
         columnsX.push_back(spin->GetPosition().x);
     }
