@@ -54,8 +54,8 @@ void printAll(std::ostream& stream, const std::vector<std::string>& lines, const
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
     if (options.infoFile.empty() && options.statsFile.empty() && options.gamesFile.empty() &&
         !options.cap) {
-        err << "import: give at least one of --info, --stats and --games\n";
-        return 1;
+        err << "error: import: give at least one of --info, --stats, --games and --cap\n";
+        return kUsageError;
     }
     std::vector<std::string> overrideErrors;
     WeekImportRequest request;
@@ -72,14 +72,14 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     PoolSession session(err);
     std::string message;
     if (!session.open(options.pool, message)) {
-        err << message << "\n";
-        return 1;
+        err << "error: " << message << "\n";
+        return session.failedUnreadable() ? kUsageError : 1;
     }
     // Which weeks exist is decided under the pool's lock, held until the files are written, so
     // that two imports at once never both take the same week.
     FolderLock lock(session.directory());
     if (!options.dryRun && !lock.acquire(message)) {
-        err << message << "\n";
+        err << "error: " << message << "\n";
         return 1;
     }
     session.loadRosters();
@@ -171,7 +171,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         return 0;
     }
     if (!replaceFiles(files, SaveContext{session.directory(), true}, err, message)) {
-        err << message << "\nNothing written.\n";
+        err << "error: " << message << "\nNothing written.\n";
         return 1;
     }
     if (!options.quiet) {
@@ -245,7 +245,8 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
         char separator = ',';
         if (!line->separator.empty()) {
             if (!separatorFromText(line->separator, separator)) {
-                run.err << "--separator " << line->separator << ": expected ',', ';' or tab\n";
+                run.err << "error: --separator " << line->separator
+                        << ": expected ',', ';' or tab\n";
                 run.status = kUsageError;
                 return;
             }
@@ -253,7 +254,7 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
         }
         if (!line->decimal.empty()) {
             if (line->decimal != "." && line->decimal != ",") {
-                run.err << "--decimal " << line->decimal << ": expected '.' or ','\n";
+                run.err << "error: --decimal " << line->decimal << ": expected '.' or ','\n";
                 run.status = kUsageError;
                 return;
             }

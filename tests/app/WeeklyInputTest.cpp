@@ -10,7 +10,6 @@
 #include <wx/dataobj.h>
 #include <wx/dataview.h>
 #include <wx/filedlg.h>
-#include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -32,6 +31,7 @@
 #include "dialogs/DialogResults.h"
 #include "gui/MainFrame.h"
 #include "gui/WindowIds.h"
+#include "ui/TableView.h"
 
 namespace rostrix {
 
@@ -176,9 +176,9 @@ TEST_F(WeeklyInputTest, AFileImportOfWeek15ReachesOnWeek) {
     EXPECT_FALSE(advance->IsShown());
 
     // A candidate and a weight that the advance must keep.
-    auto* allPlayers = inFrame<wxGrid>(WindowIds::kAllPlayers);
-    allPlayers->SelectRow(0);
-    const std::string candidate = allPlayers->GetCellValue(0, 0).utf8_string();
+    auto* allPlayers = inFrame<TableView>(WindowIds::kAllPlayers);
+    allPlayers->selectRows({0});
+    const std::string candidate = allPlayers->cellText(0, 0).utf8_string();
     clickInFrame(WindowIds::kAdd);
     auto* weight3 = inFrame<wxSpinCtrl>(WindowIds::weekWeight(2));
     ASSERT_NE(weight3, nullptr);
@@ -213,11 +213,11 @@ TEST_F(WeeklyInputTest, AFileImportOfWeek15ReachesOnWeek) {
     EXPECT_TRUE(advance->IsShown());
     EXPECT_EQ(advance->GetLabelText().utf8_string(), "Advance to Week 15");
     EXPECT_EQ(input->GetLabelText().utf8_string(), "Input Stats for Week 16");
-    auto* week = inFrame<wxComboBox>(WindowIds::kWeek);
+    auto* week = inFrame<wxChoice>(WindowIds::kWeek);
     EXPECT_EQ(week->GetCount(), 14u);
 
     clickInFrame(WindowIds::kAdvanceWeek);
-    week = inFrame<wxComboBox>(WindowIds::kWeek);
+    week = inFrame<wxChoice>(WindowIds::kWeek);
     EXPECT_EQ(week->GetCount(), 15u);
     EXPECT_EQ(week->GetStringSelection().utf8_string(), "15");
     EXPECT_FALSE(advance->IsShown());

@@ -63,7 +63,7 @@ TEST_F(CommandLineTest, WrongCommandLinesAreRefused) {
         EXPECT_FALSE(run.err.empty());
     }
     EXPECT_EQ(cli({"import", "--pool", "P", "--games", "g.csv", "--separator", "|"}).err,
-              "--separator |: expected ',', ';' or tab\n");
+              "error: --separator |: expected ',', ';' or tab\n");
 }
 
 // Help fits an 80-column terminal and shows each command once in use.

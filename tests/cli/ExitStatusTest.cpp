@@ -112,6 +112,14 @@ TEST_F(ExitStatusTest, EveryCommandGivesItsStatusAndMarksItsErrorsFirst) {
         // import, whose own refusals are tested with it: the command line and unreadable files
         {with("import", {"--games", "absent.csv"}), 2, "absent.csv"},
         {with("import", {"--games"}), 2, "--games: 1 required TEXT missing"},
+        {with("import", {}), 2, "import: give at least one of --info, --stats, --games"},
+        {with("import", {"--games", "g.csv", "--separator", "|"}), 2, "--separator |: expected"},
+        {with("import", {"--games", "g.csv", "--decimal", ";"}), 2, "--decimal ;: expected"},
+        {{"import", "--pool", "Nope", "--games", "g.csv"},
+         1,
+         "./data/pools.dat lists no pool named 'Nope'"},
+        {with("import", {"--games", "g.csv"}), 2, "./data/Mini/settings.txt cannot be read",
+         removePoolFolder},
         // the program
         {{}, 2, "A subcommand is required"},
         {{"fly"}, 2, "A subcommand is required"},

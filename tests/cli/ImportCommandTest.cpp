@@ -202,8 +202,12 @@ TEST_F(ImportTest, UnknownPoolAndMissingFileAreTold) {
     EXPECT_EQ(file.status, 2);
     EXPECT_NE(file.err.find("missing.csv: the file cannot be opened"), std::string::npos);
     const CliRun none = cli({"import", "--pool", "Mini"});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_NE(none.err.find("give at least one of --info, --stats and --games"), std::string::npos);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err.rfind("error: import: give at least one of --info, --stats, --games and "
+                             "--cap",
+                             0),
+              0u)
+        << none.err;
 }
 
 }  // namespace
