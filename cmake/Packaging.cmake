@@ -66,11 +66,12 @@ rating, and tries every team of the chosen candidates to list the 25 with
 the most projected points within the week's cap. rostrix-cli writes a week's
 files from CSV, checks a pool, exports weeks as CSV and runs the search from a
 terminal. A demo pool and a guide to the data files (readme.rtf) are included.")
-# The wx runtime, and the CSV and Unicode libraries of rostrix-cli, are named outright;
-# dpkg-shlibdeps adds the C and C++ runtimes it finds.
+# The wx runtime (with GTK, called directly to name lists for screen readers), and the CSV and
+# Unicode libraries of rostrix-cli, are named outright; dpkg-shlibdeps adds the C and C++
+# runtimes it finds.
 # PLplot draws the player card's chart through its wxWidgets driver, which it loads itself.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libwxgtk3.2-1, libwxbase3.2-1, libplplotwxwidgets1, libplplotcxx15, libplplot17, plplot-driver-wxwidgets, libcsv3, libicu72")
+    "libwxgtk3.2-1, libwxbase3.2-1, libgtk-3-0, libplplotwxwidgets1, libplplotcxx15, libplplot17, plplot-driver-wxwidgets, libcsv3, libicu72")
 find_program(ROSTRIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ROSTRIX_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

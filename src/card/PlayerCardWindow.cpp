@@ -11,6 +11,7 @@
 #include "card/PlayerCardWindowLogic.h"
 #include "card/PlayerSeason.h"
 #include "card/SeasonChart.h"
+#include "ui/ScreenReaderName.h"
 #include "ui/TableView.h"
 #include "ui/WxText.h"
 
@@ -43,6 +44,7 @@ PlayerCardWindow::PlayerCardWindow(wxWindow* parent, const PlayerManager& player
     weekNote = new wxStaticText(page, wxID_ANY, wxEmptyString);
     weekNote->Hide();
     grid = new TableView(page, wxID_ANY, false);
+    setScreenReaderName(*grid, GetTitle());
     seasonChart = new SeasonChart(page);
 
     setUpTable();

@@ -1,7 +1,7 @@
 #include "dialogs/LoadPoolDialog.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -30,14 +30,12 @@ LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindo
     : wxDialog(parent, id, title, pos, size, style), playerManager(manager) {
     // Bound first, as a table would be, so that events fired while the controls are built
     // reach the handlers too.
-    Bind(wxEVT_COMBOBOX, &LoadPoolDialog::onPoolChosen, this, kPoolId);
+    Bind(wxEVT_CHOICE, &LoadPoolDialog::onPoolChosen, this, kPoolId);
     Bind(wxEVT_BUTTON, &LoadPoolDialog::onLoadClicked, this, kLoadId);
     Bind(wxEVT_BUTTON, &LoadPoolDialog::onDeleteClicked, this, kDeleteId);
     Bind(wxEVT_BUTTON, &LoadPoolDialog::onCancelClicked, this, kCancelId);
     Bind(wxEVT_CLOSE_WINDOW, &LoadPoolDialog::onCloseWindow, this);
     Bind(wxEVT_CHAR_HOOK, &LoadPoolDialog::onKeyPressed, this);
-    Bind(wxEVT_COMBOBOX_DROPDOWN, &LoadPoolDialog::onDropDownShown, this, kPoolId);
-    Bind(wxEVT_COMBOBOX_CLOSEUP, &LoadPoolDialog::onDropDownHidden, this, kPoolId);
     createControls();
     setProperties();
     doLayout();
@@ -52,9 +50,9 @@ LoadPoolDialog::LoadPoolDialog(PlayerManager& manager, wxWindow* parent, wxWindo
 
 void LoadPoolDialog::createControls() {
     gui_lblSelectPool = new wxStaticText(this, wxID_ANY, _("Select a pool to load"));
+    // A list that only chooses: no text field, so no text cursor.
     const wxString creationEntry[] = {toWxString(kCreateNewPoolEntry)};
-    gui_cboPool = new wxComboBox(this, kPoolId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 1,
-                                 creationEntry, wxCB_DROPDOWN | wxCB_READONLY);
+    gui_cboPool = new wxChoice(this, kPoolId, wxDefaultPosition, wxDefaultSize, 1, creationEntry);
     gui_btnLoad = new wxButton(this, kLoadId, withMnemonic(_("Load"), 0));
     gui_btnDelete = new wxButton(this, kDeleteId, withMnemonic(_("Delete"), 0));
     gui_lblHidden = new wxStaticText(this, wxID_ANY, _("hidden"));
@@ -101,7 +99,7 @@ void LoadPoolDialog::fillPoolList() {
 
 void LoadPoolDialog::updateLoadButtonLabel() {
     // Alt+L loads; Alt+R creates, as Alt+C is Cancel.
-    const std::string label = loadButtonLabel(toStdString(gui_cboPool->GetValue()));
+    const std::string label = loadButtonLabel(toStdString(gui_cboPool->GetStringSelection()));
     gui_btnLoad->SetLabel(
         withMnemonic(wxGetTranslation(toWxString(label)), label == "Load" ? 0 : 1));
 }
@@ -141,6 +139,9 @@ void LoadPoolDialog::onLoadClicked(wxCommandEvent&) {
     fillPoolList();
     gui_cboPool->SetSelection(gui_cboPool->GetCount() - 1);
     updateLoadButtonLabel();
+    // The toolkit gives the focus back to no control of this dialog, and keys such as Escape
+    // would reach none: the list takes it, as when the dialog opened.
+    gui_cboPool->SetFocus();
 }
 
 // A pool whose creation an older version left without rosters would open an empty window: its
@@ -180,22 +181,14 @@ void LoadPoolDialog::onCloseWindow(wxCloseEvent&) {
     EndModal(dialogresult::kLoadCancelled);
 }
 
-// A focused drop-down would answer Enter by opening again; Enter presses Load instead.
+// A focused drop-down would answer Enter by opening; Enter presses Load instead. Inside the
+// open list the keys go to the list itself, where Enter picks the highlighted entry.
 void LoadPoolDialog::onKeyPressed(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && enterPressesLoad(dropDownShown) &&
-        EmulateButtonClickIfPresent(kLoadId)) {
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && EmulateButtonClickIfPresent(kLoadId)) {
         return;
     }
     event.Skip();
-}
-
-void LoadPoolDialog::onDropDownShown(wxCommandEvent&) {
-    dropDownShown = true;
-}
-
-void LoadPoolDialog::onDropDownHidden(wxCommandEvent&) {
-    dropDownShown = false;
 }
 
 }  // namespace rostrix

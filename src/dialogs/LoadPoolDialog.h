@@ -7,7 +7,7 @@
 #include "data/PlayerManager.h"
 
 class wxButton;
-class wxComboBox;
+class wxChoice;
 class wxStaticText;
 
 namespace rostrix {
@@ -43,14 +43,11 @@ private:
     void onCancelClicked(wxCommandEvent& event);
     void onCloseWindow(wxCloseEvent& event);
     void onKeyPressed(wxKeyEvent& event);
-    void onDropDownShown(wxCommandEvent& event);
-    void onDropDownHidden(wxCommandEvent& event);
 
     PlayerManager& playerManager;
-    bool dropDownShown = false;
 
     wxStaticText* gui_lblSelectPool = nullptr;
-    wxComboBox* gui_cboPool = nullptr;
+    wxChoice* gui_cboPool = nullptr;
     wxButton* gui_btnLoad = nullptr;
     wxButton* gui_btnDelete = nullptr;
     wxStaticText* gui_lblHidden = nullptr;

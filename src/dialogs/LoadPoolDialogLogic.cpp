@@ -23,10 +23,6 @@ LoadAction loadAction(int selection, unsigned poolCount) {
                                                          : LoadAction::LoadPool;
 }
 
-bool enterPressesLoad(bool dropDownShown) {
-    return !dropDownShown;
-}
-
 bool returnsToPoolList(int createResult) {
     return createResult == dialogresult::kCreateCancelled;
 }

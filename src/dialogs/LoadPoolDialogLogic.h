@@ -23,10 +23,6 @@ enum class LoadAction { LoadPool, CreatePool, Nothing };
 // `poolCount` pools.
 LoadAction loadAction(int selection, unsigned poolCount);
 
-// Whether Enter presses Load: wherever the focus is, except inside the open drop-down, where
-// Enter picks the highlighted entry.
-bool enterPressesLoad(bool dropDownShown);
-
 // Whether the Load Pool dialog stays open after Create New Pool ended with `createResult`.
 bool returnsToPoolList(int createResult);
 

@@ -18,6 +18,7 @@
 #include "dialogs/DialogResults.h"
 #include "import/SourceText.h"
 #include "import/TextList.h"
+#include "ui/ScreenReaderName.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
 
@@ -84,6 +85,7 @@ void WeeklyInputDialog::createControls() {
     gui_lblPreview = label(_("Pre&view (the first rows after the header):"));
     gui_lstPreview = new wxDataViewListCtrl(this, kPreviewId, wxDefaultPosition, wxSize(-1, 170),
                                             wxDV_ROW_LINES | wxDV_SINGLE);
+    setScreenReaderName(*gui_lstPreview, _("Preview"));
     gui_lblColumns = label(_("Columns:"));
     for (size_t i = 0; i < kFigures.size(); ++i) {
         gui_lblFigures[i] = label(_(kFigureLabels[i]));
@@ -102,6 +104,7 @@ void WeeklyInputDialog::createControls() {
     gui_lblNames = label(_("Names on no roster (choose a row, then its roster name):"));
     gui_lstNames = new wxDataViewListCtrl(this, kNamesId, wxDefaultPosition, wxSize(-1, 150),
                                           wxDV_ROW_LINES | wxDV_SINGLE);
+    setScreenReaderName(*gui_lstNames, _("Names on no roster"));
     gui_lstNames->AppendTextColumn(_("Row"));
     gui_lstNames->AppendTextColumn(_("Name in the table"));
     gui_lstNames->AppendTextColumn(_("Taken as"));
@@ -110,6 +113,7 @@ void WeeklyInputDialog::createControls() {
     gui_cboRosterName = new wxChoice(this, kRosterNameId);
     gui_lblAbsent = label(_("Roster players without a row:"));
     gui_lstAbsent = new wxListBox(this, kAbsentId, wxDefaultPosition, wxSize(-1, 80));
+    setScreenReaderName(*gui_lstAbsent, _("Roster players without a row"));
     gui_lblMissing = label(_("For t&hem:"));
     const wxString missingChoices[] = {_("Stop: write nothing"), _("Carry last week's values")};
     gui_cboMissing =

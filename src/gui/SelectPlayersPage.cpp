@@ -17,6 +17,7 @@
 #include "search/AutoAddRule.h"
 #include "ui/FocusNeighbour.h"
 #include "ui/RemovalOrder.h"
+#include "ui/ScreenReaderName.h"
 #include "ui/TableView.h"
 #include "ui/WindowSizing.h"
 #include "ui/WxText.h"
@@ -161,6 +162,7 @@ void SelectPlayersPage::createControls() {
         this, wxID_ANY,
         translated("All Players\n\n(double-click\n a player for\n full statistics)"));
     gui_grdAllPlayers = new TableView(this, WindowIds::kAllPlayers, true);
+    setScreenReaderName(*gui_grdAllPlayers, translated("All Players"));
 
     gui_lblAddPlayers = new wxStaticText(this, wxID_ANY, translated("Add Players\nto Consider"));
     // Alt+A, Alt+R and Alt+U press them.
@@ -175,6 +177,7 @@ void SelectPlayersPage::createControls() {
         this, wxID_ANY,
         translated("Added Players\n\n(double-click\n a player for\n full statistics)"));
     gui_grdAddedPlayers = new TableView(this, WindowIds::kAddedPlayers, true);
+    setScreenReaderName(*gui_grdAddedPlayers, translated("Added Players"));
 }
 
 // The lists are the toolkit's own, so that screen readers read their headings and rows; the

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -110,12 +110,12 @@ void typeIntoSpin(wxWindow& dialog, int spinId, const wxString& text) {
 }
 
 void chooseEntry(wxWindow& dialog, int comboId, int index) {
-    auto* combo = existing<wxComboBox>(dialog, comboId);
+    auto* combo = existing<wxChoice>(dialog, comboId);
     if (combo == nullptr) {
         return;
     }
     combo->SetSelection(index);
-    wxCommandEvent event(wxEVT_COMBOBOX, comboId);
+    wxCommandEvent event(wxEVT_CHOICE, comboId);
     event.SetEventObject(combo);
     event.SetInt(index);
     event.SetString(combo->GetString(index));

@@ -26,7 +26,7 @@ void setSpin(wxWindow& dialog, int spinId, int value);
 // Types `text` into a spin control's entry: only the text-changed event is sent, as while the
 // user types, before the control takes the value when focus leaves.
 void typeIntoSpin(wxWindow& dialog, int spinId, const wxString& text);
-// Chooses an entry of a read-only combo box.
+// Chooses an entry of a drop-down list, as picking it with the mouse does.
 void chooseEntry(wxWindow& dialog, int comboId, int index);
 // Selects entries of a multiple-selection list box.
 void selectEntries(wxWindow& dialog, int listId, const std::vector<int>& indices);

@@ -41,11 +41,6 @@ TEST(LoadPoolTest, LoadLoadsAPoolOrCreatesOne) {
     }
 }
 
-TEST(LoadPoolTest, EnterPressesLoadOutsideAnOpenDropDownOnly) {
-    EXPECT_TRUE(enterPressesLoad(false));
-    EXPECT_FALSE(enterPressesLoad(true));
-}
-
 TEST(LoadPoolTest, OnlyACancelledCreationReturnsToTheList) {
     EXPECT_TRUE(returnsToPoolList(dialogresult::kCreateCancelled));
     EXPECT_FALSE(returnsToPoolList(dialogresult::kCreateFinished));

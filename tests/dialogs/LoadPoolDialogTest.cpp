@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/stattext.h>
 
 #include <filesystem>
@@ -41,14 +41,8 @@ protected:
 
     wxString loadLabel() { return control<wxButton>(dialog, LoadPoolDialog::kLoadId)->GetLabel(); }
     std::vector<wxString> entries() { return entriesOf(dialog, LoadPoolDialog::kPoolId); }
-    int selection() { return control<wxComboBox>(dialog, LoadPoolDialog::kPoolId)->GetSelection(); }
-    wxComboBox* pool() { return control<wxComboBox>(dialog, LoadPoolDialog::kPoolId); }
-    void sendComboEvent(wxEventType type) {
-        wxCommandEvent event(type, LoadPoolDialog::kPoolId);
-        event.SetEventObject(pool());
-        pool()->ProcessWindowEvent(event);
-        flushEvents();
-    }
+    int selection() { return pool()->GetSelection(); }
+    wxChoice* pool() { return control<wxChoice>(dialog, LoadPoolDialog::kPoolId); }
 
     WorkDirectory work;
     WorkDirectory& catalogue = writeCatalogue(work);
@@ -114,19 +108,6 @@ TEST_F(LoadPoolDialogTest, EnterLoadsWhereverTheFocusIsOutsideAnOpenDropDown) {
             EXPECT_EQ(caseStore.dataDirectory, "./data/B") << key << " on " << focus;
         }
     }
-}
-
-TEST_F(LoadPoolDialogTest, EnterInsideTheOpenDropDownOnlyPicksTheEntry) {
-    const int result = showModalWith(dialog, [&] {
-        sendComboEvent(wxEVT_COMBOBOX_DROPDOWN);
-        pressKey(*pool(), WXK_RETURN);
-        EXPECT_TRUE(dialog.IsModal());
-        sendComboEvent(wxEVT_COMBOBOX_CLOSEUP);
-        chooseEntry(dialog, LoadPoolDialog::kPoolId, 1);
-        pressKey(*pool(), WXK_RETURN);
-    });
-    EXPECT_EQ(result, dialogresult::kPoolLoaded);
-    EXPECT_EQ(store.dataDirectory, "./data/B");
 }
 
 TEST_F(LoadPoolDialogTest, EnterOnTheCreationEntryOpensCreateNewPool) {

@@ -14,6 +14,7 @@
 #include "card/PlayerCards.h"
 #include "card/SeasonChart.h"
 #include "gui/WindowIds.h"
+#include "ui/ScreenReaderName.h"
 #include "ui/TableView.h"
 
 namespace rostrix {
@@ -68,6 +69,10 @@ TEST_F(PlayerCardTest, DoubleClickOnEitherGridOpensTheCardOfThatRowsPlayer) {
     const PlayerCardWindow* dan = cards()[0];
     EXPECT_EQ(title(dan), "Dan Drew (centre)");
     EXPECT_TRUE(dan->IsShown());
+    // A screen reader names the lists and the card's table.
+    EXPECT_EQ(screenReaderName(*allPlayersGrid()), "All Players");
+    EXPECT_EQ(screenReaderName(*addedPlayersGrid()), "Added Players");
+    EXPECT_EQ(screenReaderName(*dan->table()), "Dan Drew (centre)");
     EXPECT_EQ(dan->table()->rowCount(), 3);
     EXPECT_TRUE(highlighted(dan, 2));
     EXPECT_FALSE(highlighted(dan, 0));
