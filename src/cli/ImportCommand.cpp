@@ -49,6 +49,22 @@ void printAll(std::ostream& stream, const std::vector<std::string>& lines, const
     }
 }
 
+// A table that matches few names would list most of the roster: the first few tell what is
+// wrong, --verbose lists them all.
+constexpr std::size_t kAbsentLinesShown = 10;
+
+void printAbsent(std::ostream& stream, const std::vector<std::string>& lines, bool all) {
+    if (all || lines.size() <= kAbsentLinesShown + 1) {
+        printAll(stream, lines, "error: ");
+        return;
+    }
+    for (std::size_t i = 0; i < kAbsentLinesShown; ++i) {
+        stream << "error: " << lines[i] << "\n";
+    }
+    stream << "error: and " << lines.size() - kAbsentLinesShown
+           << " more roster players without a row (--verbose lists them all)\n";
+}
+
 }  // namespace
 
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
@@ -124,7 +140,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     // Errors first; then what helps to fix them.
     printAll(err, errors, "error: ");
     printAll(err, unmatched, "error: ");
-    printAll(err, absentPlayerLines, "error: ");
+    printAbsent(err, absentPlayerLines, options.verbose);
     if (!options.quiet || stops) {
         printAll(err, notes);
     }

@@ -120,6 +120,34 @@ TEST_F(ImportTest, BadInputWritesNothing) {
     EXPECT_EQ(directoryEntries(kMiniDir).size(), 4u);
 }
 
+// A table that names almost no one lists the first few players without a row and counts the
+// rest; --verbose lists them all. Either way nothing is written.
+using DemoPoolImportTest = CliFixture;
+
+TEST_F(DemoPoolImportTest, ManyPlayersWithoutARowAreCountedAfterTheFirstTen) {
+    copyDemoPool();
+    writeFile("one.csv", "Player,Team,Cost\nAldo Corvovic,LMR,3450000\n");
+    const auto countOf = [](const std::string& text, const std::string& part) {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const CliRun brief = cli({"import", "--pool", "Demo_Pool", "--info", "one.csv"});
+    EXPECT_EQ(brief.status, 1);
+    EXPECT_EQ(countOf(brief.err, ": no row for "), 10u) << brief.err;
+    EXPECT_NE(brief.err.find("error: and 159 more roster players without a row (--verbose lists "
+                             "them all)\n"),
+              std::string::npos)
+        << brief.err;
+    const CliRun all = cli({"import", "--pool", "Demo_Pool", "--info", "one.csv", "--verbose"});
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(countOf(all.err, ": no row for "), 169u);
+    EXPECT_EQ(all.err.find(" more roster players"), std::string::npos);
+    EXPECT_FALSE(fileExists(kDemoDir + "/pl-info15.txt"));
+}
+
 TEST_F(ImportTest, IdenticalDuplicateRowsAreTakenOnce) {
     writeFile("games.csv", "Team,Games\nOTT,3\nOTT,3\nEDM,4\n");
     const CliRun run = cli({"import", "--pool", "Mini", "--games", "games.csv"});
