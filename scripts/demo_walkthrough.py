@@ -21,6 +21,9 @@ import time
 
 import pyatspi
 
+from atspi_probe import (CheckError, application, descendant, descendants, press, show_tab,
+                         wait_for)
+
 TABS = ["About", "Pool Settings", "Weekly Input", "Select Players", "Compute Best Team",
         "Weekly Weightings"]
 NOTES = {
@@ -36,57 +39,8 @@ TEAMS_KEPT = 25
 CARD_TITLE = re.compile(r".+ \((centre|winger|defenceman|goalie)\)$")
 
 
-class WalkthroughError(Exception):
-    pass
-
-
 def step(text):
     print("walkthrough: " + text, flush=True)
-
-
-def wait_for(what, probe, timeout=60):
-    """Polls probe() until it returns something other than None."""
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            result = probe()
-        except Exception:  # the accessible tree changes while the program works
-            result = None
-        if result is not None:
-            return result
-        time.sleep(0.25)
-    raise WalkthroughError("timed out waiting for " + what)
-
-
-def application(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def descendant(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRole() == role and (name is None or a.name == name))
-
-
-def descendants(root, role):
-    return pyatspi.findAllDescendants(root, lambda a: a.getRole() == role)
-
-
-def press(root, label):
-    button = wait_for("the button " + label, lambda: descendant(root, pyatspi.ROLE_PUSH_BUTTON,
-                                                                label))
-    button.queryAction().doAction(0)
-
-
-def show_tab(frame, label):
-    tab = wait_for("the tab " + label, lambda: descendant(frame, pyatspi.ROLE_PAGE_TAB, label))
-    tab.parent.querySelection().selectChild(tab.getIndexInParent())
-    wait_for("the tab %s to open" % label,
-             lambda: True if tab.getState().contains(pyatspi.STATE_SELECTED) else None, 10)
-    time.sleep(0.5)
-    return tab
 
 
 def list_lines(list_box):
@@ -100,7 +54,7 @@ def choose(combo, text):
                     lambda: descendant(combo, pyatspi.ROLE_MENU), 10)
     entries = [item.name for item in menu]
     if text not in entries:
-        raise WalkthroughError("the combo box has no entry %r: %s" % (text, entries))
+        raise CheckError("the combo box has no entry %r: %s" % (text, entries))
     combo.querySelection().selectChild(entries.index(text))
     wait_for("%s to be chosen" % text, lambda: True if combo.name == text else None, 10)
     time.sleep(0.5)
@@ -122,7 +76,7 @@ def walk(program, images, sort):
                       descendant(app, pyatspi.ROLE_DIALOG, "Load Pool"))
     pool = wait_for("the pool list", lambda: descendant(dialog, pyatspi.ROLE_COMBO_BOX))
     if pool.name != "Demo_Pool":
-        raise WalkthroughError("the Load Pool dialog shows %r, not Demo_Pool" % pool.name)
+        raise CheckError("the Load Pool dialog shows %r, not Demo_Pool" % pool.name)
     press(dialog, "Load")
 
     step("the main window")
@@ -130,22 +84,22 @@ def walk(program, images, sort):
                      lambda: descendant(app, pyatspi.ROLE_FRAME, "Rostrix v0.1.0 - Demo_Pool"))
     names = [tab.name for tab in descendants(frame, pyatspi.ROLE_PAGE_TAB)]
     if names != TABS:
-        raise WalkthroughError("the tabs are %s" % names)
+        raise CheckError("the tabs are %s" % names)
 
     for tab, note in NOTES.items():
         page = show_tab(frame, tab)
         if descendant(page, pyatspi.ROLE_LABEL, note) is None:
-            raise WalkthroughError("the %s tab does not show its note" % tab)
+            raise CheckError("the %s tab does not show its note" % tab)
 
     about = show_tab(frame, "About")
     about_text = descendant(about, pyatspi.ROLE_TEXT)
     if about_text is None or "readme.rtf" not in about_text.queryText().getText(0, -1):
-        raise WalkthroughError("the About tab does not point to readme.rtf")
+        raise CheckError("the About tab does not point to readme.rtf")
 
     weights = show_tab(frame, "Weekly Weightings")
     spins = descendants(weights, pyatspi.ROLE_SPIN_BUTTON)
     if len(spins) != WEEKS:
-        raise WalkthroughError("the Weekly Weightings tab has %d weeks, not %d"
+        raise CheckError("the Weekly Weightings tab has %d weeks, not %d"
                                % (len(spins), WEEKS))
 
     step("Select Players: sort by %s, Auto Add" % sort)
@@ -153,7 +107,7 @@ def walk(program, images, sort):
     combos = descendants(select, pyatspi.ROLE_COMBO_BOX)
     shown = [combo.name for combo in combos]
     if shown[:3] != ["centres", "Name", str(WEEKS)]:
-        raise WalkthroughError("the selectors show %s" % shown)
+        raise CheckError("the selectors show %s" % shown)
     if sort != "Name":
         choose(combos[1], sort)
     press(select, "Auto Add")
@@ -169,14 +123,14 @@ def walk(program, images, sort):
     press(compute, "Compute Best Teams")
     teams_list = descendants(compute, pyatspi.ROLE_TABLE)
     if len(teams_list) != 2:
-        raise WalkthroughError("the Compute Best Team tab has %d lists" % len(teams_list))
+        raise CheckError("the Compute Best Team tab has %d lists" % len(teams_list))
     teams = wait_for("the best teams", lambda: (
         list_lines(teams_list[0]) if len(list_lines(teams_list[0])) == TEAMS_KEPT and
         all(line.startswith("Points: ") for line in list_lines(teams_list[0])) else None), 300)
     step("%d teams, the best: %s" % (len(teams), teams[0]))
     players = list_lines(teams_list[1])
     if len(players) != 10:
-        raise WalkthroughError("the selected team lists %d players" % len(players))
+        raise CheckError("the selected team lists %d players" % len(players))
     time.sleep(0.5)
     photograph(frame, os.path.join(images, "compute-best-team.png"))
 
@@ -207,7 +161,7 @@ def main():
     os.makedirs(args.images, exist_ok=True)
     try:
         walk(args.program, args.images, args.sort)
-    except WalkthroughError as error:
+    except CheckError as error:
         print("walkthrough failed: %s" % error, file=sys.stderr)
         return 1
     step("done")
