@@ -300,7 +300,7 @@ const ScaleCase kScaleCases[] = {
 
 // One search at scale, progress lines formatted into a discarding stream; the cap lets about
 // one team in thirty through, as a real weekly cap does.
-int runScaleCase(const char* name) {
+int runScaleCase(const char* name, int timeLimitSeconds = 0) {
     for (const ScaleCase& scale : kScaleCases) {
         if (std::strcmp(scale.name, name) != 0) {
             continue;
@@ -318,8 +318,11 @@ int runScaleCase(const char* name) {
         bool done = false;
         std::thread watchdog([&] {
             std::unique_lock<std::mutex> guard(lock);
-            if (!finished.wait_for(guard, std::chrono::seconds(scale.timeLimitSeconds),
-                                   [&] { return done; })) {
+            if (!finished.wait_for(
+                    guard,
+                    std::chrono::seconds(timeLimitSeconds > 0 ? timeLimitSeconds
+                                                              : scale.timeLimitSeconds),
+                    [&] { return done; })) {
                 giveUp.request();
             }
         });
@@ -361,6 +364,35 @@ int runScaleCase(const char* name) {
                     outcome.teams.empty() ? 0.0 : outcome.teams[0].totalPoints);
         if (keptSeconds >= 0) {
             std::printf("  kept teams known after %.3f s\n", keptSeconds);
+        }
+        return 0;
+    }
+    std::printf("unknown scale case %s\n", name);
+    return 1;
+}
+
+// Prints a scale case's problem for another solver (bench/ilp_compare): the cap, the number
+// of teams kept, then each position's picks and candidates as cost, points and person (-1
+// when every candidate is a different person), with every digit a double holds.
+int printScaleProblem(const char* name) {
+    for (const ScaleCase& scale : kScaleCases) {
+        if (std::strcmp(scale.name, name) != 0) {
+            continue;
+        }
+        SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
+        if (scale.dualListed) {
+            listSomeAtBoth(problem);
+        }
+        std::printf("cap %.17g\nkeep %d\n", problem.salaryCap, problem.keepCount);
+        for (size_t position = 0; position < problem.picks.size(); ++position) {
+            const std::vector<double>& costs = problem.costs[position];
+            std::printf("position %u %zu\n", problem.picks[position], costs.size());
+            for (size_t i = 0; i < costs.size(); ++i) {
+                const long long person = problem.people.empty()
+                                             ? -1
+                                             : static_cast<long long>(problem.people[position][i]);
+                std::printf("%.17g %.17g %lld\n", costs[i], problem.points[position][i], person);
+            }
         }
         return 0;
     }
@@ -427,8 +459,18 @@ BENCHMARK(BM_FastLarge)->Arg(0)->Arg(1)->ArgName("rating")->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strncmp(argv[1], "--scale=", 8) == 0) {
-        return runScaleCase(argv[1] + 8);
+    // --scale=NAME [--time-limit=SECONDS]: one scale case, stopped after its own limit or
+    // the one given (the kept teams' time is told even when the count is stopped).
+    if ((argc == 2 || argc == 3) && std::strncmp(argv[1], "--scale=", 8) == 0) {
+        int limit = 0;
+        if (argc == 3 && std::sscanf(argv[2], "--time-limit=%d", &limit) != 1) {
+            std::printf("usage: search_bench --scale=NAME [--time-limit=SECONDS]\n");
+            return 2;
+        }
+        return runScaleCase(argv[1] + 8, limit);
+    }
+    if (argc == 2 && std::strncmp(argv[1], "--problem=", 10) == 0) {
+        return printScaleProblem(argv[1] + 10);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
