@@ -117,6 +117,41 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineWithHeavyTies) {
     }
 }
 
+// Points that follow cost, exactly or with a little noise: the price bound is then as tight as
+// a bound can be, and teams tied with the threshold up to rounding are everywhere.
+TEST(DifferentialTest, FastEngineMatchesPlainEngineWhenPointsFollowCost) {
+    struct Following {
+        double perCost;
+        double noise;
+    };
+    const Following kinds[] = {{1e-6, 0}, {1e-6, 1e-12}, {1e-6, 0.01}, {3e-7, 0.5}, {1, 0}};
+    std::mt19937_64 rng(4711);
+    constexpr int problems = 500;
+    for (int i = 0; i < problems; ++i) {
+        SearchProblem problem = randomProblem(rng, 4000);
+        const Following& kind = kinds[i % std::size(kinds)];
+        std::uniform_real_distribution<double> noise(0, kind.noise);
+        for (std::size_t p = 0; p < problem.points.size(); ++p) {
+            for (std::size_t c = 0; c < problem.points[p].size(); ++c) {
+                problem.points[p][c] = problem.costs[p][c] * kind.perCost + noise(rng);
+            }
+        }
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
+        const EngineRun fast =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, {});
+            });
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        expectSameRun(plain, fast);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
 // The kept teams the fast engine announces before it counts are its final ones; a cancel
 // once they are known stops the count and keeps them, with no progress line.
 TEST(DifferentialTest, TeamsKnownBeforeTheCountAreTheFinalOnes) {

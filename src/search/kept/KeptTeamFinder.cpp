@@ -16,6 +16,8 @@ KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest
       cap(capTest),
       // The threshold is a team total itself, so its magnitude is covered twice over.
       pointsMargin(pointsAccuracy.margin(pointsAccuracy.largestTeamMagnitude)),
+      price(searchProblem.costs, searchProblem.points, searchProblem.picks,
+            capTest.boundCap + capTest.margin),
       bestTeams(effectiveKeepCount(searchProblem)),
       layout(searchProblem.picks),
       emptyTeam(ParetoFrontier::single(0, 0)),
@@ -48,6 +50,32 @@ KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest
         pointsFrom.push_back(std::move(from));
     }
     buildBounds(maxFrontierSize);
+    buildPriceBounds();
+}
+
+// As the cost tables, from the fastest level to the slowest, with one priced total each.
+void KeptTeamFinder::buildPriceBounds() {
+    if (!price.active()) {
+        return;
+    }
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    double faster = 0;
+    for (std::size_t l = levels.size(); l-- > 0;) {
+        Level& level = levels[l];
+        level.pricedFaster = faster;
+        const unsigned n = level.candidates;
+        const unsigned k = level.picks;
+        level.pricedRest.assign(k + 1, std::vector<double>(n + 1, kNone));
+        std::fill(level.pricedRest[0].begin(), level.pricedRest[0].end(), faster);
+        for (unsigned r = 1; r <= k; ++r) {
+            for (unsigned i = n - r + 1; i-- > 0;) {
+                const double with =
+                    price.priced(level.position, i) + level.pricedRest[r - 1][i + 1];
+                level.pricedRest[r][i] = std::max(level.pricedRest[r][i + 1], with);
+            }
+        }
+        faster = level.pricedRest[k][0];
+    }
 }
 
 // From the fastest level to the slowest: the index sets of r more picks from candidate i on
@@ -106,7 +134,13 @@ void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, 
         const double nextCost = cost + level.costs[a];
         const double nextPoints = points + level.points[a];
         const ParetoFrontier& rest = lastPick ? *level.faster : level.rest[remaining - 1][a + 1];
-        const double best = rest.bestWithin((cap.boundCap - nextCost) + cap.margin);
+        const double room = (cap.boundCap - nextCost) + cap.margin;
+        double best = rest.bestWithin(room);
+        if (price.active()) {
+            const double priced =
+                lastPick ? level.pricedFaster : level.pricedRest[remaining - 1][a + 1];
+            best = std::min(best, priced + price.price() * room + price.margin());
+        }
         if (!(nextPoints + best + pointsMargin > bestTeams.threshold())) {
             continue;
         }

@@ -11,6 +11,7 @@
 #include "search/engine/TeamLayout.h"
 #include "search/kept/KeptTeamList.h"
 #include "search/kept/ParetoFrontier.h"
+#include "search/kept/PriceBound.h"
 
 namespace rostrix {
 
@@ -45,9 +46,14 @@ private:
         // candidates i onwards together with any team of the faster positions, by cost.
         std::vector<std::vector<ParetoFrontier>> rest;
         const ParetoFrontier* faster = nullptr;  // any team of the faster positions
+        // The same with the price bound: pricedRest[r][i] the best priced values of r more
+        // index sets from candidate i on plus the faster positions' best; pricedFaster theirs.
+        std::vector<std::vector<double>> pricedRest;
+        double pricedFaster = 0;
     };
 
     void buildBounds(std::size_t maxFrontierSize);
+    void buildPriceBounds();
     void descend(std::size_t level, unsigned remaining, unsigned start, double cost, double points);
     void scanLastIndex(const Level& level, std::size_t slot, unsigned start, double cost,
                        double points);
@@ -57,6 +63,7 @@ private:
     const SearchProblem& problem;
     CapTest cap;
     double pointsMargin = 0;
+    PriceBound price;
     KeptTeamList bestTeams;
     TeamLayout layout;
     std::vector<Level> levels;  // slowest first
