@@ -1,0 +1,354 @@
+#include "search/counting/FrequencyResidue.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "search/counting/ModularArithmetic.h"
+#include "search/counting/ModularTransform.h"
+#include "search/counting/PointwiseKernels.h"
+
+namespace rostrix {
+
+namespace {
+
+using Word = std::uint32_t;
+
+// A class's costs as the blocks use them: the power sums up to `most` are needed, the t-th
+// holding w^(t cost k1) at slot (t cost mod N) mod blockLength.
+struct ClassPlan {
+    const std::vector<std::int64_t>* costs = nullptr;
+    unsigned most = 0;
+    std::vector<std::uint32_t> slots;  // [(t - 1) x candidates + j]
+};
+
+// What every worker reads: the prime, the transform, the roots the cap's sum needs, the
+// classes' slots and the terms' ways.
+struct Shared {
+    const FrequencyProblem& problem;
+    const FrequencyLayout& layout;
+    Modulus mod;
+    ModularTransform transform;
+    Word one;
+    std::vector<ClassPlan> classes;
+    std::vector<Word> inverses;           // 1/m in Montgomery's form, m up to the most taken
+    std::vector<std::vector<Word>> ways;  // per group and term, in Montgomery's form
+    std::vector<Word> inverseRoots;       // per slot, v^-k2
+    std::vector<Word> capRoots;           // per slot, v^(-k2 (cap + 1))
+};
+
+Word montgomeryPower(const Modulus& mod, std::uint32_t base, std::uint64_t exponent) {
+    return mod.montgomeryForm(power(base, exponent, mod.p));
+}
+
+// The transform of one value `one` at `slot`: the block's roots v^(slot k2) in its order.
+std::vector<Word> rootsAtSlot(const Shared& shared, std::size_t slot) {
+    std::vector<Word> values(shared.layout.blockLength, 0);
+    values[slot] = shared.one;
+    shared.transform.forward(values.data());
+    return values;
+}
+
+// One worker's arrays and its running powers: the blocks k1 = first, first + stride, ...
+class BlockWorker {
+public:
+    BlockWorker(const Shared& shared, std::size_t first, std::size_t stride)
+        : s(shared), mod(shared.mod), length(shared.layout.blockLength) {
+        const std::uint64_t n = s.layout.length;
+        const std::uint32_t root = s.layout.root;
+        for (const ClassPlan& plan : s.classes) {
+            powers.emplace_back(plan.most * length);
+            elementary.emplace_back(plan.most > 1 ? (plan.most - 1) * length : 0);
+            std::vector<Word> base;
+            std::vector<Word> step;
+            for (const std::int64_t cost : *plan.costs) {
+                const auto c = static_cast<std::uint64_t>(cost) % n;
+                base.push_back(montgomeryPower(mod, root, c * first % n));
+                step.push_back(montgomeryPower(mod, root, c * stride % n));
+            }
+            bases.push_back(std::move(base));
+            steps.push_back(std::move(step));
+        }
+        const std::uint32_t inverseRoot = power(root, n - 1, mod.p);
+        const std::uint64_t capShift = (static_cast<std::uint64_t>(s.problem.cap) + 1) % n;
+        const std::uint32_t capRoot = power(inverseRoot, capShift, mod.p);
+        blockRoot = montgomeryPower(mod, inverseRoot, first);
+        blockRootStep = montgomeryPower(mod, inverseRoot, stride);
+        blockCapRoot = montgomeryPower(mod, capRoot, first);
+        blockCapRootStep = montgomeryPower(mod, capRoot, stride);
+        for (std::vector<Word>* array :
+             {&groupValues, &term, &product, &denominators, &numerators, &prefix, &sums}) {
+            array->assign(length, 0);
+        }
+    }
+
+    // Adds the block's share of the count to the sums and moves on to the next block.
+    void countBlock() {
+        fillPowerSums();
+        for (std::size_t c = 0; c < s.classes.size(); ++c) {
+            newtonIdentities(c);
+        }
+        bool anyGroup = false;
+        for (std::size_t g = 0; g < s.problem.groups.size(); ++g) {
+            const Word* factor = groupFactor(g);
+            if (factor == nullptr) {
+                continue;
+            }
+            if (!anyGroup) {
+                std::copy(factor, factor + length, product.begin());
+                anyGroup = true;
+            } else {
+                pointwise::multiply(mod, product.data(), product.data(), factor, length);
+            }
+        }
+        if (!anyGroup) {
+            std::fill(product.begin(), product.end(), s.one);
+        }
+        // (1 - z^-(cap + 1)) / (1 - z^-1), the sum of z^-s for s = 0 to cap; at z = 1 (k1 = 0
+        // and v^k2 = 1) it is cap + 1.
+        pointwise::oneMinusScaled(mod, denominators.data(), s.inverseRoots.data(), blockRoot, s.one,
+                                  length);
+        pointwise::oneMinusScaled(mod, numerators.data(), s.capRoots.data(), blockCapRoot, s.one,
+                                  length);
+        const auto unity = std::find(denominators.begin(), denominators.end(), Word{0});
+        if (unity != denominators.end()) {
+            *unity = s.one;
+        }
+        pointwise::invert(mod, denominators.data(), denominators.data(), prefix.data(), length);
+        pointwise::multiply(mod, numerators.data(), numerators.data(), denominators.data(), length);
+        if (unity != denominators.end()) {
+            const auto terms = static_cast<std::uint64_t>(s.problem.cap) + 1;
+            numerators[static_cast<std::size_t>(unity - denominators.begin())] =
+                mod.montgomeryForm(static_cast<Word>(terms % mod.p));
+        }
+        pointwise::multiplyAdd(mod, sums.data(), product.data(), numerators.data(), length);
+        blockRoot = mod.multiply(blockRoot, blockRootStep);
+        blockCapRoot = mod.multiply(blockCapRoot, blockCapRootStep);
+    }
+
+    // The sum of the block sums so far, in Montgomery's form.
+    [[nodiscard]] Word total() const {
+        Word result = 0;
+        for (const Word value : sums) {
+            result = mod.add(result, value);
+        }
+        return result;
+    }
+
+private:
+    // The t-th power sum at this block's roots: w^(t cost k1) at the cost's slot, transformed.
+    void fillPowerSums() {
+        for (std::size_t c = 0; c < s.classes.size(); ++c) {
+            const ClassPlan& plan = s.classes[c];
+            if (plan.most == 0) {
+                continue;
+            }
+            std::vector<Word>& sumsOfClass = powers[c];
+            std::fill(sumsOfClass.begin(), sumsOfClass.end(), 0);
+            const std::size_t candidates = plan.costs->size();
+            std::vector<Word>& base = bases[c];
+            const std::vector<Word>& step = steps[c];
+            for (std::size_t j = 0; j < candidates; ++j) {
+                Word value = base[j];
+                for (unsigned t = 1; t <= plan.most; ++t) {
+                    Word& slot =
+                        sumsOfClass[(t - 1) * length + plan.slots[(t - 1) * candidates + j]];
+                    slot = mod.add(slot, value);
+                    value = mod.multiply(value, base[j]);
+                }
+                base[j] = mod.multiply(base[j], step[j]);
+            }
+            for (unsigned t = 1; t <= plan.most; ++t) {
+                s.transform.forward(sumsOfClass.data() + (t - 1) * length);
+            }
+        }
+    }
+
+    const Word* powerSum(std::size_t c, unsigned t) const {
+        return powers[c].data() + (t - 1) * length;
+    }
+    // e_m of class c, m >= 1 (e_1 is the first power sum).
+    const Word* elementaryValues(std::size_t c, unsigned m) const {
+        return m == 1 ? powerSum(c, 1) : elementary[c].data() + (m - 2) * length;
+    }
+
+    // m e_m = sum over t = 1..m of (-1)^(t-1) e_(m-t) p_t, with e_0 = 1.
+    void newtonIdentities(std::size_t c) {
+        const unsigned most = s.classes[c].most;
+        for (unsigned m = 2; m <= most; ++m) {
+            Word* e = elementary[c].data() + (m - 2) * length;
+            pointwise::multiply(mod, e, elementaryValues(c, m - 1), powerSum(c, 1), length);
+            for (unsigned t = 2; t < m; ++t) {
+                if (t % 2 == 0) {
+                    pointwise::multiplySubtract(mod, e, elementaryValues(c, m - t), powerSum(c, t),
+                                                length);
+                } else {
+                    pointwise::multiplyAdd(mod, e, elementaryValues(c, m - t), powerSum(c, t),
+                                           length);
+                }
+            }
+            if (m % 2 == 0) {
+                pointwise::subtract(mod, e, powerSum(c, m), length);
+            } else {
+                pointwise::add(mod, e, powerSum(c, m), length);
+            }
+            pointwise::scale(mod, e, e, s.inverses[m], length);
+        }
+    }
+
+    // The group's values at the block's roots: sum over terms of ways x prod e_taken; nullptr
+    // for a group that takes no one.
+    const Word* groupFactor(std::size_t g) {
+        const FrequencyProblem::Group& group = s.problem.groups[g];
+        const std::vector<Word>& ways = s.ways[g];
+        bool anyTerm = false;
+        for (std::size_t t = 0; t < group.terms.size(); ++t) {
+            const FrequencyProblem::Term& taking = group.terms[t];
+            std::vector<const Word*> factors;
+            for (std::size_t c = 0; c < group.classes.size(); ++c) {
+                if (taking.taken[c] > 0) {
+                    factors.push_back(elementaryValues(group.classes[c], taking.taken[c]));
+                }
+            }
+            if (factors.empty()) {
+                return nullptr;  // the group takes no one
+            }
+            if (group.terms.size() == 1 && factors.size() == 1 && ways[t] == s.one) {
+                return factors.front();
+            }
+            Word* target = anyTerm ? term.data() : groupValues.data();
+            pointwise::scale(mod, target, factors.front(), ways[t], length);
+            for (std::size_t f = 1; f < factors.size(); ++f) {
+                pointwise::multiply(mod, target, target, factors[f], length);
+            }
+            if (anyTerm) {
+                pointwise::add(mod, groupValues.data(), term.data(), length);
+            }
+            anyTerm = true;
+        }
+        return anyTerm ? groupValues.data() : nullptr;
+    }
+
+    const Shared& s;
+    Modulus mod;
+    std::size_t length;
+    std::vector<std::vector<Word>> powers;      // per class, its power sums one after the other
+    std::vector<std::vector<Word>> elementary;  // per class, e_2 to e_most
+    std::vector<std::vector<Word>> bases;       // per class and candidate, w^(cost k1)
+    std::vector<std::vector<Word>> steps;       // w^(cost stride)
+    Word blockRoot = 0;                         // w^-k1
+    Word blockRootStep = 0;
+    Word blockCapRoot = 0;  // w^(-k1 (cap + 1))
+    Word blockCapRootStep = 0;
+    std::vector<Word> groupValues;
+    std::vector<Word> term;
+    std::vector<Word> product;
+    std::vector<Word> denominators;
+    std::vector<Word> numerators;
+    std::vector<Word> prefix;
+    std::vector<Word> sums;
+};
+
+// The highest power sum each class needs: the most any term takes from it.
+std::vector<ClassPlan> planClasses(const FrequencyProblem& problem, const FrequencyLayout& layout) {
+    std::vector<ClassPlan> plans(problem.classes.size());
+    for (std::size_t c = 0; c < problem.classes.size(); ++c) {
+        plans[c].costs = &problem.classes[c];
+    }
+    for (const FrequencyProblem::Group& group : problem.groups) {
+        for (const FrequencyProblem::Term& term : group.terms) {
+            for (std::size_t c = 0; c < group.classes.size(); ++c) {
+                ClassPlan& plan = plans[group.classes[c]];
+                plan.most = std::max(plan.most, term.taken[c]);
+            }
+        }
+    }
+    for (ClassPlan& plan : plans) {
+        for (unsigned t = 1; t <= plan.most; ++t) {
+            for (const std::int64_t cost : *plan.costs) {
+                const std::uint64_t at = t * static_cast<std::uint64_t>(cost) % layout.length;
+                plan.slots.push_back(static_cast<std::uint32_t>(at % layout.blockLength));
+            }
+        }
+    }
+    return plans;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> frequencyResidue(const FrequencyProblem& problem,
+                                              const FrequencyLayout& layout, unsigned workers,
+                                              const CancelFlag* cancel,
+                                              const std::function<void(double)>& report) {
+    const Modulus mod = modulusOf(layout.p);
+    Shared shared{problem,
+                  layout,
+                  mod,
+                  ModularTransform(layout.logBlock, layout.prime),
+                  mod.montgomeryForm(1),
+                  planClasses(problem, layout),
+                  {},
+                  {},
+                  {},
+                  {}};
+    unsigned most = 1;
+    for (const ClassPlan& plan : shared.classes) {
+        most = std::max(most, plan.most);
+    }
+    shared.inverses.assign(most + 1, 0);
+    for (unsigned m = 1; m <= most; ++m) {
+        shared.inverses[m] = montgomeryPower(mod, m, layout.p - 2);
+    }
+    for (const FrequencyProblem::Group& group : problem.groups) {
+        std::vector<Word> ways;
+        for (const FrequencyProblem::Term& term : group.terms) {
+            ways.push_back(mod.montgomeryForm(static_cast<Word>(term.ways % layout.p)));
+        }
+        shared.ways.push_back(std::move(ways));
+    }
+    const std::size_t length = layout.blockLength;
+    const std::uint64_t capShift = (static_cast<std::uint64_t>(problem.cap) + 1) % length;
+    shared.inverseRoots = rootsAtSlot(shared, length - 1);
+    shared.capRoots = rootsAtSlot(shared, static_cast<std::size_t>((length - capShift) % length));
+
+    workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, layout.blocks));
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> stop{false};
+    std::vector<Word> totals(workers, 0);
+    const auto work = [&](unsigned worker) {
+        BlockWorker blocks(shared, worker, workers);
+        for (std::size_t k1 = worker; k1 < layout.blocks; k1 += workers) {
+            if (stop.load(std::memory_order_relaxed) || isRequested(cancel)) {
+                stop = true;
+                return;
+            }
+            blocks.countBlock();
+            const std::size_t finished = ++done;
+            if (worker == 0 && report) {
+                report(static_cast<double>(finished) / static_cast<double>(layout.blocks));
+            }
+        }
+        totals[worker] = blocks.total();
+    };
+    std::vector<std::thread> others;
+    for (unsigned worker = 1; worker < workers; ++worker) {
+        others.emplace_back(work, worker);
+    }
+    work(0);
+    for (std::thread& other : others) {
+        other.join();
+    }
+    if (stop) {
+        return std::nullopt;
+    }
+    Word sum = 0;
+    for (const Word total : totals) {
+        sum = mod.add(sum, total);
+    }
+    const Word inverseLength =
+        montgomeryPower(mod, static_cast<Word>(layout.length % layout.p), layout.p - 2);
+    return mod.plainForm(mod.multiply(sum, inverseLength));
+}
+
+}  // namespace rostrix

@@ -1,0 +1,256 @@
+#include "search/counting/PointwiseKernels.h"
+
+#include "search/counting/ModularVectors.h"
+
+namespace rostrix {
+
+namespace pointwise {
+
+namespace {
+
+constexpr std::size_t kChains = 8;
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i load(const std::uint32_t* a) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+}
+
+__attribute__((target("avx2"))) inline void store(std::uint32_t* a, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), v);
+}
+
+// The operations eight values a step with AVX2, up to the last multiple of 8; the rest is left
+// to the plain loops.
+__attribute__((target("avx2"))) std::size_t multiplyAvx2(Modulus scalar, std::uint32_t* out,
+                                                         const std::uint32_t* a,
+                                                         const std::uint32_t* b, std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        store(out + i, vectorMultiply(mod, load(a + i), load(b + i)));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) std::size_t multiplyAddAvx2(Modulus scalar, std::uint32_t* out,
+                                                            const std::uint32_t* a,
+                                                            const std::uint32_t* b, std::size_t n,
+                                                            bool negate) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i product = vectorMultiply(mod, load(a + i), load(b + i));
+        store(out + i, negate ? vectorSubtract(mod, load(out + i), product)
+                              : vectorAdd(mod, load(out + i), product));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) std::size_t addAvx2(Modulus scalar, std::uint32_t* out,
+                                                    const std::uint32_t* a, std::size_t n,
+                                                    bool negate) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        store(out + i, negate ? vectorSubtract(mod, load(out + i), load(a + i))
+                              : vectorAdd(mod, load(out + i), load(a + i)));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) std::size_t oneMinusScaledAvx2(Modulus scalar, std::uint32_t* out,
+                                                               const std::uint32_t* a,
+                                                               std::uint32_t factor,
+                                                               std::uint32_t one, std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    const __m256i by = _mm256_set1_epi32(static_cast<int>(factor));
+    const __m256i ones = _mm256_set1_epi32(static_cast<int>(one));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        store(out + i, vectorSubtract(mod, ones, vectorMultiply(mod, load(a + i), by)));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) std::size_t scaleAvx2(Modulus scalar, std::uint32_t* out,
+                                                      const std::uint32_t* a, std::uint32_t factor,
+                                                      std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    const __m256i by = _mm256_set1_epi32(static_cast<int>(factor));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        store(out + i, vectorMultiply(mod, load(a + i), by));
+    }
+    return i;
+}
+
+// The chains of invert(), a row of eight in one register.
+__attribute__((target("avx2"))) void chainProductsAvx2(Modulus scalar, std::uint32_t* prefix,
+                                                       const std::uint32_t* a, std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    __m256i running = load(a);
+    store(prefix, running);
+    for (std::size_t row = kChains; row < n; row += kChains) {
+        running = vectorMultiply(mod, running, load(a + row));
+        store(prefix + row, running);
+    }
+}
+
+__attribute__((target("avx2"))) void unwindChainsAvx2(Modulus scalar, std::uint32_t* out,
+                                                      const std::uint32_t* a,
+                                                      const std::uint32_t* prefix,
+                                                      const std::uint32_t* inverses,
+                                                      std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    __m256i running = load(inverses);
+    for (std::size_t row = n - kChains; row >= kChains; row -= kChains) {
+        const __m256i inverse = vectorMultiply(mod, running, load(prefix + row - kChains));
+        running = vectorMultiply(mod, running, load(a + row));
+        store(out + row, inverse);
+    }
+    store(out, running);
+}
+#endif
+
+}  // namespace
+
+void multiply(Modulus mod, std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+              std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = multiplyAvx2(mod, out, a, b, n);
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = mod.multiply(a[i], b[i]);
+    }
+}
+
+void multiplyAdd(Modulus mod, std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+                 std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = multiplyAddAvx2(mod, out, a, b, n, false);
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = mod.add(out[i], mod.multiply(a[i], b[i]));
+    }
+}
+
+void multiplySubtract(Modulus mod, std::uint32_t* out, const std::uint32_t* a,
+                      const std::uint32_t* b, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = multiplyAddAvx2(mod, out, a, b, n, true);
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = mod.subtract(out[i], mod.multiply(a[i], b[i]));
+    }
+}
+
+void add(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = addAvx2(mod, out, a, n, false);
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = mod.add(out[i], a[i]);
+    }
+}
+
+void subtract(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = addAvx2(mod, out, a, n, true);
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = mod.subtract(out[i], a[i]);
+    }
+}
+
+void scale(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32_t factor,
+           std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = scaleAvx2(mod, out, a, factor, n);
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = mod.multiply(a[i], factor);
+    }
+}
+
+void oneMinusScaled(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32_t factor,
+                    std::uint32_t one, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = oneMinusScaledAvx2(mod, out, a, factor, one, n);
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = mod.subtract(one, mod.multiply(a[i], factor));
+    }
+}
+
+void invert(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32_t* prefix,
+            std::size_t n) {
+#if defined(__x86_64__)
+    const bool vector = hasAvx2();
+    if (vector) {
+        chainProductsAvx2(mod, prefix, a, n);
+    }
+#else
+    const bool vector = false;
+#endif
+    if (!vector) {
+        for (std::size_t l = 0; l < kChains; ++l) {
+            prefix[l] = a[l];
+        }
+        for (std::size_t row = kChains; row < n; row += kChains) {
+            for (std::size_t l = 0; l < kChains; ++l) {
+                prefix[row + l] = mod.multiply(prefix[row - kChains + l], a[row + l]);
+            }
+        }
+    }
+    std::uint32_t running[kChains];
+    for (std::size_t l = 0; l < kChains; ++l) {
+        running[l] = montgomeryInverse(mod, prefix[n - kChains + l]);
+    }
+#if defined(__x86_64__)
+    if (vector) {
+        unwindChainsAvx2(mod, out, a, prefix, running, n);
+        return;
+    }
+#endif
+    for (std::size_t row = n - kChains; row >= kChains; row -= kChains) {
+        for (std::size_t l = 0; l < kChains; ++l) {
+            const std::uint32_t inverse = mod.multiply(running[l], prefix[row - kChains + l]);
+            running[l] = mod.multiply(running[l], a[row + l]);
+            out[row + l] = inverse;
+        }
+    }
+    for (std::size_t l = 0; l < kChains; ++l) {
+        out[l] = running[l];
+    }
+}
+
+}  // namespace pointwise
+
+std::uint32_t montgomeryInverse(Modulus mod, std::uint32_t a) {
+    // a holds x 2^32; its plain inverse is 1 / (x 2^32), and the form wanted x^-1 2^32.
+    const std::uint32_t plainInverse = power(a, mod.p - 2, mod.p);
+    return mod.montgomeryForm(mod.montgomeryForm(plainInverse));
+}
+
+}  // namespace rostrix

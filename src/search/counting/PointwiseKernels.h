@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "search/counting/ModularArithmetic.h"
+
+namespace rostrix {
+
+// Operations on arrays of values in Montgomery's form, element by element, eight at a time with
+// AVX2 where the processor has it: the work of a count by frequencies between its transforms.
+// `out` may be one of the inputs.
+namespace pointwise {
+
+// out = a * b
+void multiply(Modulus mod, std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+              std::size_t n);
+// out += a * b, or out -= a * b
+void multiplyAdd(Modulus mod, std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+                 std::size_t n);
+void multiplySubtract(Modulus mod, std::uint32_t* out, const std::uint32_t* a,
+                      const std::uint32_t* b, std::size_t n);
+// out += a, or out -= a
+void add(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::size_t n);
+void subtract(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::size_t n);
+// out = a * factor
+void scale(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32_t factor,
+           std::size_t n);
+// out = one - a * factor: 1 - z for the z = a * factor.
+void oneMinusScaled(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32_t factor,
+                    std::uint32_t one, std::size_t n);
+// out = 1 / a for n a multiple of 8 and every a nonzero, with three multiplications a value
+// and eight inversions (Montgomery's trick in eight interleaved chains); `prefix` is n values
+// of room.
+void invert(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32_t* prefix,
+            std::size_t n);
+
+}  // namespace pointwise
+
+// The inverse of a value in Montgomery's form, in that form; 0 for 0.
+[[nodiscard]] std::uint32_t montgomeryInverse(Modulus mod, std::uint32_t a);
+
+}  // namespace rostrix
