@@ -17,7 +17,7 @@ namespace {
 
 // Blocks of 2^12 roots: a transform of them and the arrays of a block stay in the core's own
 // caches, and the costs' share of a block (a few per candidate) stays small beside it.
-constexpr unsigned kLogBlock = 12;
+constexpr unsigned kLogBlock = 9;
 
 // The coarse counts of a bracket run on costs up to about this: a small share of the work of
 // one prime for costs in the millions.

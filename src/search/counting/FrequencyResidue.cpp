@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <thread>
 #include <vector>
 
@@ -15,13 +16,20 @@ namespace {
 
 using Word = std::uint32_t;
 
-// A class's costs as the blocks use them: the power sums up to `most` are needed, the t-th
-// holding w^(t cost k1) at slot (t cost mod N) mod blockLength.
+// A class's costs as the blocks use them: the power sums up to `most` are needed. At the roots
+// z = w^k1 v^k2, z^(t cost) = w^(k1 t cost) u^(k2 t' cost) with t = 2^a t', t' odd, and u = v^(2^a)
+// a root of unity of order blockLength / 2^a: so p_t is a transform of that length, of the
+// values w^(k1 t cost) at slots t' cost modulo the length, its values repeated 2^a times.
 struct ClassPlan {
     const std::vector<std::int64_t>* costs = nullptr;
     unsigned most = 0;
     std::vector<std::uint32_t> slots;  // [(t - 1) x candidates + j]
 };
+
+// The a of t = 2^a t', at most such that the transform keeps 2 roots.
+unsigned halvings(unsigned t, unsigned logBlock) {
+    return std::min(static_cast<unsigned>(std::countr_zero(t)), logBlock - 1);
+}
 
 // What every worker reads: the prime, the transform, the roots the cap's sum needs, the
 // classes' slots and the terms' ways.
@@ -29,7 +37,8 @@ struct Shared {
     const FrequencyProblem& problem;
     const FrequencyLayout& layout;
     Modulus mod;
-    ModularTransform transform;
+    // transforms[a]: of blockLength / 2^a roots, for the power sums p_t with 2^a dividing t.
+    std::vector<ModularTransform> transforms;
     Word one;
     std::vector<ClassPlan> classes;
     std::vector<Word> inverses;           // 1/m in Montgomery's form, m up to the most taken
@@ -46,15 +55,19 @@ Word montgomeryPower(const Modulus& mod, std::uint32_t base, std::uint64_t expon
 std::vector<Word> rootsAtSlot(const Shared& shared, std::size_t slot) {
     std::vector<Word> values(shared.layout.blockLength, 0);
     values[slot] = shared.one;
-    shared.transform.forward(values.data());
+    shared.transforms.front().forward(values.data());
     return values;
 }
 
-// One worker's arrays and its running powers: the blocks k1 = first, first + stride, ...
-class BlockWorker {
+constexpr std::size_t kLanes = 8;
+
+// One worker's arrays and its running powers. A batch is eight blocks k1 = 8 b + l side by
+// side, value k2 of block l at 8 k2 + l, so that the transforms and products work on rows of
+// eight: the batches b = first, first + stride, ...
+class BatchWorker {
 public:
-    BlockWorker(const Shared& shared, std::size_t first, std::size_t stride)
-        : s(shared), mod(shared.mod), length(shared.layout.blockLength) {
+    BatchWorker(const Shared& shared, std::size_t first, std::size_t stride)
+        : s(shared), mod(shared.mod), rows(shared.layout.blockLength), length(kLanes * rows) {
         const std::uint64_t n = s.layout.length;
         const std::uint32_t root = s.layout.root;
         for (const ClassPlan& plan : s.classes) {
@@ -64,8 +77,10 @@ public:
             std::vector<Word> step;
             for (const std::int64_t cost : *plan.costs) {
                 const auto c = static_cast<std::uint64_t>(cost) % n;
-                base.push_back(montgomeryPower(mod, root, c * first % n));
-                step.push_back(montgomeryPower(mod, root, c * stride % n));
+                for (std::size_t l = 0; l < kLanes; ++l) {
+                    base.push_back(montgomeryPower(mod, root, c * (kLanes * first + l) % n));
+                }
+                step.push_back(montgomeryPower(mod, root, c * (kLanes * stride) % n));
             }
             bases.push_back(std::move(base));
             steps.push_back(std::move(step));
@@ -73,18 +88,21 @@ public:
         const std::uint32_t inverseRoot = power(root, n - 1, mod.p);
         const std::uint64_t capShift = (static_cast<std::uint64_t>(s.problem.cap) + 1) % n;
         const std::uint32_t capRoot = power(inverseRoot, capShift, mod.p);
-        blockRoot = montgomeryPower(mod, inverseRoot, first);
-        blockRootStep = montgomeryPower(mod, inverseRoot, stride);
-        blockCapRoot = montgomeryPower(mod, capRoot, first);
-        blockCapRootStep = montgomeryPower(mod, capRoot, stride);
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            blockRoots[l] = montgomeryPower(mod, inverseRoot, (kLanes * first + l) % n);
+            blockCapRoots[l] = montgomeryPower(mod, capRoot, (kLanes * first + l) % n);
+        }
+        blockRootStep = montgomeryPower(mod, inverseRoot, kLanes * stride % n);
+        blockCapRootStep = montgomeryPower(mod, capRoot, kLanes * stride % n);
         for (std::vector<Word>* array :
              {&groupValues, &term, &product, &denominators, &numerators, &prefix, &sums}) {
             array->assign(length, 0);
         }
     }
 
-    // Adds the block's share of the count to the sums and moves on to the next block.
-    void countBlock() {
+    // Adds the share of batch `batch` of the count to the sums and moves on to the next batch;
+    // only the first `blocks` of its eight blocks count (the last batch may have fewer).
+    void countBatch(std::size_t batch, std::size_t blocks) {
         fillPowerSums();
         for (std::size_t c = 0; c < s.classes.size(); ++c) {
             newtonIdentities(c);
@@ -107,27 +125,37 @@ public:
         }
         // (1 - z^-(cap + 1)) / (1 - z^-1), the sum of z^-s for s = 0 to cap; at z = 1 (k1 = 0
         // and v^k2 = 1) it is cap + 1.
-        pointwise::oneMinusScaled(mod, denominators.data(), s.inverseRoots.data(), blockRoot, s.one,
-                                  length);
-        pointwise::oneMinusScaled(mod, numerators.data(), s.capRoots.data(), blockCapRoot, s.one,
-                                  length);
-        const auto unity = std::find(denominators.begin(), denominators.end(), Word{0});
-        if (unity != denominators.end()) {
-            *unity = s.one;
+        pointwise::oneMinusOuter(mod, denominators.data(), s.inverseRoots.data(), blockRoots, s.one,
+                                 rows);
+        pointwise::oneMinusOuter(mod, numerators.data(), s.capRoots.data(), blockCapRoots, s.one,
+                                 rows);
+        // z = 1 is in lane 0 of batch 0 (k1 = 0). Lanes past the last block may have a z = 1
+        // too; each lane is a chain of the inversion of its own, and they do not count.
+        std::size_t unity = length;
+        for (std::size_t r = 0; batch == 0 && r < rows; ++r) {
+            if (denominators[kLanes * r] == 0) {
+                unity = kLanes * r;
+                denominators[unity] = s.one;
+            }
         }
         pointwise::invert(mod, denominators.data(), denominators.data(), prefix.data(), length);
         pointwise::multiply(mod, numerators.data(), numerators.data(), denominators.data(), length);
-        if (unity != denominators.end()) {
+        if (unity < length) {
             const auto terms = static_cast<std::uint64_t>(s.problem.cap) + 1;
-            numerators[static_cast<std::size_t>(unity - denominators.begin())] =
-                mod.montgomeryForm(static_cast<Word>(terms % mod.p));
+            numerators[unity] = mod.montgomeryForm(static_cast<Word>(terms % mod.p));
+        }
+        for (std::size_t r = 0; blocks < kLanes && r < rows; ++r) {
+            std::fill(numerators.begin() + static_cast<std::ptrdiff_t>(kLanes * r + blocks),
+                      numerators.begin() + static_cast<std::ptrdiff_t>(kLanes * (r + 1)), 0);
         }
         pointwise::multiplyAdd(mod, sums.data(), product.data(), numerators.data(), length);
-        blockRoot = mod.multiply(blockRoot, blockRootStep);
-        blockCapRoot = mod.multiply(blockCapRoot, blockCapRootStep);
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            blockRoots[l] = mod.multiply(blockRoots[l], blockRootStep);
+            blockCapRoots[l] = mod.multiply(blockCapRoots[l], blockCapRootStep);
+        }
     }
 
-    // The sum of the block sums so far, in Montgomery's form.
+    // The sum of the batch sums so far, in Montgomery's form.
     [[nodiscard]] Word total() const {
         Word result = 0;
         for (const Word value : sums) {
@@ -137,7 +165,7 @@ public:
     }
 
 private:
-    // The t-th power sum at this block's roots: w^(t cost k1) at the cost's slot, transformed.
+    // The t-th power sum at the batch's roots: w^(t cost k1) at the cost's row, transformed.
     void fillPowerSums() {
         for (std::size_t c = 0; c < s.classes.size(); ++c) {
             const ClassPlan& plan = s.classes[c];
@@ -146,21 +174,19 @@ private:
             }
             std::vector<Word>& sumsOfClass = powers[c];
             std::fill(sumsOfClass.begin(), sumsOfClass.end(), 0);
-            const std::size_t candidates = plan.costs->size();
-            std::vector<Word>& base = bases[c];
-            const std::vector<Word>& step = steps[c];
-            for (std::size_t j = 0; j < candidates; ++j) {
-                Word value = base[j];
-                for (unsigned t = 1; t <= plan.most; ++t) {
-                    Word& slot =
-                        sumsOfClass[(t - 1) * length + plan.slots[(t - 1) * candidates + j]];
-                    slot = mod.add(slot, value);
-                    value = mod.multiply(value, base[j]);
-                }
-                base[j] = mod.multiply(base[j], step[j]);
-            }
+            pointwise::addPowerRows(mod, sumsOfClass.data(), length, plan.slots.data(),
+                                    bases[c].data(), steps[c].data(), plan.costs->size(),
+                                    plan.most);
             for (unsigned t = 1; t <= plan.most; ++t) {
-                s.transform.forward(sumsOfClass.data() + (t - 1) * length);
+                Word* sum = sumsOfClass.data() + (t - 1) * length;
+                const unsigned a = halvings(t, s.layout.logBlock);
+                s.transforms[a].forwardEightfold(sum);
+                // Row r of the forward order holds the value at root index bit-reversed r, whose
+                // remainder modulo the shorter length is at row r >> a of the shorter transform.
+                for (std::size_t r = a == 0 ? 0 : rows; r-- > 0;) {
+                    std::copy(sum + kLanes * (r >> a), sum + kLanes * ((r >> a) + 1),
+                              sum + kLanes * r);
+                }
             }
         }
     }
@@ -197,7 +223,7 @@ private:
         }
     }
 
-    // The group's values at the block's roots: sum over terms of ways x prod e_taken; nullptr
+    // The group's values at the batch's roots: sum over terms of ways x prod e_taken; nullptr
     // for a group that takes no one.
     const Word* groupFactor(std::size_t g) {
         const FrequencyProblem::Group& group = s.problem.groups[g];
@@ -232,14 +258,15 @@ private:
 
     const Shared& s;
     Modulus mod;
-    std::size_t length;
+    std::size_t rows;                           // roots of one block
+    std::size_t length;                         // values of one array: eight blocks
     std::vector<std::vector<Word>> powers;      // per class, its power sums one after the other
     std::vector<std::vector<Word>> elementary;  // per class, e_2 to e_most
-    std::vector<std::vector<Word>> bases;       // per class and candidate, w^(cost k1)
-    std::vector<std::vector<Word>> steps;       // w^(cost stride)
-    Word blockRoot = 0;                         // w^-k1
+    std::vector<std::vector<Word>> bases;       // per class, candidate and lane, w^(cost k1)
+    std::vector<std::vector<Word>> steps;       // per class and candidate, w^(cost 8 stride)
+    Word blockRoots[kLanes] = {};               // per lane, w^-k1
     Word blockRootStep = 0;
-    Word blockCapRoot = 0;  // w^(-k1 (cap + 1))
+    Word blockCapRoots[kLanes] = {};  // w^(-k1 (cap + 1))
     Word blockCapRootStep = 0;
     std::vector<Word> groupValues;
     std::vector<Word> term;
@@ -266,9 +293,11 @@ std::vector<ClassPlan> planClasses(const FrequencyProblem& problem, const Freque
     }
     for (ClassPlan& plan : plans) {
         for (unsigned t = 1; t <= plan.most; ++t) {
+            const unsigned a = halvings(t, layout.logBlock);
+            const std::uint64_t roots = layout.blockLength >> a;
             for (const std::int64_t cost : *plan.costs) {
-                const std::uint64_t at = t * static_cast<std::uint64_t>(cost) % layout.length;
-                plan.slots.push_back(static_cast<std::uint32_t>(at % layout.blockLength));
+                const std::uint64_t at = (t >> a) * static_cast<std::uint64_t>(cost) % roots;
+                plan.slots.push_back(static_cast<std::uint32_t>(at));
             }
         }
     }
@@ -282,19 +311,14 @@ std::optional<std::uint32_t> frequencyResidue(const FrequencyProblem& problem,
                                               const CancelFlag* cancel,
                                               const std::function<void(double)>& report) {
     const Modulus mod = modulusOf(layout.p);
-    Shared shared{problem,
-                  layout,
-                  mod,
-                  ModularTransform(layout.logBlock, layout.prime),
-                  mod.montgomeryForm(1),
-                  planClasses(problem, layout),
-                  {},
-                  {},
-                  {},
-                  {}};
+    Shared shared{problem, layout, mod, {}, mod.montgomeryForm(1), planClasses(problem, layout),
+                  {},      {},     {},  {}};
     unsigned most = 1;
     for (const ClassPlan& plan : shared.classes) {
         most = std::max(most, plan.most);
+    }
+    for (unsigned a = 0; a <= halvings(std::bit_floor(most), layout.logBlock); ++a) {
+        shared.transforms.emplace_back(layout.logBlock - a, layout.prime);
     }
     shared.inverses.assign(most + 1, 0);
     for (unsigned m = 1; m <= most; ++m) {
@@ -312,24 +336,25 @@ std::optional<std::uint32_t> frequencyResidue(const FrequencyProblem& problem,
     shared.inverseRoots = rootsAtSlot(shared, length - 1);
     shared.capRoots = rootsAtSlot(shared, static_cast<std::size_t>((length - capShift) % length));
 
-    workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, layout.blocks));
+    const std::size_t batches = (layout.blocks + kLanes - 1) / kLanes;
+    workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, batches));
     std::atomic<std::size_t> done{0};
     std::atomic<bool> stop{false};
     std::vector<Word> totals(workers, 0);
     const auto work = [&](unsigned worker) {
-        BlockWorker blocks(shared, worker, workers);
-        for (std::size_t k1 = worker; k1 < layout.blocks; k1 += workers) {
+        BatchWorker batch(shared, worker, workers);
+        for (std::size_t b = worker; b < batches; b += workers) {
             if (stop.load(std::memory_order_relaxed) || isRequested(cancel)) {
                 stop = true;
                 return;
             }
-            blocks.countBlock();
+            batch.countBatch(b, std::min(kLanes, layout.blocks - kLanes * b));
             const std::size_t finished = ++done;
             if (worker == 0 && report) {
-                report(static_cast<double>(finished) / static_cast<double>(layout.blocks));
+                report(static_cast<double>(finished) / static_cast<double>(batches));
             }
         }
-        totals[worker] = blocks.total();
+        totals[worker] = batch.total();
     };
     std::vector<std::thread> others;
     for (unsigned worker = 1; worker < workers; ++worker) {

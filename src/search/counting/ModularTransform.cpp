@@ -177,6 +177,33 @@ __attribute__((target("avx2"))) void timeStageAvx2(Modulus scalar, Word* values,
     }
 }
 
+// Every stage of decimation in frequency on rows of eight interleaved arrays.
+__attribute__((target("avx2"))) void frequencyRowStagesAvx2(Modulus scalar, Word* values,
+                                                            std::size_t n, const Word* twiddles) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    for (std::size_t len = n / 2; len >= 1; len >>= 1) {
+        const Word* w = twiddles + len;
+        for (std::size_t i = 0; i < n; i += 2 * len) {
+            // The first root is 1: no product (all of the last stage, half of the one before).
+            auto* x = reinterpret_cast<__m256i*>(values + 8 * i);
+            auto* y = reinterpret_cast<__m256i*>(values + 8 * (i + len));
+            const __m256i u = _mm256_loadu_si256(x);
+            const __m256i v = _mm256_loadu_si256(y);
+            _mm256_storeu_si256(x, vectorAdd(mod, u, v));
+            _mm256_storeu_si256(y, vectorSubtract(mod, u, v));
+            for (std::size_t j = 1; j < len; ++j) {
+                x = reinterpret_cast<__m256i*>(values + 8 * (i + j));
+                y = reinterpret_cast<__m256i*>(values + 8 * (i + j + len));
+                const __m256i a = _mm256_loadu_si256(x);
+                const __m256i b = _mm256_loadu_si256(y);
+                const __m256i root = _mm256_set1_epi32(static_cast<int>(w[j]));
+                _mm256_storeu_si256(x, vectorAdd(mod, a, b));
+                _mm256_storeu_si256(y, vectorMultiply(mod, vectorSubtract(mod, a, b), root));
+            }
+        }
+    }
+}
+
 // The modulus and the roots of the four shortest stages, in registers.
 struct ShortStages {
     VectorModulus mod;
@@ -278,6 +305,31 @@ void ModularTransform::forward(std::uint32_t* values) const {
     }
     for (; len >= 1; len >>= 1) {
         frequencyStage(mod, values, length, len, twiddles.data() + len);
+    }
+}
+
+void ModularTransform::forwardEightfold(std::uint32_t* values) const {
+    const Modulus mod{p, negInverse};
+#if defined(__x86_64__)
+    if (vectorStages) {
+        frequencyRowStagesAvx2(mod, values, length, twiddles.data());
+        return;
+    }
+#endif
+    for (std::size_t len = length / 2; len >= 1; len >>= 1) {
+        const Word* w = twiddles.data() + len;
+        for (std::size_t i = 0; i < length; i += 2 * len) {
+            for (std::size_t j = 0; j < len; ++j) {
+                Word* x = values + 8 * (i + j);
+                Word* y = values + 8 * (i + j + len);
+                for (std::size_t lane = 0; lane < 8; ++lane) {
+                    const Word u = x[lane];
+                    const Word v = y[lane];
+                    x[lane] = mod.add(u, v);
+                    y[lane] = mod.multiply(mod.subtract(u, v), w[j]);
+                }
+            }
+        }
     }
 }
 

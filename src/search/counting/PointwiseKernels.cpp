@@ -110,6 +110,39 @@ __attribute__((target("avx2"))) void unwindChainsAvx2(Modulus scalar, std::uint3
     }
     store(out, running);
 }
+
+__attribute__((target("avx2"))) void oneMinusOuterAvx2(Modulus scalar, std::uint32_t* out,
+                                                       const std::uint32_t* table,
+                                                       const std::uint32_t* factors,
+                                                       std::uint32_t one, std::size_t rows) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    const __m256i by = load(factors);
+    const __m256i ones = _mm256_set1_epi32(static_cast<int>(one));
+    for (std::size_t r = 0; r < rows; ++r) {
+        const __m256i value = _mm256_set1_epi32(static_cast<int>(table[r]));
+        store(out + 8 * r, vectorSubtract(mod, ones, vectorMultiply(mod, value, by)));
+    }
+}
+
+__attribute__((target("avx2"))) void addPowerRowsAvx2(
+    Modulus scalar, std::uint32_t* sums, std::size_t arrayLength, const std::uint32_t* rowsOf,
+    std::uint32_t* bases, const std::uint32_t* steps, std::size_t candidates, unsigned most) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    for (std::size_t j = 0; j < candidates; ++j) {
+        const __m256i base = load(bases + 8 * j);
+        __m256i value = base;
+        for (unsigned t = 1; t <= most; ++t) {
+            std::uint32_t* row =
+                sums + (t - 1) * arrayLength + 8 * rowsOf[(t - 1) * candidates + j];
+            store(row, vectorAdd(mod, load(row), value));
+            if (t < most) {
+                value = vectorMultiply(mod, value, base);
+            }
+        }
+        store(bases + 8 * j,
+              vectorMultiply(mod, base, _mm256_set1_epi32(static_cast<int>(steps[j]))));
+    }
+}
 #endif
 
 }  // namespace
@@ -242,6 +275,45 @@ void invert(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32
     }
     for (std::size_t l = 0; l < kChains; ++l) {
         out[l] = running[l];
+    }
+}
+
+void oneMinusOuter(Modulus mod, std::uint32_t* out, const std::uint32_t* table,
+                   const std::uint32_t* factors, std::uint32_t one, std::size_t rows) {
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        oneMinusOuterAvx2(mod, out, table, factors, one, rows);
+        return;
+    }
+#endif
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t l = 0; l < kChains; ++l) {
+            out[8 * r + l] = mod.subtract(one, mod.multiply(table[r], factors[l]));
+        }
+    }
+}
+
+void addPowerRows(Modulus mod, std::uint32_t* sums, std::size_t arrayLength,
+                  const std::uint32_t* rowsOf, std::uint32_t* bases, const std::uint32_t* steps,
+                  std::size_t candidates, unsigned most) {
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        addPowerRowsAvx2(mod, sums, arrayLength, rowsOf, bases, steps, candidates, most);
+        return;
+    }
+#endif
+    for (std::size_t j = 0; j < candidates; ++j) {
+        for (std::size_t l = 0; l < kChains; ++l) {
+            const std::uint32_t base = bases[8 * j + l];
+            std::uint32_t value = base;
+            for (unsigned t = 1; t <= most; ++t) {
+                std::uint32_t& slot =
+                    sums[(t - 1) * arrayLength + 8 * rowsOf[(t - 1) * candidates + j] + l];
+                slot = mod.add(slot, value);
+                value = mod.multiply(value, base);
+            }
+            bases[8 * j + l] = mod.multiply(base, steps[j]);
+        }
     }
 }
 

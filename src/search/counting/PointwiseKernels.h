@@ -35,6 +35,17 @@ void oneMinusScaled(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std
 void invert(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32_t* prefix,
             std::size_t n);
 
+// Rows of eight: arrays of `rows` x 8 values, value l of row r at 8 r + l.
+// out[r][l] = one - table[r] * factors[l].
+void oneMinusOuter(Modulus mod, std::uint32_t* out, const std::uint32_t* table,
+                   const std::uint32_t* factors, std::uint32_t one, std::size_t rows);
+// For each of `candidates` with eight values b (bases[8 j .. 8 j + 7]): adds b^t to row
+// rowsOf[(t - 1) candidates + j] of array t - 1 (arrays `arrayLength` values apart), t = 1 to
+// `most`, then multiplies b by steps[j].
+void addPowerRows(Modulus mod, std::uint32_t* sums, std::size_t arrayLength,
+                  const std::uint32_t* rowsOf, std::uint32_t* bases, const std::uint32_t* steps,
+                  std::size_t candidates, unsigned most);
+
 }  // namespace pointwise
 
 // The inverse of a value in Montgomery's form, in that form; 0 for 0.
