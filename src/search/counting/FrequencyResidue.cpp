@@ -24,6 +24,9 @@ struct ClassPlan {
     const std::vector<std::int64_t>* costs = nullptr;
     unsigned most = 0;
     std::vector<std::uint32_t> slots;  // [(t - 1) x candidates + j]
+    // Only e_most is wanted (a position of its own) and most <= 4: most! e_most by a closed
+    // form, the factor most! taken out of the count at the end.
+    bool direct = false;
 };
 
 // The a of t = 2^a t', at most such that the transform keeps 2 roots.
@@ -94,8 +97,8 @@ public:
         }
         blockRootStep = montgomeryPower(mod, inverseRoot, kLanes * stride % n);
         blockCapRootStep = montgomeryPower(mod, capRoot, kLanes * stride % n);
-        for (std::vector<Word>* array :
-             {&groupValues, &term, &product, &denominators, &numerators, &prefix, &sums}) {
+        groupValues.resize(s.problem.groups.size());
+        for (std::vector<Word>* array : {&term, &denominators, &numerators, &prefix, &sums}) {
             array->assign(length, 0);
         }
     }
@@ -107,21 +110,11 @@ public:
         for (std::size_t c = 0; c < s.classes.size(); ++c) {
             newtonIdentities(c);
         }
-        bool anyGroup = false;
+        std::vector<const Word*> factors;
         for (std::size_t g = 0; g < s.problem.groups.size(); ++g) {
-            const Word* factor = groupFactor(g);
-            if (factor == nullptr) {
-                continue;
+            if (const Word* factor = groupFactor(g, factors.size())) {
+                factors.push_back(factor);
             }
-            if (!anyGroup) {
-                std::copy(factor, factor + length, product.begin());
-                anyGroup = true;
-            } else {
-                pointwise::multiply(mod, product.data(), product.data(), factor, length);
-            }
-        }
-        if (!anyGroup) {
-            std::fill(product.begin(), product.end(), s.one);
         }
         // (1 - z^-(cap + 1)) / (1 - z^-1), the sum of z^-s for s = 0 to cap; at z = 1 (k1 = 0
         // and v^k2 = 1) it is cap + 1.
@@ -139,16 +132,18 @@ public:
             }
         }
         pointwise::invert(mod, denominators.data(), denominators.data(), prefix.data(), length);
-        pointwise::multiply(mod, numerators.data(), numerators.data(), denominators.data(), length);
         if (unity < length) {
             const auto terms = static_cast<std::uint64_t>(s.problem.cap) + 1;
             numerators[unity] = mod.montgomeryForm(static_cast<Word>(terms % mod.p));
+            denominators[unity] = s.one;
         }
         for (std::size_t r = 0; blocks < kLanes && r < rows; ++r) {
             std::fill(numerators.begin() + static_cast<std::ptrdiff_t>(kLanes * r + blocks),
                       numerators.begin() + static_cast<std::ptrdiff_t>(kLanes * (r + 1)), 0);
         }
-        pointwise::multiplyAdd(mod, sums.data(), product.data(), numerators.data(), length);
+        factors.push_back(numerators.data());
+        factors.push_back(denominators.data());
+        pointwise::multiplyAddProduct(mod, sums.data(), factors.data(), factors.size(), length);
         for (std::size_t l = 0; l < kLanes; ++l) {
             blockRoots[l] = mod.multiply(blockRoots[l], blockRootStep);
             blockCapRoots[l] = mod.multiply(blockCapRoots[l], blockCapRootStep);
@@ -184,8 +179,9 @@ private:
                 // Row r of the forward order holds the value at root index bit-reversed r, whose
                 // remainder modulo the shorter length is at row r >> a of the shorter transform.
                 for (std::size_t r = a == 0 ? 0 : rows; r-- > 0;) {
-                    std::copy(sum + kLanes * (r >> a), sum + kLanes * ((r >> a) + 1),
-                              sum + kLanes * r);
+                    for (std::size_t l = 0; l < kLanes; ++l) {
+                        sum[kLanes * r + l] = sum[kLanes * (r >> a) + l];
+                    }
                 }
             }
         }
@@ -202,30 +198,28 @@ private:
     // m e_m = sum over t = 1..m of (-1)^(t-1) e_(m-t) p_t, with e_0 = 1.
     void newtonIdentities(std::size_t c) {
         const unsigned most = s.classes[c].most;
-        for (unsigned m = 2; m <= most; ++m) {
-            Word* e = elementary[c].data() + (m - 2) * length;
-            pointwise::multiply(mod, e, elementaryValues(c, m - 1), powerSum(c, 1), length);
-            for (unsigned t = 2; t < m; ++t) {
-                if (t % 2 == 0) {
-                    pointwise::multiplySubtract(mod, e, elementaryValues(c, m - t), powerSum(c, t),
-                                                length);
-                } else {
-                    pointwise::multiplyAdd(mod, e, elementaryValues(c, m - t), powerSum(c, t),
-                                           length);
-                }
+        std::vector<const Word*> lower;
+        std::vector<const Word*> sumsOfClass;
+        for (unsigned m = 1; m <= most; ++m) {
+            sumsOfClass.push_back(powerSum(c, m));
+        }
+        if (s.classes[c].direct) {
+            pointwise::scaledElementary(mod, elementary[c].data() + (most - 2) * length,
+                                        sumsOfClass.data(), most, length);
+            return;
+        }
+        for (unsigned m = 1; m <= most; ++m) {
+            if (m >= 2) {
+                pointwise::newtonStep(mod, elementary[c].data() + (m - 2) * length, lower.data(),
+                                      sumsOfClass.data(), m, s.inverses[m], length);
             }
-            if (m % 2 == 0) {
-                pointwise::subtract(mod, e, powerSum(c, m), length);
-            } else {
-                pointwise::add(mod, e, powerSum(c, m), length);
-            }
-            pointwise::scale(mod, e, e, s.inverses[m], length);
+            lower.push_back(elementaryValues(c, m));
         }
     }
 
     // The group's values at the batch's roots: sum over terms of ways x prod e_taken; nullptr
     // for a group that takes no one.
-    const Word* groupFactor(std::size_t g) {
+    const Word* groupFactor(std::size_t g, std::size_t buffer) {
         const FrequencyProblem::Group& group = s.problem.groups[g];
         const std::vector<Word>& ways = s.ways[g];
         bool anyTerm = false;
@@ -243,17 +237,21 @@ private:
             if (group.terms.size() == 1 && factors.size() == 1 && ways[t] == s.one) {
                 return factors.front();
             }
-            Word* target = anyTerm ? term.data() : groupValues.data();
+            std::vector<Word>& values = groupValues[buffer];
+            if (values.empty()) {
+                values.assign(length, 0);
+            }
+            Word* target = anyTerm ? term.data() : values.data();
             pointwise::scale(mod, target, factors.front(), ways[t], length);
             for (std::size_t f = 1; f < factors.size(); ++f) {
                 pointwise::multiply(mod, target, target, factors[f], length);
             }
             if (anyTerm) {
-                pointwise::add(mod, groupValues.data(), term.data(), length);
+                pointwise::add(mod, values.data(), term.data(), length);
             }
             anyTerm = true;
         }
-        return anyTerm ? groupValues.data() : nullptr;
+        return anyTerm ? groupValues[buffer].data() : nullptr;
     }
 
     const Shared& s;
@@ -268,9 +266,8 @@ private:
     Word blockRootStep = 0;
     Word blockCapRoots[kLanes] = {};  // w^(-k1 (cap + 1))
     Word blockCapRootStep = 0;
-    std::vector<Word> groupValues;
+    std::vector<std::vector<Word>> groupValues;  // per group needing its own, its values
     std::vector<Word> term;
-    std::vector<Word> product;
     std::vector<Word> denominators;
     std::vector<Word> numerators;
     std::vector<Word> prefix;
@@ -289,6 +286,12 @@ std::vector<ClassPlan> planClasses(const FrequencyProblem& problem, const Freque
                 ClassPlan& plan = plans[group.classes[c]];
                 plan.most = std::max(plan.most, term.taken[c]);
             }
+        }
+    }
+    for (const FrequencyProblem::Group& group : problem.groups) {
+        if (group.classes.size() == 1 && group.terms.size() == 1 && group.terms[0].ways == 1) {
+            ClassPlan& plan = plans[group.classes[0]];
+            plan.direct = plan.most >= 2 && plan.most <= 4;
         }
     }
     for (ClassPlan& plan : plans) {
@@ -370,6 +373,11 @@ std::optional<std::uint32_t> frequencyResidue(const FrequencyProblem& problem,
     Word sum = 0;
     for (const Word total : totals) {
         sum = mod.add(sum, total);
+    }
+    for (const ClassPlan& plan : shared.classes) {
+        for (unsigned m = 2; plan.direct && m <= plan.most; ++m) {
+            sum = mod.multiply(sum, shared.inverses[m]);
+        }
     }
     const Word inverseLength =
         montgomeryPower(mod, static_cast<Word>(layout.length % layout.p), layout.p - 2);

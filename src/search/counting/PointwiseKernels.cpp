@@ -143,6 +143,81 @@ __attribute__((target("avx2"))) void addPowerRowsAvx2(
               vectorMultiply(mod, base, _mm256_set1_epi32(static_cast<int>(steps[j]))));
     }
 }
+
+__attribute__((target("avx2"))) std::size_t newtonStepAvx2(Modulus scalar, std::uint32_t* out,
+                                                           const std::uint32_t* const* lower,
+                                                           const std::uint32_t* const* sums,
+                                                           unsigned m, std::uint32_t inverse,
+                                                           std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    const __m256i by = _mm256_set1_epi32(static_cast<int>(inverse));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i total = load(sums[m - 1] + i);
+        if (m % 2 == 0) {
+            total = vectorSubtract(mod, _mm256_setzero_si256(), total);
+        }
+        for (unsigned t = 1; t < m; ++t) {
+            const __m256i term =
+                vectorMultiply(mod, load(lower[m - t - 1] + i), load(sums[t - 1] + i));
+            total = t % 2 == 1 ? vectorAdd(mod, total, term) : vectorSubtract(mod, total, term);
+        }
+        store(out + i, vectorMultiply(mod, total, by));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) inline __m256i times(VectorModulus mod, __m256i a, unsigned k) {
+    __m256i result = a;
+    for (unsigned i = 1; i < k; ++i) {
+        result = vectorAdd(mod, result, a);
+    }
+    return result;
+}
+
+__attribute__((target("avx2"))) std::size_t scaledElementaryAvx2(Modulus scalar, std::uint32_t* out,
+                                                                 const std::uint32_t* const* sums,
+                                                                 unsigned k, std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i p1 = load(sums[0] + i);
+        const __m256i p2 = load(sums[1] + i);
+        const __m256i square = vectorMultiply(mod, p1, p1);
+        __m256i result;
+        if (k == 2) {
+            result = vectorSubtract(mod, square, p2);
+        } else if (k == 3) {
+            result = vectorAdd(
+                mod, vectorMultiply(mod, p1, vectorSubtract(mod, square, times(mod, p2, 3))),
+                times(mod, load(sums[2] + i), 2));
+        } else {
+            const __m256i p3 = load(sums[2] + i);
+            const __m256i p4 = load(sums[3] + i);
+            result = vectorMultiply(mod, square, vectorSubtract(mod, square, times(mod, p2, 6)));
+            result = vectorAdd(mod, result, times(mod, vectorMultiply(mod, p2, p2), 3));
+            result = vectorAdd(mod, result, times(mod, vectorMultiply(mod, p1, p3), 8));
+            result = vectorSubtract(mod, result, times(mod, p4, 6));
+        }
+        store(out + i, result);
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) std::size_t multiplyAddProductAvx2(
+    Modulus scalar, std::uint32_t* out, const std::uint32_t* const* factors, std::size_t count,
+    std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i product = load(factors[0] + i);
+        for (std::size_t f = 1; f < count; ++f) {
+            product = vectorMultiply(mod, product, load(factors[f] + i));
+        }
+        store(out + i, vectorAdd(mod, load(out + i), product));
+    }
+    return i;
+}
 #endif
 
 }  // namespace
@@ -314,6 +389,75 @@ void addPowerRows(Modulus mod, std::uint32_t* sums, std::size_t arrayLength,
             }
             bases[8 * j + l] = mod.multiply(base, steps[j]);
         }
+    }
+}
+
+void newtonStep(Modulus mod, std::uint32_t* out, const std::uint32_t* const* lower,
+                const std::uint32_t* const* sums, unsigned m, std::uint32_t inverse,
+                std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = newtonStepAvx2(mod, out, lower, sums, m, inverse, n);
+    }
+#endif
+    for (; i < n; ++i) {
+        std::uint32_t total = m % 2 == 0 ? mod.subtract(0, sums[m - 1][i]) : sums[m - 1][i];
+        for (unsigned t = 1; t < m; ++t) {
+            const std::uint32_t term = mod.multiply(lower[m - t - 1][i], sums[t - 1][i]);
+            total = t % 2 == 1 ? mod.add(total, term) : mod.subtract(total, term);
+        }
+        out[i] = mod.multiply(total, inverse);
+    }
+}
+
+void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* const* sums, unsigned k,
+                      std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = scaledElementaryAvx2(mod, out, sums, k, n);
+    }
+#endif
+    const auto times = [&](std::uint32_t a, unsigned by) {
+        std::uint32_t result = a;
+        for (unsigned j = 1; j < by; ++j) {
+            result = mod.add(result, a);
+        }
+        return result;
+    };
+    for (; i < n; ++i) {
+        const std::uint32_t p1 = sums[0][i];
+        const std::uint32_t p2 = sums[1][i];
+        const std::uint32_t square = mod.multiply(p1, p1);
+        if (k == 2) {
+            out[i] = mod.subtract(square, p2);
+        } else if (k == 3) {
+            out[i] =
+                mod.add(mod.multiply(p1, mod.subtract(square, times(p2, 3))), times(sums[2][i], 2));
+        } else {
+            std::uint32_t result = mod.multiply(square, mod.subtract(square, times(p2, 6)));
+            result = mod.add(result, times(mod.multiply(p2, p2), 3));
+            result = mod.add(result, times(mod.multiply(p1, sums[2][i]), 8));
+            out[i] = mod.subtract(result, times(sums[3][i], 6));
+        }
+    }
+}
+
+void multiplyAddProduct(Modulus mod, std::uint32_t* out, const std::uint32_t* const* factors,
+                        std::size_t count, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = multiplyAddProductAvx2(mod, out, factors, count, n);
+    }
+#endif
+    for (; i < n; ++i) {
+        std::uint32_t product = factors[0][i];
+        for (std::size_t f = 1; f < count; ++f) {
+            product = mod.multiply(product, factors[f][i]);
+        }
+        out[i] = mod.add(out[i], product);
     }
 }
 
