@@ -25,6 +25,12 @@ constexpr std::int64_t kCoarseLargest = std::int64_t{1} << 16;
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
+// Measured on the season pool in whole dollars: a step counted below (a butterfly of the short
+// transforms, all in the core's caches, or a product of a pointwise pass) takes about a quarter
+// of the time of a butterfly of the long block transforms (counting/TransformCount.h), the
+// unit the methods are compared in.
+constexpr double kBlockButterfliesPerStep = 0.25;
+
 ExactCount productOfPrimes(std::size_t primes) {
     ExactCount product = 1;
     for (std::size_t r = 0; r < primes; ++r) {
@@ -70,8 +76,8 @@ double residueWork(const FrequencyProblem& problem, const FrequencyLayout& layou
         products += static_cast<double>(group.terms.size() * (group.classes.size() + 1));
     }
     const auto roots = static_cast<double>(layout.length);
-    return roots * (sums * layout.logBlock / 2.0 + products) +
-           static_cast<double>(layout.blocks) * candidatePowers;
+    return kBlockButterfliesPerStep * (roots * (sums * layout.logBlock / 2.0 + products) +
+                                       static_cast<double>(layout.blocks) * candidatePowers);
 }
 
 }  // namespace
