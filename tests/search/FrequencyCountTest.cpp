@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "RandomProblems.h"
 #include "TwoPriceTeams.h"
+#include "search/CancelFlag.h"
 #include "search/ExactCount.h"
 #include "search/counting/FrequencyCount.h"
 #include "search/counting/FrequencyLayout.h"
 #include "search/counting/FrequencyResidue.h"
 #include "search/counting/ModularTransform.h"
+#include "search/counting/PeopleClassCount.h"
 #include "search/engine/SearchEngines.h"
 
 namespace rostrix {
@@ -187,6 +191,97 @@ TEST(FrequencyCountTest, CountsBeyond2To64MatchACountByDearPlayers) {
         SCOPED_TRACE("at most " + std::to_string(mostDear) + " dear");
         EXPECT_EQ(frequencyCount(problem),
                   decimalText(teamsWithAtMostDear(picks, counts, dearCounts, mostDear)));
+    }
+}
+
+// A cancel requested before or while counting: no count, rather than a wrong one.
+TEST(FrequencyCountTest, ARequestedCancelGivesNoCount) {
+    std::mt19937_64 rng(12);
+    SearchProblem problem = randomCosts(rng, kShapes[4]);
+    problem.salaryCap = teamCostsOf(rng, problem).random;
+    CancelFlag cancel;
+    cancel.request();
+    EXPECT_FALSE(FrequencyCount(frequencyProblemOf(problem, wholeCap(problem.salaryCap)))
+                     .count(&cancel)
+                     .has_value());
+}
+
+// People listed at two or three positions, whole costs a few dollars apart: every way of taking
+// people from the classes counted at once by frequencies (the tables refused), against the
+// plain engine, which refuses every team holding a person twice. Centres picking 2 and wingers
+// 4 give classes taking up to 6 from the people at both.
+TEST(FrequencyCountTest, SharedPeopleCountedAtOnceMatchThePlainCount) {
+    const Shape shapes[] = {
+        {{2, 4}, {5, 7}, 100, 160},
+        {{2, 4, 1}, {4, 6, 4}, 0, 30},
+        {{1, 2, 2}, {5, 5, 5}, 1000, 1090},
+        {{3, 1, 2, 1}, {5, 4, 4, 3}, 7, 20},
+    };
+    FastSearchOptions options;
+    options.maxCostTableEntries = 0;
+    std::mt19937_64 rng(4096);
+    int counted = 0;
+    for (std::size_t s = 0; s < std::size(shapes); ++s) {
+        for (int round = 0; round < 40; ++round) {
+            SearchProblem problem = randomCosts(rng, shapes[s]);
+            shareRandomPeople(rng, problem);
+            problem.salaryCap = teamCostsOf(rng, problem).random;
+            const std::optional<ExactCount> count =
+                countByPeopleClasses(problem, wholeCap(problem.salaryCap), options, 4096,
+                                     std::numeric_limits<double>::infinity(), nullptr);
+            if (!count) {
+                continue;  // a person twice at one position, or at two costs
+            }
+            ++counted;
+            SCOPED_TRACE("shape " + std::to_string(s) + ", round " + std::to_string(round));
+            ASSERT_EQ(decimalText(*count), decimalText(plainValidCount(problem)));
+        }
+    }
+    EXPECT_GE(counted, 100);
+}
+
+// Costs 0 to 3000 in the season's shape: 2.46 x 10^21 teams, and about 10^17 at each cost
+// near the cap. Three primes, and two with the bracket of coarse counts (costs rounded to steps
+// of 3 or so), against a count by cost position by position.
+TEST(FrequencyCountTest, TwoPrimesWithABracketAgreeWithACountByCost) {
+    std::mt19937_64 rng(1009);
+    SearchProblem problem = randomCosts(rng, {{2, 4, 3, 1}, {250, 350, 250, 50}, 0, 3000});
+    problem.salaryCap = 9000;
+    const auto most = static_cast<std::size_t>(problem.salaryCap);
+    std::vector<ExactCount> teams(most + 1, 0);
+    teams[0] = 1;
+    for (std::size_t p = 0; p < problem.picks.size(); ++p) {
+        // Index sets by size and cost, one candidate at a time.
+        std::vector<std::vector<ExactCount>> sets(problem.picks[p] + 1,
+                                                  std::vector<ExactCount>(most + 1, 0));
+        sets[0][0] = 1;
+        for (const double cost : problem.costs[p]) {
+            const auto c = static_cast<std::size_t>(cost);
+            for (unsigned j = problem.picks[p]; j >= 1; --j) {
+                for (std::size_t at = most + 1; at-- > c;) {
+                    sets[j][at] += sets[j - 1][at - c];
+                }
+            }
+        }
+        std::vector<ExactCount> combined(most + 1, 0);
+        for (std::size_t a = 0; a <= most; ++a) {
+            for (std::size_t b = 0; a + b <= most; ++b) {
+                combined[a + b] += teams[a] * sets[problem.picks[p]][b];
+            }
+        }
+        teams = combined;
+    }
+    ExactCount expected = 0;
+    for (const ExactCount n : teams) {
+        expected += n;
+    }
+    const FrequencyProblem counted = frequencyProblemOf(problem, wholeCap(problem.salaryCap));
+    for (const std::int64_t coarseLargest : {std::int64_t{1} << 40, std::int64_t{8192}}) {
+        SCOPED_TRACE("coarse counts up to " + std::to_string(coarseLargest));
+        const std::optional<ExactCount> count =
+            FrequencyCount(counted, coarseLargest).count(nullptr);
+        ASSERT_TRUE(count);
+        EXPECT_EQ(decimalText(*count), decimalText(expected));
     }
 }
 

@@ -19,10 +19,6 @@ namespace {
 // caches, and the costs' share of a block (a few per candidate) stays small beside it.
 constexpr unsigned kLogBlock = 9;
 
-// The coarse counts of a bracket run on costs up to about this: a small share of the work of
-// one prime for costs in the millions.
-constexpr std::int64_t kCoarseLargest = std::int64_t{1} << 16;
-
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
 // Measured on the season pool in whole dollars: a step counted below (a butterfly of the short
@@ -82,7 +78,8 @@ double residueWork(const FrequencyProblem& problem, const FrequencyLayout& layou
 
 }  // namespace
 
-FrequencyCount::FrequencyCount(FrequencyProblem counted) : problem(std::move(counted)) {
+FrequencyCount::FrequencyCount(FrequencyProblem counted, std::int64_t coarse)
+    : problem(std::move(counted)), coarseLargest(coarse) {
     work = 0;
     if (problem.cap < 0 || problem.cap >= problem.largest || problem.teams == 0) {
         return;
@@ -94,10 +91,12 @@ FrequencyCount::FrequencyCount(FrequencyProblem counted) : problem(std::move(cou
     std::size_t primes = primesFor(problem.teams);
     if (primes == 0 || primes == 3) {
         // Two primes and a bracket from coarse counts.
-        if (problem.largest > 2 * kCoarseLargest) {
-            const std::int64_t quantum = problem.largest / kCoarseLargest;
-            work += FrequencyCount(coarsened(problem, quantum, false)).estimatedWork();
-            work += FrequencyCount(coarsened(problem, quantum, true)).estimatedWork();
+        if (problem.largest > 2 * coarseLargest) {
+            const std::int64_t quantum = problem.largest / coarseLargest;
+            work +=
+                FrequencyCount(coarsened(problem, quantum, false), coarseLargest).estimatedWork();
+            work +=
+                FrequencyCount(coarsened(problem, quantum, true), coarseLargest).estimatedWork();
             primes = 2;
         } else if (primes == 0) {
             work = kInfinite;
@@ -129,14 +128,14 @@ std::optional<ExactCount> FrequencyCount::count(const CancelFlag* cancel,
     std::size_t primes = primesFor(problem.teams);
     ExactCount lower = 0;
     bool bracketed = false;
-    if ((primes == 0 || primes == 3) && problem.largest > 2 * kCoarseLargest) {
+    if ((primes == 0 || primes == 3) && problem.largest > 2 * coarseLargest) {
         // The count lies between these two; when they are nearer than the product of two
         // primes, its remainders modulo those two settle it.
-        const std::int64_t quantum = problem.largest / kCoarseLargest;
+        const std::int64_t quantum = problem.largest / coarseLargest;
         const std::optional<ExactCount> least =
-            FrequencyCount(coarsened(problem, quantum, true)).count(cancel);
+            FrequencyCount(coarsened(problem, quantum, true), coarseLargest).count(cancel);
         const std::optional<ExactCount> most =
-            FrequencyCount(coarsened(problem, quantum, false)).count(cancel);
+            FrequencyCount(coarsened(problem, quantum, false), coarseLargest).count(cancel);
         if (!least || !most || *most < *least) {
             return std::nullopt;
         }

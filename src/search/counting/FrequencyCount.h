@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "search/CancelFlag.h"
@@ -20,7 +21,11 @@ namespace rostrix {
 // (counted the same way, at a small share of the work) differ by less than the product of two.
 class FrequencyCount {
 public:
-    explicit FrequencyCount(FrequencyProblem problem);
+    // The coarse counts of a bracket run on costs up to about 2^16 (a small share of the work
+    // for costs in the millions); `coarseLargest` sets another size.
+    static constexpr std::int64_t kCoarseLargest = std::int64_t{1} << 16;
+
+    explicit FrequencyCount(FrequencyProblem problem, std::int64_t coarseLargest = kCoarseLargest);
 
     // In butterflies of a transform (or the like); infinite when the count does not apply (the
     // dearest team too dear for the primes' roots of unity, or too many teams).
@@ -32,6 +37,7 @@ public:
 
 private:
     FrequencyProblem problem;
+    std::int64_t coarseLargest;
     double work;
 };
 

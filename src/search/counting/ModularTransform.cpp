@@ -177,29 +177,64 @@ __attribute__((target("avx2"))) void timeStageAvx2(Modulus scalar, Word* values,
     }
 }
 
-// Every stage of decimation in frequency on rows of eight interleaved arrays.
+// Two stages of decimation in frequency (lengths len and len / 2) on four rows j, j + len / 2,
+// j + len and j + 3 len / 2 of a block, in registers: half the loads and stores of one stage
+// at a time. The roots of j = 0 in both stages are 1, and are not multiplied.
+__attribute__((target("avx2"))) inline void rowPairOfStages(VectorModulus mod, Word* first,
+                                                            std::size_t half, __m256i outerLow,
+                                                            __m256i outerHigh, __m256i inner,
+                                                            bool unitRoots) {
+    auto* r0 = reinterpret_cast<__m256i*>(first);
+    auto* r1 = reinterpret_cast<__m256i*>(first + 8 * half);
+    auto* r2 = reinterpret_cast<__m256i*>(first + 16 * half);
+    auto* r3 = reinterpret_cast<__m256i*>(first + 24 * half);
+    const __m256i a0 = _mm256_loadu_si256(r0);
+    const __m256i a1 = _mm256_loadu_si256(r1);
+    const __m256i a2 = _mm256_loadu_si256(r2);
+    const __m256i a3 = _mm256_loadu_si256(r3);
+    const __m256i b0 = vectorAdd(mod, a0, a2);
+    const __m256i b1 = vectorAdd(mod, a1, a3);
+    __m256i b2 = vectorSubtract(mod, a0, a2);
+    const __m256i b3 = vectorMultiply(mod, vectorSubtract(mod, a1, a3), outerHigh);
+    if (!unitRoots) {
+        b2 = vectorMultiply(mod, b2, outerLow);
+    }
+    __m256i c1 = vectorSubtract(mod, b0, b1);
+    __m256i c3 = vectorSubtract(mod, b2, b3);
+    if (!unitRoots) {
+        c1 = vectorMultiply(mod, c1, inner);
+        c3 = vectorMultiply(mod, c3, inner);
+    }
+    _mm256_storeu_si256(r0, vectorAdd(mod, b0, b1));
+    _mm256_storeu_si256(r1, c1);
+    _mm256_storeu_si256(r2, vectorAdd(mod, b2, b3));
+    _mm256_storeu_si256(r3, c3);
+}
+
+// Every stage of decimation in frequency on rows of eight interleaved arrays, two at a time.
 __attribute__((target("avx2"))) void frequencyRowStagesAvx2(Modulus scalar, Word* values,
                                                             std::size_t n, const Word* twiddles) {
     const VectorModulus mod = vectorModulusOf(scalar);
-    for (std::size_t len = n / 2; len >= 1; len >>= 1) {
-        const Word* w = twiddles + len;
+    std::size_t len = n / 2;
+    for (; len >= 2; len >>= 2) {
+        const std::size_t half = len / 2;
         for (std::size_t i = 0; i < n; i += 2 * len) {
-            // The first root is 1: no product (all of the last stage, half of the one before).
+            for (std::size_t j = 0; j < half; ++j) {
+                rowPairOfStages(mod, values + 8 * (i + j), half,
+                                _mm256_set1_epi32(static_cast<int>(twiddles[len + j])),
+                                _mm256_set1_epi32(static_cast<int>(twiddles[len + half + j])),
+                                _mm256_set1_epi32(static_cast<int>(twiddles[half + j])), j == 0);
+            }
+        }
+    }
+    if (len == 1) {  // the last stage, whose root is 1
+        for (std::size_t i = 0; i < n; i += 2) {
             auto* x = reinterpret_cast<__m256i*>(values + 8 * i);
-            auto* y = reinterpret_cast<__m256i*>(values + 8 * (i + len));
+            auto* y = reinterpret_cast<__m256i*>(values + 8 * (i + 1));
             const __m256i u = _mm256_loadu_si256(x);
             const __m256i v = _mm256_loadu_si256(y);
             _mm256_storeu_si256(x, vectorAdd(mod, u, v));
             _mm256_storeu_si256(y, vectorSubtract(mod, u, v));
-            for (std::size_t j = 1; j < len; ++j) {
-                x = reinterpret_cast<__m256i*>(values + 8 * (i + j));
-                y = reinterpret_cast<__m256i*>(values + 8 * (i + j + len));
-                const __m256i a = _mm256_loadu_si256(x);
-                const __m256i b = _mm256_loadu_si256(y);
-                const __m256i root = _mm256_set1_epi32(static_cast<int>(w[j]));
-                _mm256_storeu_si256(x, vectorAdd(mod, a, b));
-                _mm256_storeu_si256(y, vectorMultiply(mod, vectorSubtract(mod, a, b), root));
-            }
         }
     }
 }

@@ -167,10 +167,14 @@ __attribute__((target("avx2"))) std::size_t newtonStepAvx2(Modulus scalar, std::
     return i;
 }
 
+// k a, by doubling.
 __attribute__((target("avx2"))) inline __m256i times(VectorModulus mod, __m256i a, unsigned k) {
-    __m256i result = a;
-    for (unsigned i = 1; i < k; ++i) {
-        result = vectorAdd(mod, result, a);
+    __m256i result = _mm256_setzero_si256();
+    for (; k > 0; k >>= 1) {
+        if (k & 1) {
+            result = vectorAdd(mod, result, a);
+        }
+        a = vectorAdd(mod, a, a);
     }
     return result;
 }
