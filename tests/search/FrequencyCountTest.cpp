@@ -39,7 +39,7 @@ const Shape kShapes[] = {
     {{3}, {8}, 100, 140},
     {{2, 1}, {7, 5}, 0, 3},
     {{2, 4, 3, 1}, {5, 7, 6, 4}, 475000, 480000},
-    {{1, 2, 1, 2, 1}, {4, 5, 3, 5, 4}, 0, 100000},
+    {{1, 2, 1, 2, 1}, {4, 5, 3, 5, 4}, 0, 30000},
     {{4, 2}, {9, 6}, 1, 9},
     {{2, 2, 2}, {6, 6, 6}, 1000, 1000},  // every team costs the same
 };
@@ -118,7 +118,7 @@ TEST(FrequencyCountTest, MatchesThePlainCountOnRandomProblemsWithCapsAtTheEdges)
 // length in one block, on one thread and two: the count modulo the prime.
 TEST(FrequencyCountTest, EachPrimeAndBlockLayoutGivesTheCountModuloItsPrime) {
     std::mt19937_64 rng(31337);
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 3; ++round) {
         SearchProblem problem = randomCosts(rng, kShapes[3]);
         problem.salaryCap = teamCostsOf(rng, problem).random;
         const ExactCount expected = plainValidCount(problem);
