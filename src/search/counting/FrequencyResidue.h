@@ -18,8 +18,9 @@ namespace rostrix {
 // at a time (z = w^k1 v^k2 for one k1 and every k2, w a primitive N-th root and v the
 // blockLength-th root of ModularTransform), each class's power sums at the block's roots come
 // from one transform each of the few costs (the six-step split: the cost n adds w^(n k1) at
-// n modulo blockLength), and the elementary symmetric values from Newton's identities. The
-// blocks are shared out to `workers` threads, each holding about (power sums + 12) x
+// n modulo blockLength), and the elementary symmetric values from Newton's identities. Eight
+// blocks are taken side by side, so that every step works on whole AVX2 registers; the batches
+// of eight are shared out to `workers` threads, each holding about (2 x power sums + 5) x 8 x
 // blockLength values.
 //
 // `report` is told the share of the blocks done, from the calling thread. nullopt once a
