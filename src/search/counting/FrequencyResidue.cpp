@@ -168,21 +168,17 @@ private:
                 continue;
             }
             std::vector<Word>& sumsOfClass = powers[c];
-            std::fill(sumsOfClass.begin(), sumsOfClass.end(), 0);
+            for (unsigned t = 1; t <= plan.most; ++t) {
+                // Only the rows of its transform: p_t for even t is shorter.
+                Word* sum = sumsOfClass.data() + (t - 1) * length;
+                std::fill(sum, sum + (length >> halvings(t, s.layout.logBlock)), 0);
+            }
             pointwise::addPowerRows(mod, sumsOfClass.data(), length, plan.slots.data(),
                                     bases[c].data(), steps[c].data(), plan.costs->size(),
                                     plan.most);
             for (unsigned t = 1; t <= plan.most; ++t) {
-                Word* sum = sumsOfClass.data() + (t - 1) * length;
-                const unsigned a = halvings(t, s.layout.logBlock);
-                s.transforms[a].forwardEightfold(sum);
-                // Row r of the forward order holds the value at root index bit-reversed r, whose
-                // remainder modulo the shorter length is at row r >> a of the shorter transform.
-                for (std::size_t r = a == 0 ? 0 : rows; r-- > 0;) {
-                    for (std::size_t l = 0; l < kLanes; ++l) {
-                        sum[kLanes * r + l] = sum[kLanes * (r >> a) + l];
-                    }
-                }
+                s.transforms[halvings(t, s.layout.logBlock)].forwardEightfold(sumsOfClass.data() +
+                                                                              (t - 1) * length);
             }
         }
     }
@@ -200,18 +196,22 @@ private:
         const unsigned most = s.classes[c].most;
         std::vector<const Word*> lower;
         std::vector<const Word*> sumsOfClass;
+        // Row r of the forward order holds the value at root index bit-reversed r, whose
+        // remainder modulo the length of a transform 2^a times shorter is at its row r >> a.
+        std::vector<unsigned> shifts;
         for (unsigned m = 1; m <= most; ++m) {
             sumsOfClass.push_back(powerSum(c, m));
+            shifts.push_back(halvings(m, s.layout.logBlock));
         }
         if (s.classes[c].direct) {
             pointwise::scaledElementary(mod, elementary[c].data() + (most - 2) * length,
-                                        sumsOfClass.data(), most, length);
+                                        sumsOfClass.data(), shifts.data(), most, length);
             return;
         }
         for (unsigned m = 1; m <= most; ++m) {
             if (m >= 2) {
                 pointwise::newtonStep(mod, elementary[c].data() + (m - 2) * length, lower.data(),
-                                      sumsOfClass.data(), m, s.inverses[m], length);
+                                      sumsOfClass.data(), shifts.data(), m, s.inverses[m], length);
             }
             lower.push_back(elementaryValues(c, m));
         }

@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::size_t kChains = 8;
 
+// Where value i of a row-of-eight array is kept when the array holds only every 2^shift-th row
+// (row r at row r >> shift): the power sums of shorter transforms.
+inline std::size_t rowOf(std::size_t i, unsigned shift) {
+    return (((i >> 3) >> shift) << 3) | (i & 7);
+}
+
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) inline __m256i load(const std::uint32_t* a) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
@@ -147,19 +153,19 @@ __attribute__((target("avx2"))) void addPowerRowsAvx2(
 __attribute__((target("avx2"))) std::size_t newtonStepAvx2(Modulus scalar, std::uint32_t* out,
                                                            const std::uint32_t* const* lower,
                                                            const std::uint32_t* const* sums,
-                                                           unsigned m, std::uint32_t inverse,
-                                                           std::size_t n) {
+                                                           const unsigned* shifts, unsigned m,
+                                                           std::uint32_t inverse, std::size_t n) {
     const VectorModulus mod = vectorModulusOf(scalar);
     const __m256i by = _mm256_set1_epi32(static_cast<int>(inverse));
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        __m256i total = load(sums[m - 1] + i);
+        __m256i total = load(sums[m - 1] + rowOf(i, shifts[m - 1]));
         if (m % 2 == 0) {
             total = vectorSubtract(mod, _mm256_setzero_si256(), total);
         }
         for (unsigned t = 1; t < m; ++t) {
-            const __m256i term =
-                vectorMultiply(mod, load(lower[m - t - 1] + i), load(sums[t - 1] + i));
+            const __m256i term = vectorMultiply(mod, load(lower[m - t - 1] + i),
+                                                load(sums[t - 1] + rowOf(i, shifts[t - 1])));
             total = t % 2 == 1 ? vectorAdd(mod, total, term) : vectorSubtract(mod, total, term);
         }
         store(out + i, vectorMultiply(mod, total, by));
@@ -181,12 +187,13 @@ __attribute__((target("avx2"))) inline __m256i times(VectorModulus mod, __m256i 
 
 __attribute__((target("avx2"))) std::size_t scaledElementaryAvx2(Modulus scalar, std::uint32_t* out,
                                                                  const std::uint32_t* const* sums,
-                                                                 unsigned k, std::size_t n) {
+                                                                 const unsigned* shifts, unsigned k,
+                                                                 std::size_t n) {
     const VectorModulus mod = vectorModulusOf(scalar);
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i p1 = load(sums[0] + i);
-        const __m256i p2 = load(sums[1] + i);
+        const __m256i p1 = load(sums[0] + rowOf(i, shifts[0]));
+        const __m256i p2 = load(sums[1] + rowOf(i, shifts[1]));
         const __m256i square = vectorMultiply(mod, p1, p1);
         __m256i result;
         if (k == 2) {
@@ -194,10 +201,10 @@ __attribute__((target("avx2"))) std::size_t scaledElementaryAvx2(Modulus scalar,
         } else if (k == 3) {
             result = vectorAdd(
                 mod, vectorMultiply(mod, p1, vectorSubtract(mod, square, times(mod, p2, 3))),
-                times(mod, load(sums[2] + i), 2));
+                times(mod, load(sums[2] + rowOf(i, shifts[2])), 2));
         } else {
-            const __m256i p3 = load(sums[2] + i);
-            const __m256i p4 = load(sums[3] + i);
+            const __m256i p3 = load(sums[2] + rowOf(i, shifts[2]));
+            const __m256i p4 = load(sums[3] + rowOf(i, shifts[3]));
             result = vectorMultiply(mod, square, vectorSubtract(mod, square, times(mod, p2, 6)));
             result = vectorAdd(mod, result, times(mod, vectorMultiply(mod, p2, p2), 3));
             result = vectorAdd(mod, result, times(mod, vectorMultiply(mod, p1, p3), 8));
@@ -397,32 +404,37 @@ void addPowerRows(Modulus mod, std::uint32_t* sums, std::size_t arrayLength,
 }
 
 void newtonStep(Modulus mod, std::uint32_t* out, const std::uint32_t* const* lower,
-                const std::uint32_t* const* sums, unsigned m, std::uint32_t inverse,
-                std::size_t n) {
+                const std::uint32_t* const* sums, const unsigned* shifts, unsigned m,
+                std::uint32_t inverse, std::size_t n) {
     std::size_t i = 0;
 #if defined(__x86_64__)
     if (hasAvx2()) {
-        i = newtonStepAvx2(mod, out, lower, sums, m, inverse, n);
+        i = newtonStepAvx2(mod, out, lower, sums, shifts, m, inverse, n);
     }
 #endif
     for (; i < n; ++i) {
-        std::uint32_t total = m % 2 == 0 ? mod.subtract(0, sums[m - 1][i]) : sums[m - 1][i];
+        const std::uint32_t last = sums[m - 1][rowOf(i, shifts[m - 1])];
+        std::uint32_t total = m % 2 == 0 ? mod.subtract(0, last) : last;
         for (unsigned t = 1; t < m; ++t) {
-            const std::uint32_t term = mod.multiply(lower[m - t - 1][i], sums[t - 1][i]);
+            const std::uint32_t term =
+                mod.multiply(lower[m - t - 1][i], sums[t - 1][rowOf(i, shifts[t - 1])]);
             total = t % 2 == 1 ? mod.add(total, term) : mod.subtract(total, term);
         }
         out[i] = mod.multiply(total, inverse);
     }
 }
 
-void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* const* sums, unsigned k,
-                      std::size_t n) {
+void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* const* sums,
+                      const unsigned* shifts, unsigned k, std::size_t n) {
     std::size_t i = 0;
 #if defined(__x86_64__)
     if (hasAvx2()) {
-        i = scaledElementaryAvx2(mod, out, sums, k, n);
+        i = scaledElementaryAvx2(mod, out, sums, shifts, k, n);
     }
 #endif
+    const auto at = [&](unsigned t, std::size_t index) {
+        return sums[t - 1][rowOf(index, shifts[t - 1])];
+    };
     const auto times = [&](std::uint32_t a, unsigned by) {
         std::uint32_t result = a;
         for (unsigned j = 1; j < by; ++j) {
@@ -431,19 +443,19 @@ void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* cons
         return result;
     };
     for (; i < n; ++i) {
-        const std::uint32_t p1 = sums[0][i];
-        const std::uint32_t p2 = sums[1][i];
+        const std::uint32_t p1 = at(1, i);
+        const std::uint32_t p2 = at(2, i);
         const std::uint32_t square = mod.multiply(p1, p1);
         if (k == 2) {
             out[i] = mod.subtract(square, p2);
         } else if (k == 3) {
             out[i] =
-                mod.add(mod.multiply(p1, mod.subtract(square, times(p2, 3))), times(sums[2][i], 2));
+                mod.add(mod.multiply(p1, mod.subtract(square, times(p2, 3))), times(at(3, i), 2));
         } else {
             std::uint32_t result = mod.multiply(square, mod.subtract(square, times(p2, 6)));
             result = mod.add(result, times(mod.multiply(p2, p2), 3));
-            result = mod.add(result, times(mod.multiply(p1, sums[2][i]), 8));
-            out[i] = mod.subtract(result, times(sums[3][i], 6));
+            result = mod.add(result, times(mod.multiply(p1, at(3, i)), 8));
+            out[i] = mod.subtract(result, times(at(4, i), 6));
         }
     }
 }

@@ -37,14 +37,15 @@ void invert(Modulus mod, std::uint32_t* out, const std::uint32_t* a, std::uint32
 
 // Newton's identity for e_m from e_1 .. e_(m-1) (lower[i] = e_(i+1)) and the power sums p_1 ..
 // p_m (sums[t - 1] = p_t): out = inverse x sum over t of (-1)^(t-1) e_(m-t) p_t, e_0 = 1, in one
-// pass; `inverse` is 1/m.
+// pass; `inverse` is 1/m. Arrays of rows of eight; p_t holds row r at row r >> shifts[t - 1].
 void newtonStep(Modulus mod, std::uint32_t* out, const std::uint32_t* const* lower,
-                const std::uint32_t* const* sums, unsigned m, std::uint32_t inverse, std::size_t n);
+                const std::uint32_t* const* sums, const unsigned* shifts, unsigned m,
+                std::uint32_t inverse, std::size_t n);
 // k! e_k from the power sums p_1 .. p_k (sums[t - 1] = p_t), k from 2 to 4, by the closed forms
 // of Newton's identities: p1^2 - p2, p1 (p1^2 - 3 p2) + 2 p3 and
 // p1^2 (p1^2 - 6 p2) + 3 p2^2 + 8 p1 p3 - 6 p4. Half the products of newtonStep up to e_4.
-void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* const* sums, unsigned k,
-                      std::size_t n);
+void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* const* sums,
+                      const unsigned* shifts, unsigned k, std::size_t n);
 // out += the product of `count` arrays (at least one), in one pass.
 void multiplyAddProduct(Modulus mod, std::uint32_t* out, const std::uint32_t* const* factors,
                         std::size_t count, std::size_t n);
