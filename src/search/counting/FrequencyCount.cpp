@@ -22,10 +22,10 @@ constexpr unsigned kLogBlock = 9;
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
 // Measured on the season pool in whole dollars: a step counted below (a butterfly of the short
-// transforms, all in the core's caches, or a product of a pointwise pass) takes about a quarter
+// transforms, all in the core's caches, or a product of a pointwise pass) takes about a fifth
 // of the time of a butterfly of the long block transforms (counting/TransformCount.h), the
 // unit the methods are compared in.
-constexpr double kBlockButterfliesPerStep = 0.25;
+constexpr double kBlockButterfliesPerStep = 0.2;
 
 ExactCount productOfPrimes(std::size_t primes) {
     ExactCount product = 1;
