@@ -98,7 +98,7 @@ public:
         blockRootStep = montgomeryPower(mod, inverseRoot, kLanes * stride % n);
         blockCapRootStep = montgomeryPower(mod, capRoot, kLanes * stride % n);
         groupValues.resize(s.problem.groups.size());
-        for (std::vector<Word>* array : {&term, &denominators, &numerators, &prefix, &sums}) {
+        for (std::vector<Word>* array : {&denominators, &numerators, &prefix, &sums}) {
             array->assign(length, 0);
         }
     }
@@ -222,36 +222,28 @@ private:
     const Word* groupFactor(std::size_t g, std::size_t buffer) {
         const FrequencyProblem::Group& group = s.problem.groups[g];
         const std::vector<Word>& ways = s.ways[g];
-        bool anyTerm = false;
+        std::vector<const Word*> factors;
+        std::vector<std::size_t> firstFactors;
         for (std::size_t t = 0; t < group.terms.size(); ++t) {
-            const FrequencyProblem::Term& taking = group.terms[t];
-            std::vector<const Word*> factors;
+            firstFactors.push_back(factors.size());
             for (std::size_t c = 0; c < group.classes.size(); ++c) {
-                if (taking.taken[c] > 0) {
-                    factors.push_back(elementaryValues(group.classes[c], taking.taken[c]));
+                if (group.terms[t].taken[c] > 0) {
+                    factors.push_back(elementaryValues(group.classes[c], group.terms[t].taken[c]));
                 }
             }
-            if (factors.empty()) {
+            if (factors.size() == firstFactors.back()) {
                 return nullptr;  // the group takes no one
             }
-            if (group.terms.size() == 1 && factors.size() == 1 && ways[t] == s.one) {
-                return factors.front();
-            }
-            std::vector<Word>& values = groupValues[buffer];
-            if (values.empty()) {
-                values.assign(length, 0);
-            }
-            Word* target = anyTerm ? term.data() : values.data();
-            pointwise::scale(mod, target, factors.front(), ways[t], length);
-            for (std::size_t f = 1; f < factors.size(); ++f) {
-                pointwise::multiply(mod, target, target, factors[f], length);
-            }
-            if (anyTerm) {
-                pointwise::add(mod, values.data(), term.data(), length);
-            }
-            anyTerm = true;
         }
-        return anyTerm ? groupValues[buffer].data() : nullptr;
+        firstFactors.push_back(factors.size());
+        if (group.terms.size() == 1 && factors.size() == 1 && ways.front() == s.one) {
+            return factors.front();
+        }
+        std::vector<Word>& values = groupValues[buffer];
+        values.resize(length);
+        pointwise::sumOfProducts(mod, values.data(), factors.data(), firstFactors.data(),
+                                 ways.data(), group.terms.size(), s.one, length);
+        return values.data();
     }
 
     const Shared& s;
@@ -267,7 +259,6 @@ private:
     Word blockCapRoots[kLanes] = {};  // w^(-k1 (cap + 1))
     Word blockCapRootStep = 0;
     std::vector<std::vector<Word>> groupValues;  // per group needing its own, its values
-    std::vector<Word> term;
     std::vector<Word> denominators;
     std::vector<Word> numerators;
     std::vector<Word> prefix;

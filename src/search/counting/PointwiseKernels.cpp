@@ -215,6 +215,32 @@ __attribute__((target("avx2"))) std::size_t scaledElementaryAvx2(Modulus scalar,
     return i;
 }
 
+__attribute__((target("avx2"))) std::size_t sumOfProductsAvx2(Modulus scalar, std::uint32_t* out,
+                                                              const std::uint32_t* const* factors,
+                                                              const std::size_t* firstFactors,
+                                                              const std::uint32_t* ways,
+                                                              std::size_t terms, std::uint32_t one,
+                                                              std::size_t n) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i total = _mm256_setzero_si256();
+        for (std::size_t t = 0; t < terms; ++t) {
+            __m256i product = load(factors[firstFactors[t]] + i);
+            for (std::size_t f = firstFactors[t] + 1; f < firstFactors[t + 1]; ++f) {
+                product = vectorMultiply(mod, product, load(factors[f] + i));
+            }
+            if (ways[t] != one) {
+                product =
+                    vectorMultiply(mod, product, _mm256_set1_epi32(static_cast<int>(ways[t])));
+            }
+            total = vectorAdd(mod, total, product);
+        }
+        store(out + i, total);
+    }
+    return i;
+}
+
 __attribute__((target("avx2"))) std::size_t multiplyAddProductAvx2(
     Modulus scalar, std::uint32_t* out, const std::uint32_t* const* factors, std::size_t count,
     std::size_t n) {
@@ -457,6 +483,31 @@ void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* cons
             result = mod.add(result, times(mod.multiply(p1, at(3, i)), 8));
             out[i] = mod.subtract(result, times(at(4, i), 6));
         }
+    }
+}
+
+void sumOfProducts(Modulus mod, std::uint32_t* out, const std::uint32_t* const* factors,
+                   const std::size_t* firstFactors, const std::uint32_t* ways, std::size_t terms,
+                   std::uint32_t one, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        i = sumOfProductsAvx2(mod, out, factors, firstFactors, ways, terms, one, n);
+    }
+#endif
+    for (; i < n; ++i) {
+        std::uint32_t total = 0;
+        for (std::size_t t = 0; t < terms; ++t) {
+            std::uint32_t product = factors[firstFactors[t]][i];
+            for (std::size_t f = firstFactors[t] + 1; f < firstFactors[t + 1]; ++f) {
+                product = mod.multiply(product, factors[f][i]);
+            }
+            if (ways[t] != one) {
+                product = mod.multiply(product, ways[t]);
+            }
+            total = mod.add(total, product);
+        }
+        out[i] = total;
     }
 }
 

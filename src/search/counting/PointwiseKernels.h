@@ -46,6 +46,12 @@ void newtonStep(Modulus mod, std::uint32_t* out, const std::uint32_t* const* low
 // p1^2 (p1^2 - 6 p2) + 3 p2^2 + 8 p1 p3 - 6 p4. Half the products of newtonStep up to e_4.
 void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* const* sums,
                       const unsigned* shifts, unsigned k, std::size_t n);
+// out = the sum over `terms` terms of ways[t] times the product of the arrays
+// factors[firstFactors[t]] to factors[firstFactors[t + 1] - 1] (at least one), in one pass; ways
+// equal to `one` are not multiplied.
+void sumOfProducts(Modulus mod, std::uint32_t* out, const std::uint32_t* const* factors,
+                   const std::size_t* firstFactors, const std::uint32_t* ways, std::size_t terms,
+                   std::uint32_t one, std::size_t n);
 // out += the product of `count` arrays (at least one), in one pass.
 void multiplyAddProduct(Modulus mod, std::uint32_t* out, const std::uint32_t* const* factors,
                         std::size_t count, std::size_t n);
