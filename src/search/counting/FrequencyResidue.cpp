@@ -54,6 +54,19 @@ Word montgomeryPower(const Modulus& mod, std::uint32_t base, std::uint64_t expon
     return mod.montgomeryForm(power(base, exponent, mod.p));
 }
 
+// base^exponent with base and result in Montgomery's form: its products are a few times
+// cheaper than those of power(), which divide.
+Word powerInForm(const Modulus& mod, Word base, std::uint64_t exponent, Word one) {
+    Word result = one;
+    for (; exponent > 0; exponent >>= 1) {
+        if (exponent & 1) {
+            result = mod.multiply(result, base);
+        }
+        base = mod.multiply(base, base);
+    }
+    return result;
+}
+
 // The transform of one value `one` at `slot`: the block's roots v^(slot k2) in its order.
 std::vector<Word> rootsAtSlot(const Shared& shared, std::size_t slot) {
     std::vector<Word> values(shared.layout.blockLength, 0);
@@ -64,43 +77,63 @@ std::vector<Word> rootsAtSlot(const Shared& shared, std::size_t slot) {
 
 constexpr std::size_t kLanes = 8;
 
+// Batches a thread takes at once: moving the running powers to the first of them costs about a
+// tenth of a batch.
+constexpr std::size_t kRunBatches = 32;
+
 // One worker's arrays and its running powers. A batch is eight blocks k1 = 8 b + l side by
 // side, value k2 of block l at 8 k2 + l, so that the transforms and products work on rows of
-// eight: the batches b = first, first + stride, ...
+// eight.
 class BatchWorker {
 public:
-    BatchWorker(const Shared& shared, std::size_t first, std::size_t stride)
+    explicit BatchWorker(const Shared& shared)
         : s(shared), mod(shared.mod), rows(shared.layout.blockLength), length(kLanes * rows) {
         const std::uint64_t n = s.layout.length;
         const std::uint32_t root = s.layout.root;
         for (const ClassPlan& plan : s.classes) {
             powers.emplace_back(plan.most * length);
             elementary.emplace_back(plan.most > 1 ? (plan.most - 1) * length : 0);
-            std::vector<Word> base;
+            std::vector<Word> costRoot;
             std::vector<Word> step;
             for (const std::int64_t cost : *plan.costs) {
-                const auto c = static_cast<std::uint64_t>(cost) % n;
-                for (std::size_t l = 0; l < kLanes; ++l) {
-                    base.push_back(montgomeryPower(mod, root, c * (kLanes * first + l) % n));
-                }
-                step.push_back(montgomeryPower(mod, root, c * (kLanes * stride) % n));
+                costRoot.push_back(
+                    montgomeryPower(mod, root, static_cast<std::uint64_t>(cost) % n));
+                step.push_back(powerInForm(mod, costRoot.back(), kLanes, s.one));
             }
-            bases.push_back(std::move(base));
+            bases.emplace_back(kLanes * step.size());
+            costRoots.push_back(std::move(costRoot));
             steps.push_back(std::move(step));
         }
-        const std::uint32_t inverseRoot = power(root, n - 1, mod.p);
+        inverseRoot = power(root, n - 1, mod.p);
         const std::uint64_t capShift = (static_cast<std::uint64_t>(s.problem.cap) + 1) % n;
-        const std::uint32_t capRoot = power(inverseRoot, capShift, mod.p);
-        for (std::size_t l = 0; l < kLanes; ++l) {
-            blockRoots[l] = montgomeryPower(mod, inverseRoot, (kLanes * first + l) % n);
-            blockCapRoots[l] = montgomeryPower(mod, capRoot, (kLanes * first + l) % n);
-        }
-        blockRootStep = montgomeryPower(mod, inverseRoot, kLanes * stride % n);
-        blockCapRootStep = montgomeryPower(mod, capRoot, kLanes * stride % n);
+        capRoot = power(inverseRoot, capShift, mod.p);
         groupValues.resize(s.problem.groups.size());
         for (std::vector<Word>* array : {&denominators, &numerators, &prefix, &sums}) {
             array->assign(length, 0);
         }
+    }
+
+    // Sets the running powers to batch b: w^(cost k1) and w^-k1, w^(-k1 (cap + 1)) for its
+    // blocks k1 = 8 b + l; countBatch() then moves them on one batch at a time.
+    void seek(std::size_t batch) {
+        const std::uint64_t first = kLanes * batch;
+        for (std::size_t c = 0; c < s.classes.size(); ++c) {
+            std::vector<Word>& base = bases[c];
+            for (std::size_t j = 0; j < costRoots[c].size(); ++j) {
+                Word value = powerInForm(mod, costRoots[c][j], first, s.one);
+                const Word laneStep = costRoots[c][j];
+                for (std::size_t l = 0; l < kLanes; ++l) {
+                    base[kLanes * j + l] = value;
+                    value = mod.multiply(value, laneStep);
+                }
+            }
+        }
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            blockRoots[l] = montgomeryPower(mod, inverseRoot, first + l);
+            blockCapRoots[l] = montgomeryPower(mod, capRoot, first + l);
+        }
+        blockRootStep = montgomeryPower(mod, inverseRoot, kLanes);
+        blockCapRootStep = montgomeryPower(mod, capRoot, kLanes);
     }
 
     // Adds the share of batch `batch` of the count to the sums and moves on to the next batch;
@@ -253,8 +286,11 @@ private:
     std::vector<std::vector<Word>> powers;      // per class, its power sums one after the other
     std::vector<std::vector<Word>> elementary;  // per class, e_2 to e_most
     std::vector<std::vector<Word>> bases;       // per class, candidate and lane, w^(cost k1)
-    std::vector<std::vector<Word>> steps;       // per class and candidate, w^(cost 8 stride)
-    Word blockRoots[kLanes] = {};               // per lane, w^-k1
+    std::vector<std::vector<Word>> costRoots;   // per class and candidate, w^cost
+    std::vector<std::vector<Word>> steps;       // w^(8 cost), to the next batch
+    std::uint32_t inverseRoot = 0;              // w^-1 and w^-(cap + 1), plain
+    std::uint32_t capRoot = 0;
+    Word blockRoots[kLanes] = {};  // per lane, w^-k1
     Word blockRootStep = 0;
     Word blockCapRoots[kLanes] = {};  // w^(-k1 (cap + 1))
     Word blockCapRootStep = 0;
@@ -335,17 +371,24 @@ std::optional<std::uint32_t> frequencyResidue(const FrequencyProblem& problem,
     std::atomic<std::size_t> done{0};
     std::atomic<bool> stop{false};
     std::vector<Word> totals(workers, 0);
+    // Runs of consecutive batches, each taken by whichever thread is free: a thread slowed by
+    // other work on its core takes fewer.
+    std::atomic<std::size_t> nextRun{0};
     const auto work = [&](unsigned worker) {
-        BatchWorker batch(shared, worker, workers);
-        for (std::size_t b = worker; b < batches; b += workers) {
-            if (stop.load(std::memory_order_relaxed) || isRequested(cancel)) {
-                stop = true;
-                return;
-            }
-            batch.countBatch(b, std::min(kLanes, layout.blocks - kLanes * b));
-            const std::size_t finished = ++done;
-            if (worker == 0 && report) {
-                report(static_cast<double>(finished) / static_cast<double>(batches));
+        BatchWorker batch(shared);
+        for (std::size_t run = nextRun++; run * kRunBatches < batches; run = nextRun++) {
+            const std::size_t first = run * kRunBatches;
+            batch.seek(first);
+            for (std::size_t b = first; b < std::min(first + kRunBatches, batches); ++b) {
+                if (stop.load(std::memory_order_relaxed) || isRequested(cancel)) {
+                    stop = true;
+                    return;
+                }
+                batch.countBatch(b, std::min(kLanes, layout.blocks - kLanes * b));
+                const std::size_t finished = ++done;
+                if (worker == 0 && report) {
+                    report(static_cast<double>(finished) / static_cast<double>(batches));
+                }
             }
         }
         totals[worker] = batch.total();
