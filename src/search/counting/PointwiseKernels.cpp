@@ -173,18 +173,6 @@ __attribute__((target("avx2"))) std::size_t newtonStepAvx2(Modulus scalar, std::
     return i;
 }
 
-// k a, by doubling.
-__attribute__((target("avx2"))) inline __m256i times(VectorModulus mod, __m256i a, unsigned k) {
-    __m256i result = _mm256_setzero_si256();
-    for (; k > 0; k >>= 1) {
-        if (k & 1) {
-            result = vectorAdd(mod, result, a);
-        }
-        a = vectorAdd(mod, a, a);
-    }
-    return result;
-}
-
 __attribute__((target("avx2"))) std::size_t scaledElementaryAvx2(Modulus scalar, std::uint32_t* out,
                                                                  const std::uint32_t* const* sums,
                                                                  const unsigned* shifts, unsigned k,
@@ -198,17 +186,28 @@ __attribute__((target("avx2"))) std::size_t scaledElementaryAvx2(Modulus scalar,
         __m256i result;
         if (k == 2) {
             result = vectorSubtract(mod, square, p2);
-        } else if (k == 3) {
-            result = vectorAdd(
-                mod, vectorMultiply(mod, p1, vectorSubtract(mod, square, times(mod, p2, 3))),
-                times(mod, load(sums[2] + rowOf(i, shifts[2])), 2));
         } else {
+            const __m256i twoP2 = vectorAdd(mod, p2, p2);
+            const __m256i threeP2 = vectorAdd(mod, twoP2, p2);
             const __m256i p3 = load(sums[2] + rowOf(i, shifts[2]));
-            const __m256i p4 = load(sums[3] + rowOf(i, shifts[3]));
-            result = vectorMultiply(mod, square, vectorSubtract(mod, square, times(mod, p2, 6)));
-            result = vectorAdd(mod, result, times(mod, vectorMultiply(mod, p2, p2), 3));
-            result = vectorAdd(mod, result, times(mod, vectorMultiply(mod, p1, p3), 8));
-            result = vectorSubtract(mod, result, times(mod, p4, 6));
+            if (k == 3) {
+                // p1 (p1^2 - 3 p2) + 2 p3
+                result =
+                    vectorAdd(mod, vectorMultiply(mod, p1, vectorSubtract(mod, square, threeP2)),
+                              vectorAdd(mod, p3, p3));
+            } else {
+                // p1^2 (p1^2 - 6 p2) + 3 (p2^2 - 2 p4) + 8 p1 p3
+                const __m256i p4 = load(sums[3] + rowOf(i, shifts[3]));
+                result = vectorMultiply(
+                    mod, square, vectorSubtract(mod, square, vectorAdd(mod, threeP2, threeP2)));
+                const __m256i d =
+                    vectorSubtract(mod, vectorMultiply(mod, p2, p2), vectorAdd(mod, p4, p4));
+                result = vectorAdd(mod, result, vectorAdd(mod, vectorAdd(mod, d, d), d));
+                __m256i e = vectorMultiply(mod, p1, p3);
+                e = vectorAdd(mod, e, e);
+                e = vectorAdd(mod, e, e);
+                result = vectorAdd(mod, result, vectorAdd(mod, e, e));
+            }
         }
         store(out + i, result);
     }
