@@ -530,9 +530,16 @@ void multiplyAddProduct(Modulus mod, std::uint32_t* out, const std::uint32_t* co
 }  // namespace pointwise
 
 std::uint32_t montgomeryInverse(Modulus mod, std::uint32_t a) {
-    // a holds x 2^32; its plain inverse is 1 / (x 2^32), and the form wanted x^-1 2^32.
-    const std::uint32_t plainInverse = power(a, mod.p - 2, mod.p);
-    return mod.montgomeryForm(mod.montgomeryForm(plainInverse));
+    // x^(p - 2) = 1 / x, by products in Montgomery's form (a holds x 2^32): a few times
+    // cheaper than power(), which divides; every batch of a count by frequencies takes eight.
+    std::uint32_t result = mod.montgomeryForm(1);
+    for (std::uint32_t exponent = mod.p - 2; exponent > 0; exponent >>= 1) {
+        if (exponent & 1) {
+            result = mod.multiply(result, a);
+        }
+        a = mod.multiply(a, a);
+    }
+    return result;
 }
 
 }  // namespace rostrix
