@@ -37,8 +37,8 @@ namespace rostrix {
 //    sums from one short transform of its costs each, its elementary symmetric value by
 //    Newton's identities, times the sum of z^-s up to the cap; modulo two primes with a
 //    bracket from coarse counts (or three). Time grows with the dearest team's cost in steps
-//    times the picks added up, not with the cap: about 4.5 s of processor time in whole dollars
-//    (92 million steps), a few MiB.
+//    times the picks added up, not with the cap: 2.5 s on two cores (5 s of processor time) in whole
+//    dollars (92 million steps), a few MiB.
 //    By cost with transforms: the positions in three groups; two convolved by
 //    number-theoretic transforms in blocks of 2^20 steps, the blocks of one group transformed
 //    once and kept a chunk at a time, those of the other once per chunk, on two threads; the
