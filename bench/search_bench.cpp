@@ -269,13 +269,13 @@ const ScaleCase kScaleCases[] = {
     {"ties-all-equal", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::AllEqual},
     {"ties-three-values", {{2, 40}, {4, 56}, {3, 44}, {1, 30}}, Costs::Demo, Points::ThreeValues},
     {"season-dual", {{2, 250}, {4, 350}, {3, 250}, {1, 50}}, Costs::Demo, Points::Projected, true},
-    // Each way of taking people from the classes is a count by transforms of its own.
+    // Every way of taking people from the classes counted at once by frequencies.
     {"season-dual-dollars",
      {{2, 250}, {4, 350}, {3, 250}, {1, 50}},
      Costs::Dollars,
      Points::Projected,
      true,
-     900},
+     120},
     {"season-real-cap-hits",
      {{2, 250}, {4, 350}, {3, 250}, {1, 50}},
      Costs::CapHits,

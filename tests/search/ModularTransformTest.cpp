@@ -1,6 +1,6 @@
 // The modular transform's convolutions against a direct one, for each prime, every size from
 // 2 to 4096 (the sizes below 8 take the general stages only) and both kinds of stage code, and
-// counts put together from their remainders.
+// counts put together from their remainders; eight arrays transformed at once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -68,6 +68,37 @@ TEST(ModularTransformTest, SumsOfProductsGiveTheSumOfCyclicConvolutions) {
             }
             transform.inverseOfProducts(sums.data());
             ASSERT_EQ(sums, expected) << "prime " << p << ", size " << n;
+        }
+    }
+}
+
+// Eight interleaved arrays at once give each array's own forward transform, in the same order,
+// with either kind of stage code: the frequencies' blocks are transformed this way and read
+// against single transforms.
+TEST(ModularTransformTest, EightfoldForwardTransformsEachArrayAsForwardDoes) {
+    std::mt19937_64 rng(88);
+    for (std::size_t prime = 0; prime < ModularTransform::kPrimeCount; ++prime) {
+        const std::uint32_t p = ModularTransform::kPrimes[prime];
+        for (unsigned logSize = 1; logSize <= 10; ++logSize) {
+            for (const auto stages :
+                 {ModularTransform::Stages::Fastest, ModularTransform::Stages::Portable}) {
+                const ModularTransform transform(logSize, prime, stages);
+                const std::size_t n = transform.size();
+                Values interleaved = randomValues(rng, 8 * n, p);
+                Values expected(8 * n);
+                for (std::size_t lane = 0; lane < 8; ++lane) {
+                    Values single(n);
+                    for (std::size_t i = 0; i < n; ++i) {
+                        single[i] = interleaved[8 * i + lane];
+                    }
+                    transform.forward(single.data());
+                    for (std::size_t i = 0; i < n; ++i) {
+                        expected[8 * i + lane] = single[i];
+                    }
+                }
+                transform.forwardEightfold(interleaved.data());
+                ASSERT_EQ(interleaved, expected) << "prime " << p << ", size " << n;
+            }
         }
     }
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
+#include "search/counting/ModularArithmetic.h"
+#include "search/counting/ModularVectors.h"
+#include "search/counting/PointwiseKernels.h"
 
 namespace rostrix {
 
@@ -15,56 +15,6 @@ using Word = std::uint32_t;
 using Double = std::uint64_t;
 
 constexpr Word kGenerators[ModularTransform::kPrimeCount] = {31, 13, 3};
-
-// base^exponent modulo p, by squaring.
-Word power(Word base, std::uint64_t exponent, Word p) {
-    Double result = 1;
-    Double factor = base;
-    while (exponent > 0) {
-        if (exponent & 1) {
-            result = result * factor % p;
-        }
-        factor = factor * factor % p;
-        exponent >>= 1;
-    }
-    return static_cast<Word>(result);
-}
-
-// Arithmetic modulo an odd prime below 2^31 in Montgomery's form, branch-free so that the
-// stage loops vectorise.
-struct Modulus {
-    Word p;
-    Word negInverse;
-
-    // t / 2^32 modulo p, for t < p * 2^32.
-    Word reduce(Double t) const {
-        const Word m = static_cast<Word>(t) * negInverse;
-        const Word u = static_cast<Word>((t + static_cast<Double>(m) * p) >> 32);
-        return std::min(u, u - p);
-    }
-    Word multiply(Word a, Word b) const { return reduce(static_cast<Double>(a) * b); }
-    Word add(Word a, Word b) const {
-        const Word s = a + b;
-        return std::min(s, s - p);
-    }
-    Word subtract(Word a, Word b) const {
-        const Word d = a - b;
-        return std::min(d, d + p);
-    }
-    // a * 2^32 modulo p: the form in which multiply() takes a factor to give a * b.
-    Word montgomeryForm(Word a) const {
-        return static_cast<Word>((static_cast<Double>(a) << 32) % p);
-    }
-};
-
-// -1 / p modulo 2^32, by Newton's iteration.
-Word negatedInverse(Word p) {
-    Word inverse = p;
-    for (int i = 0; i < 5; ++i) {
-        inverse *= 2 - p * inverse;
-    }
-    return 0U - inverse;
-}
 
 // One stage of decimation in frequency: (x, y) -> (x + y, (x - y) w) for every pair len
 // apart. Compiled for AVX-512 and AVX2 as well, taken where the processor has them.
@@ -149,35 +99,6 @@ void timeFirstStages(Modulus mod, Word* values, std::size_t n, const Word* w4, c
 // The last and first four stages with AVX2: the pairs 8 apart in two registers, those 4, 2 and
 // 1 apart brought together by shuffles in one. The short stages took a third of a transform's
 // time in the stage loop and the scalar code.
-struct VectorModulus {
-    __m256i p;
-    __m256i negInverse;
-};
-
-__attribute__((target("avx2"))) inline __m256i vectorMultiply(VectorModulus mod, __m256i a,
-                                                              __m256i b) {
-    const __m256i evenProducts = _mm256_mul_epu32(a, b);
-    const __m256i oddProducts =
-        _mm256_mul_epu32(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32));
-    const __m256i evenSums = _mm256_add_epi64(
-        evenProducts, _mm256_mul_epu32(_mm256_mul_epu32(evenProducts, mod.negInverse), mod.p));
-    const __m256i oddSums = _mm256_add_epi64(
-        oddProducts, _mm256_mul_epu32(_mm256_mul_epu32(oddProducts, mod.negInverse), mod.p));
-    const __m256i u = _mm256_blend_epi32(_mm256_srli_epi64(evenSums, 32), oddSums, 0xAA);
-    return _mm256_min_epu32(u, _mm256_sub_epi32(u, mod.p));
-}
-
-__attribute__((target("avx2"))) inline __m256i vectorAdd(VectorModulus mod, __m256i a, __m256i b) {
-    const __m256i s = _mm256_add_epi32(a, b);
-    return _mm256_min_epu32(s, _mm256_sub_epi32(s, mod.p));
-}
-
-__attribute__((target("avx2"))) inline __m256i vectorSubtract(VectorModulus mod, __m256i a,
-                                                              __m256i b) {
-    const __m256i d = _mm256_sub_epi32(a, b);
-    return _mm256_min_epu32(d, _mm256_add_epi32(d, mod.p));
-}
-
 __attribute__((target("avx2"))) inline __m256i rootsOf(const Word* w, int count) {
     alignas(32) Word lanes[8];
     for (int i = 0; i < 8; ++i) {
@@ -217,6 +138,105 @@ __attribute__((target("avx2"))) inline __m256i timeInRegister(VectorModulus mod,
     u = _mm256_permute2x128_si256(v, v, 0x00);
     w = vectorMultiply(mod, _mm256_permute2x128_si256(v, v, 0x11), roots4);
     return _mm256_blend_epi32(vectorAdd(mod, u, w), vectorSubtract(mod, u, w), 0xF0);
+}
+
+// One stage of either kind on pairs at least 8 apart, eight pairs a step.
+__attribute__((target("avx2"))) void frequencyStageAvx2(Modulus scalar, Word* values, std::size_t n,
+                                                        std::size_t len, const Word* w) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    for (std::size_t i = 0; i < n; i += 2 * len) {
+        Word* x = values + i;
+        Word* y = x + len;
+        for (std::size_t j = 0; j < len; j += 8) {
+            auto* xj = reinterpret_cast<__m256i*>(x + j);
+            auto* yj = reinterpret_cast<__m256i*>(y + j);
+            const __m256i u = _mm256_loadu_si256(xj);
+            const __m256i v = _mm256_loadu_si256(yj);
+            const __m256i root = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + j));
+            _mm256_storeu_si256(xj, vectorAdd(mod, u, v));
+            _mm256_storeu_si256(yj, vectorMultiply(mod, vectorSubtract(mod, u, v), root));
+        }
+    }
+}
+
+__attribute__((target("avx2"))) void timeStageAvx2(Modulus scalar, Word* values, std::size_t n,
+                                                   std::size_t len, const Word* w) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    for (std::size_t i = 0; i < n; i += 2 * len) {
+        Word* x = values + i;
+        Word* y = x + len;
+        for (std::size_t j = 0; j < len; j += 8) {
+            auto* xj = reinterpret_cast<__m256i*>(x + j);
+            auto* yj = reinterpret_cast<__m256i*>(y + j);
+            const __m256i u = _mm256_loadu_si256(xj);
+            const __m256i root = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + j));
+            const __m256i v = vectorMultiply(mod, _mm256_loadu_si256(yj), root);
+            _mm256_storeu_si256(xj, vectorAdd(mod, u, v));
+            _mm256_storeu_si256(yj, vectorSubtract(mod, u, v));
+        }
+    }
+}
+
+// Two stages of decimation in frequency (lengths len and len / 2) on four rows j, j + len / 2,
+// j + len and j + 3 len / 2 of a block, in registers: half the loads and stores of one stage
+// at a time. The roots of j = 0 in both stages are 1, and are not multiplied.
+__attribute__((target("avx2"))) inline void rowPairOfStages(VectorModulus mod, Word* first,
+                                                            std::size_t half, __m256i outerLow,
+                                                            __m256i outerHigh, __m256i inner,
+                                                            bool unitRoots) {
+    auto* r0 = reinterpret_cast<__m256i*>(first);
+    auto* r1 = reinterpret_cast<__m256i*>(first + 8 * half);
+    auto* r2 = reinterpret_cast<__m256i*>(first + 16 * half);
+    auto* r3 = reinterpret_cast<__m256i*>(first + 24 * half);
+    const __m256i a0 = _mm256_loadu_si256(r0);
+    const __m256i a1 = _mm256_loadu_si256(r1);
+    const __m256i a2 = _mm256_loadu_si256(r2);
+    const __m256i a3 = _mm256_loadu_si256(r3);
+    const __m256i b0 = vectorAdd(mod, a0, a2);
+    const __m256i b1 = vectorAdd(mod, a1, a3);
+    __m256i b2 = vectorSubtract(mod, a0, a2);
+    const __m256i b3 = vectorMultiply(mod, vectorSubtract(mod, a1, a3), outerHigh);
+    if (!unitRoots) {
+        b2 = vectorMultiply(mod, b2, outerLow);
+    }
+    __m256i c1 = vectorSubtract(mod, b0, b1);
+    __m256i c3 = vectorSubtract(mod, b2, b3);
+    if (!unitRoots) {
+        c1 = vectorMultiply(mod, c1, inner);
+        c3 = vectorMultiply(mod, c3, inner);
+    }
+    _mm256_storeu_si256(r0, vectorAdd(mod, b0, b1));
+    _mm256_storeu_si256(r1, c1);
+    _mm256_storeu_si256(r2, vectorAdd(mod, b2, b3));
+    _mm256_storeu_si256(r3, c3);
+}
+
+// Every stage of decimation in frequency on rows of eight interleaved arrays, two at a time.
+__attribute__((target("avx2"))) void frequencyRowStagesAvx2(Modulus scalar, Word* values,
+                                                            std::size_t n, const Word* twiddles) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t len = n / 2;
+    for (; len >= 2; len >>= 2) {
+        const std::size_t half = len / 2;
+        for (std::size_t i = 0; i < n; i += 2 * len) {
+            for (std::size_t j = 0; j < half; ++j) {
+                rowPairOfStages(mod, values + 8 * (i + j), half,
+                                _mm256_set1_epi32(static_cast<int>(twiddles[len + j])),
+                                _mm256_set1_epi32(static_cast<int>(twiddles[len + half + j])),
+                                _mm256_set1_epi32(static_cast<int>(twiddles[half + j])), j == 0);
+            }
+        }
+    }
+    if (len == 1) {  // the last stage, whose root is 1
+        for (std::size_t i = 0; i < n; i += 2) {
+            auto* x = reinterpret_cast<__m256i*>(values + 8 * i);
+            auto* y = reinterpret_cast<__m256i*>(values + 8 * (i + 1));
+            const __m256i u = _mm256_loadu_si256(x);
+            const __m256i v = _mm256_loadu_si256(y);
+            _mm256_storeu_si256(x, vectorAdd(mod, u, v));
+            _mm256_storeu_si256(y, vectorSubtract(mod, u, v));
+        }
+    }
 }
 
 // The modulus and the roots of the four shortest stages, in registers.
@@ -272,22 +292,6 @@ __attribute__((target("avx2"))) void timeFirstStagesAvx2(Modulus scalar, Word* v
 
 #endif
 
-bool hasAvx2() {
-#if defined(__x86_64__)
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-#else
-    return false;
-#endif
-}
-
-__attribute__((target_clones("avx512f", "avx2", "default"))) void multiplyAddValues(
-    Modulus mod, Word* sums, const Word* x, const Word* y, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        sums[i] = mod.add(sums[i], mod.multiply(x[i], y[i]));
-    }
-}
-
 }  // namespace
 
 ModularTransform::ModularTransform(unsigned logSize, std::size_t prime, Stages stages)
@@ -316,6 +320,12 @@ void ModularTransform::forward(std::uint32_t* values) const {
     const bool vector = vectorStages && length >= 16;
     std::size_t len = length / 2;
     for (; len >= (vector ? 16 : 8); len >>= 1) {
+#if defined(__x86_64__)
+        if (vector) {
+            frequencyStageAvx2(mod, values, length, len, twiddles.data() + len);
+            continue;
+        }
+#endif
         frequencyStage(mod, values, length, len, twiddles.data() + len);
     }
 #if defined(__x86_64__)
@@ -333,9 +343,34 @@ void ModularTransform::forward(std::uint32_t* values) const {
     }
 }
 
+void ModularTransform::forwardEightfold(std::uint32_t* values) const {
+    const Modulus mod{p, negInverse};
+#if defined(__x86_64__)
+    if (vectorStages) {
+        frequencyRowStagesAvx2(mod, values, length, twiddles.data());
+        return;
+    }
+#endif
+    for (std::size_t len = length / 2; len >= 1; len >>= 1) {
+        const Word* w = twiddles.data() + len;
+        for (std::size_t i = 0; i < length; i += 2 * len) {
+            for (std::size_t j = 0; j < len; ++j) {
+                Word* x = values + 8 * (i + j);
+                Word* y = values + 8 * (i + j + len);
+                for (std::size_t lane = 0; lane < 8; ++lane) {
+                    const Word u = x[lane];
+                    const Word v = y[lane];
+                    x[lane] = mod.add(u, v);
+                    y[lane] = mod.multiply(mod.subtract(u, v), w[j]);
+                }
+            }
+        }
+    }
+}
+
 void ModularTransform::multiplyAdd(std::uint32_t* sums, const std::uint32_t* x,
                                    const std::uint32_t* y) const {
-    multiplyAddValues(Modulus{p, negInverse}, sums, x, y, length);
+    pointwise::multiplyAdd(Modulus{p, negInverse}, sums, x, y, length);
 }
 
 // Decimation in time with the forward roots gives the forward transform of the products,
@@ -354,6 +389,12 @@ void ModularTransform::inverseOfProducts(std::uint32_t* sums) const {
         len = 8;
     }
     for (; len < length; len <<= 1) {
+#if defined(__x86_64__)
+        if (vectorStages && len >= 16) {
+            timeStageAvx2(mod, sums, length, len, twiddles.data() + len);
+            continue;
+        }
+#endif
         timeStage(mod, sums, length, len, twiddles.data() + len);
     }
     std::reverse(sums + 1, sums + length);

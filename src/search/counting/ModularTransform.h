@@ -29,6 +29,10 @@ public:
     // Transforms `size()` values below the modulus in place; the result is in an order of its
     // own, only good for multiplyAdd and inverseOfProducts.
     void forward(std::uint32_t* values) const;
+    // The forward transforms of eight arrays of `size()` values interleaved (value i of array l
+    // at 8 i + l), each in the order forward() gives: every stage is on whole rows of eight, so
+    // no value moves across a register.
+    void forwardEightfold(std::uint32_t* values) const;
     // sums[i] += x[i] * y[i] for two forward transforms (in a scaled form).
     void multiplyAdd(std::uint32_t* sums, const std::uint32_t* x, const std::uint32_t* y) const;
     // Turns sums of products of forward transforms into the sum of the cyclic convolutions of

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "search/counting/FrequencyCount.h"
+#include "search/counting/FrequencyProblem.h"
 #include "search/counting/ValidTeamCount.h"
 #include "search/engine/SharedPeople.h"
 #include "search/engine/SumAccuracy.h"
@@ -154,11 +156,45 @@ bool sortIntoClasses(const SearchProblem& problem, const std::vector<std::size_t
     return true;
 }
 
+// With costs too fine for the tables (whole dollars), every way of taking from the classes at
+// once by frequencies: a group's value at a root of unity is the sum over its takes of the
+// ways times the classes' values, so the count costs about as much as one without shared
+// people. nullopt when the tables suit the costs or the count does not apply.
+std::optional<ExactCount> countAllTakesByFrequencies(
+    const SearchProblem& single, const std::vector<PositionGroup>& groups,
+    const std::vector<std::vector<ClassTake>>& takes, const CapTest& cap,
+    const FastSearchOptions& options, double mostWork, const CancelFlag* cancel) {
+    std::vector<CostGroup> costGroups;
+    for (std::size_t p = 0; p < single.picks.size(); ++p) {
+        costGroups.push_back({{single.costs[p]}, {{{single.picks[p]}, 1}}});
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        CostGroup costGroup;
+        for (const PeopleClass& people : groups[g].classes) {
+            costGroup.classes.push_back(people.costs);
+        }
+        for (const ClassTake& take : takes[g]) {
+            costGroup.terms.push_back({take.taken, take.ways});
+        }
+        costGroups.push_back(std::move(costGroup));
+    }
+    FrequencyProblem measured = measureFrequencyProblem(costGroups, cap.boundCap);
+    if (measured.cap < static_cast<std::int64_t>(options.maxCostTableEntries / 2)) {
+        return std::nullopt;
+    }
+    const FrequencyCount byFrequencies(std::move(measured));
+    if (!(byFrequencies.estimatedWork() <= mostWork)) {
+        return std::nullopt;
+    }
+    return byFrequencies.count(cancel);
+}
+
 }  // namespace
 
 std::optional<ExactCount> countByPeopleClasses(const SearchProblem& problem, const CapTest& cap,
                                                const FastSearchOptions& options,
-                                               std::size_t mostTerms, const CancelFlag* cancel) {
+                                               std::size_t mostTerms, double mostFrequencyWork,
+                                               const CancelFlag* cancel) {
     const bool costsMatter = cap.reach == CapReach::SomeTeams;
     constexpr std::size_t kMostGroupPositions = 4;
     SearchProblem single;  // the positions that share no one
@@ -189,6 +225,15 @@ std::optional<ExactCount> countByPeopleClasses(const SearchProblem& problem, con
         }
     }
 
+    if (costsMatter) {
+        if (const std::optional<ExactCount> valid = countAllTakesByFrequencies(
+                single, groups, takes, cap, options, mostFrequencyWork, cancel)) {
+            return valid;
+        }
+        if (isRequested(cancel)) {
+            return std::nullopt;
+        }
+    }
     // Every combination of one take per group, as a problem of its own.
     ExactCount total = 0;
     std::vector<std::size_t> choice(groups.size(), 0);

@@ -21,12 +21,14 @@ namespace rostrix {
 // is counted by the ordinary methods. Exact in 128 bits, without inclusion-exclusion; a group
 // of 2 positions has at most 3 classes and (picks + 1)^2 terms, one of 3 at most 7 classes.
 //
+// With whole costs too fine for the tables (whole dollars), every term is counted at once by
+// frequencies (counting/FrequencyCount.h) when that takes at most `mostFrequencyWork`
+// butterflies of a transform (or the like).
+//
 // Gives up (nullopt) when it does not apply, when there would be more than `mostTerms` terms,
 // or when a term cannot be counted (cancelled).
-[[nodiscard]] std::optional<ExactCount> countByPeopleClasses(const SearchProblem& problem,
-                                                             const CapTest& cap,
-                                                             const FastSearchOptions& options,
-                                                             std::size_t mostTerms,
-                                                             const CancelFlag* cancel);
+[[nodiscard]] std::optional<ExactCount> countByPeopleClasses(
+    const SearchProblem& problem, const CapTest& cap, const FastSearchOptions& options,
+    std::size_t mostTerms, double mostFrequencyWork, const CancelFlag* cancel);
 
 }  // namespace rostrix

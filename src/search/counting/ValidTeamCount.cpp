@@ -1,8 +1,10 @@
 #include "search/counting/ValidTeamCount.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
+#include "search/counting/FrequencyCount.h"
 #include "search/counting/OffStepCount.h"
 #include "search/counting/PeopleClassCount.h"
 #include "search/counting/SortedSumCounter.h"
@@ -32,16 +34,18 @@ ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
                            const SumAccuracy& costs, const FastSearchOptions& options,
                            const CancelFlag* cancel, WorkProgress* progress) {
     if (sharesPeople(problem)) {
+        SortedSumCounter counter(problem, cap, options, cancel, progress);
         if (costs.exact || cap.reach == CapReach::EveryTeam) {
-            if (const std::optional<ExactCount> valid =
-                    countByPeopleClasses(problem, cap, options, kMostClassTerms, cancel)) {
+            if (const std::optional<ExactCount> valid = countByPeopleClasses(
+                    problem, cap, options, kMostClassTerms,
+                    counter.estimatedWork() * kButterfliesPerComparison, cancel)) {
                 return *valid;
             }
         }
         if (isRequested(cancel)) {
             return 0;
         }
-        return SortedSumCounter(problem, cap, options, cancel, progress).count();
+        return counter.count();
     }
     const bool tables = costs.exact && options.maxCostTableEntries > 0;
     if (tables) {
@@ -55,13 +59,22 @@ ExactCount countValidTeams(const SearchProblem& problem, const CapTest& cap,
         }
     }
     SortedSumCounter counter(problem, cap, options, cancel, progress);
-    // Whole costs too fine for the tables, such as whole dollars: by cost with transforms,
-    // when that takes less time than walking one group against the other.
+    // Whole costs too fine for the tables, such as whole dollars: by frequencies or by cost
+    // with transforms, whichever takes less time, when that is less than walking one group
+    // against the other.
     if (costs.exact) {
-        if (const std::optional<ExactCount> valid = countByTransforms(
-                problem, cap, options.transformBlockLength,
-                counter.estimatedWork() * kButterfliesPerComparison, cancel, progress)) {
+        const double walkWork = counter.estimatedWork() * kButterfliesPerComparison;
+        const FrequencyCount byFrequencies(frequencyProblemOf(problem, cap));
+        const double frequencyWork = byFrequencies.estimatedWork();
+        if (const std::optional<ExactCount> valid =
+                countByTransforms(problem, cap, options.transformBlockLength,
+                                  std::min(walkWork, frequencyWork), cancel, progress)) {
             return *valid;
+        }
+        if (frequencyWork < walkWork) {
+            if (const std::optional<ExactCount> valid = byFrequencies.count(cancel, progress)) {
+                return *valid;
+            }
         }
     }
     if (isRequested(cancel)) {

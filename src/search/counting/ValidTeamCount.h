@@ -28,15 +28,24 @@ namespace rostrix {
 //    are set apart, the others tabulated once in their coarser step for every number of
 //    picks, and every way of taking the few reads the same tables: 0.2 s of processor time
 //    with ten odd-dollar costs.
-// 3. By cost with transforms (counting/TransformCount.h): whole costs however fine the step,
-//    at most 12 positions, when its work is below that of 4 (a comparison of 4 takes about as
-//    long as 8 butterflies of a transform). The positions in three groups; two convolved by
+// 3. By frequencies (counting/FrequencyCount.h) or by cost with transforms
+//    (counting/TransformCount.h), whichever has less work, when that is below the work of 4
+//    (a comparison of 4 takes about as long as 8 butterflies of a transform): whole costs
+//    however fine the step.
+//    By frequencies: the teams' generating polynomial at the N-th roots of unity, N above the
+//    dearest team's cost in steps, eight blocks of 512 roots at a time; each position's power
+//    sums from one short transform of its costs each, its elementary symmetric value by
+//    Newton's identities, times the sum of z^-s up to the cap; modulo two primes with a
+//    bracket from coarse counts (or three). Time grows with the dearest team's cost in steps
+//    times the picks added up, not with the cap: 2.5 s on two cores (5 s of processor time) in whole
+//    dollars (92 million steps), a few MiB.
+//    By cost with transforms: the positions in three groups; two convolved by
 //    number-theoretic transforms in blocks of 2^20 steps, the blocks of one group transformed
 //    once and kept a chunk at a time, those of the other once per chunk, on two threads; the
 //    third tallied window by window. Time grows with the steps from the cheapest team to the
 //    cap times the chunks: about 9 s of processor time in whole dollars (30 million to the
-//    cap), most of it tallying the 6e8 sets of the position picking 4. Memory: at most 160 MiB
-//    a thread (about 400 MiB peak).
+//    cap), most of it tallying the 6e8 sets of the position picking 4; it wins when the cap is
+//    near the cheapest team. Memory: at most 160 MiB a thread (about 400 MiB peak).
 // 4. Sorted sums of one group (counting/SortedSumCounter.h): any finite costs. The positions
 //    in two groups; the cost sums of one are sorted (at most maxGroupSize, 20 bytes each:
 //    40 MiB) and every team of the other counts its partners by binary search. Sums so near
@@ -49,7 +58,8 @@ namespace rostrix {
 // not valid. When costs are whole, or every team is within the cap, the people are sorted into
 // classes by the positions they are listed at and each way of taking from the classes is
 // counted as above as a problem without shared people (counting/PeopleClassCount.h): at most
-// (picks + 1)^2 problems for two positions, 15 for centres picking 2 and wingers 4. Otherwise,
+// (picks + 1)^2 problems for two positions, 15 for centres picking 2 and wingers 4; with costs
+// too fine for the tables all of them at once by frequencies, when cheaper than 4. Otherwise,
 // or when a person costs differently at two positions or is listed twice at one, the sorted
 // sums of 4 count them with each group of positions sharing people on one side.
 //

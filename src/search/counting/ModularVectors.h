@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "search/counting/ModularArithmetic.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace rostrix {
+
+// Whether the processor runs AVX2 code.
+inline bool hasAvx2() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+#if defined(__x86_64__)
+// Montgomery arithmetic on eight values at once with AVX2: the compiler's own vectorisation of
+// the 64-bit products takes twice the instructions, most of them shuffles.
+struct VectorModulus {
+    __m256i p;
+    __m256i negInverse;
+};
+
+__attribute__((target("avx2"))) inline __m256i vectorMultiply(VectorModulus mod, __m256i a,
+                                                              __m256i b) {
+    const __m256i evenProducts = _mm256_mul_epu32(a, b);
+    const __m256i oddProducts =
+        _mm256_mul_epu32(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32));
+    const __m256i evenSums = _mm256_add_epi64(
+        evenProducts, _mm256_mul_epu32(_mm256_mul_epu32(evenProducts, mod.negInverse), mod.p));
+    const __m256i oddSums = _mm256_add_epi64(
+        oddProducts, _mm256_mul_epu32(_mm256_mul_epu32(oddProducts, mod.negInverse), mod.p));
+    const __m256i u = _mm256_blend_epi32(_mm256_srli_epi64(evenSums, 32), oddSums, 0xAA);
+    return _mm256_min_epu32(u, _mm256_sub_epi32(u, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i vectorAdd(VectorModulus mod, __m256i a, __m256i b) {
+    const __m256i s = _mm256_add_epi32(a, b);
+    return _mm256_min_epu32(s, _mm256_sub_epi32(s, mod.p));
+}
+
+__attribute__((target("avx2"))) inline __m256i vectorSubtract(VectorModulus mod, __m256i a,
+                                                              __m256i b) {
+    const __m256i d = _mm256_sub_epi32(a, b);
+    return _mm256_min_epu32(d, _mm256_add_epi32(d, mod.p));
+}
+
+__attribute__((target("avx2"))) inline VectorModulus vectorModulusOf(Modulus scalar) {
+    return {_mm256_set1_epi32(static_cast<int>(scalar.p)),
+            _mm256_set1_epi32(static_cast<int>(scalar.negInverse))};
+}
+#endif
+
+}  // namespace rostrix
