@@ -18,6 +18,7 @@ KeptTeamFinder::KeptTeamFinder(const SearchProblem& searchProblem, const CapTest
       pointsMargin(pointsAccuracy.margin(pointsAccuracy.largestTeamMagnitude)),
       price(searchProblem.costs, searchProblem.points, searchProblem.picks,
             capTest.boundCap + capTest.margin),
+      pricedTables(price.pointsFollowCost()),
       bestTeams(effectiveKeepCount(searchProblem)),
       layout(searchProblem.picks),
       emptyTeam(ParetoFrontier::single(0, 0)),
@@ -94,8 +95,10 @@ void KeptTeamFinder::buildBounds(std::size_t maxFrontierSize) {
         for (unsigned r = 1; r <= deepest; ++r) {
             for (unsigned i = n - r + 1; i-- > 0;) {
                 const ParetoFrontier& fewer = r == 1 ? *faster : level.rest[r - 1][i + 1];
-                ParetoFrontier::uniteShifted(level.rest[r][i + 1], fewer, level.costs[i],
-                                             level.points[i], level.rest[r][i]);
+                const double value =
+                    pricedTables ? price.priced(level.position, i) : level.points[i];
+                ParetoFrontier::uniteShifted(level.rest[r][i + 1], fewer, level.costs[i], value,
+                                             level.rest[r][i]);
                 level.rest[r][i].coarsen(maxFrontierSize);
             }
         }
@@ -136,6 +139,9 @@ void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, 
         const ParetoFrontier& rest = lastPick ? *level.faster : level.rest[remaining - 1][a + 1];
         const double room = (cap.boundCap - nextCost) + cap.margin;
         double best = rest.bestWithin(room);
+        if (pricedTables) {
+            best += price.price() * room + price.margin();
+        }
         if (price.active()) {
             const double priced =
                 lastPick ? level.pricedFaster : level.pricedRest[remaining - 1][a + 1];

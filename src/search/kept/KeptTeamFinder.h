@@ -42,7 +42,7 @@ private:
         const double* costs = nullptr;
         const double* points = nullptr;
         const std::uint32_t* people = nullptr;  // with shared people only
-        // rest[r][i]: the best points of r more index sets of this position chosen from
+        // rest[r][i]: the best points (or priced points) of r more index sets of this position from
         // candidates i onwards together with any team of the faster positions, by cost.
         std::vector<std::vector<ParetoFrontier>> rest;
         const ParetoFrontier* faster = nullptr;  // any team of the faster positions
@@ -64,6 +64,8 @@ private:
     CapTest cap;
     double pointsMargin = 0;
     PriceBound price;
+    // The cost tables hold priced points (see PriceBound::pointsFollowCost).
+    bool pricedTables = false;
     KeptTeamList bestTeams;
     TeamLayout layout;
     std::vector<Level> levels;  // slowest first

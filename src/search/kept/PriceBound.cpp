@@ -78,11 +78,13 @@ PriceBound::PriceBound(const std::vector<std::vector<double>>& costs,
         }
     }
     lambda = (low + high) / 2;
-    if (!(wholeTeamBound(costs, points, picks, capWithMargin, lambda) <
-          wholeTeamBound(costs, points, picks, capWithMargin, 0))) {
+    const double bound = wholeTeamBound(costs, points, picks, capWithMargin, lambda);
+    if (!(bound < wholeTeamBound(costs, points, picks, capWithMargin, 0))) {
         lambda = 0;
         return;
     }
+    const double byPrice = lambda * capWithMargin;
+    followsCost = byPrice > 0 && bound - byPrice < 0.05 * byPrice;
     pricedValues.resize(costs.size());
     std::size_t teamSize = 0;
     for (std::size_t p = 0; p < costs.size(); ++p) {

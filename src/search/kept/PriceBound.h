@@ -28,11 +28,16 @@ public:
     }
     // Added to every bound: what rounding of the priced sums and of λ times the room could hide.
     double margin() const { return roundingMargin; }
+    // Whether points follow cost so closely that the price explains nearly all of the best
+    // team's bound: then tables of priced points by cost, which vary little, bound better than
+    // tables of points, which must merge costs to stay small.
+    bool pointsFollowCost() const { return followsCost; }
 
 private:
     bool enabled = false;
     double lambda = 0;
     double roundingMargin = 0;
+    bool followsCost = false;
     std::vector<std::vector<double>> pricedValues;
 };
 
