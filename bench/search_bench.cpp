@@ -298,106 +298,110 @@ const ScaleCase kScaleCases[] = {
      600},
 };
 
-// One search at scale, progress lines formatted into a discarding stream; the cap lets about
-// one team in thirty through, as a real weekly cap does.
-int runScaleCase(const char* name, int timeLimitSeconds = 0) {
+const ScaleCase* findScaleCase(const char* name) {
     for (const ScaleCase& scale : kScaleCases) {
-        if (std::strcmp(scale.name, name) != 0) {
-            continue;
+        if (std::strcmp(scale.name, name) == 0) {
+            return &scale;
         }
-        SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
-        if (scale.dualListed) {
-            listSomeAtBoth(problem);
+    }
+    std::printf("unknown scale case %s\n", name);
+    return nullptr;
+}
+
+// A scale case's pool; the cap lets about one team in thirty through, as a real weekly cap
+// does.
+SearchProblem scaleProblem(const ScaleCase& scale) {
+    SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
+    if (scale.dualListed) {
+        listSomeAtBoth(problem);
+    }
+    return problem;
+}
+
+// One search at scale, progress lines formatted into a discarding stream.
+int runScaleCase(const char* name, int timeLimitSeconds = 0) {
+    const ScaleCase* found = findScaleCase(name);
+    if (found == nullptr) {
+        return 1;
+    }
+    const ScaleCase& scale = *found;
+    const SearchProblem problem = scaleProblem(scale);
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    // A search that cannot finish in reasonable time is stopped and reported as such.
+    CancelFlag giveUp;
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> guard(lock);
+        if (!finished.wait_for(guard,
+                               std::chrono::seconds(timeLimitSeconds > 0 ? timeLimitSeconds
+                                                                         : scale.timeLimitSeconds),
+                               [&] { return done; })) {
+            giveUp.request();
         }
-        DiscardingBuffer discard;
-        std::ostream out(&discard);
-        // A search that cannot finish in reasonable time is stopped and reported as such.
-        CancelFlag giveUp;
-        std::mutex lock;
-        std::condition_variable finished;
-        bool done = false;
-        std::thread watchdog([&] {
-            std::unique_lock<std::mutex> guard(lock);
-            if (!finished.wait_for(
-                    guard,
-                    std::chrono::seconds(timeLimitSeconds > 0 ? timeLimitSeconds
-                                                              : scale.timeLimitSeconds),
-                    [&] { return done; })) {
-                giveUp.request();
-            }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    double keptSeconds = -1;
+    const SearchOutcome outcome =
+        runFastSearch(problem, out, {}, &giveUp, [&](const std::vector<KeptTeam>&) {
+            keptSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         });
-        const auto start = std::chrono::steady_clock::now();
-        double keptSeconds = -1;
-        const SearchOutcome outcome =
-            runFastSearch(problem, out, {}, &giveUp, [&](const std::vector<KeptTeam>&) {
-                keptSeconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            });
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            done = true;
-        }
-        finished.notify_one();
-        watchdog.join();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double cpuSeconds =
-            static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        if (outcome.cancelled) {
-            std::printf("scale %s %s unfinished-after-%.0f %.1f\n", name,
-                        decimalText(countTeamsExactly(problem)).c_str(), seconds,
-                        static_cast<double>(usage.ru_maxrss) / 1024);
-            if (keptSeconds >= 0) {
-                std::printf("  %zu kept teams known after %.3f s\n", outcome.teams.size(),
-                            keptSeconds);
-            }
-            return 0;
-        }
-        std::printf("scale %s %s %.3f %.1f\n", name, decimalText(outcome.tried).c_str(), seconds,
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpuSeconds =
+        static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (outcome.cancelled) {
+        std::printf("scale %s %s unfinished-after-%.0f %.1f\n", name,
+                    decimalText(countTeamsExactly(problem)).c_str(), seconds,
                     static_cast<double>(usage.ru_maxrss) / 1024);
-        std::printf("  %.3f s of processor time (the rest waiting for a core)\n", cpuSeconds);
-        std::printf("  %s valid, %zu kept, best %.3f points\n", decimalText(outcome.valid).c_str(),
-                    outcome.teams.size(),
-                    outcome.teams.empty() ? 0.0 : outcome.teams[0].totalPoints);
         if (keptSeconds >= 0) {
-            std::printf("  kept teams known after %.3f s\n", keptSeconds);
+            std::printf("  %zu kept teams known after %.3f s\n", outcome.teams.size(), keptSeconds);
         }
         return 0;
     }
-    std::printf("unknown scale case %s\n", name);
-    return 1;
+    std::printf("scale %s %s %.3f %.1f\n", name, decimalText(outcome.tried).c_str(), seconds,
+                static_cast<double>(usage.ru_maxrss) / 1024);
+    std::printf("  %.3f s of processor time (the rest waiting for a core)\n", cpuSeconds);
+    std::printf("  %s valid, %zu kept, best %.3f points\n", decimalText(outcome.valid).c_str(),
+                outcome.teams.size(), outcome.teams.empty() ? 0.0 : outcome.teams[0].totalPoints);
+    if (keptSeconds >= 0) {
+        std::printf("  kept teams known after %.3f s\n", keptSeconds);
+    }
+    return 0;
 }
 
 // Prints a scale case's problem for another solver (bench/ilp_compare): the cap, the number
 // of teams kept, then each position's picks and candidates as cost, points and person (-1
 // when every candidate is a different person), with every digit a double holds.
 int printScaleProblem(const char* name) {
-    for (const ScaleCase& scale : kScaleCases) {
-        if (std::strcmp(scale.name, name) != 0) {
-            continue;
-        }
-        SearchProblem problem = generatePool(scale.shapes, 0.03, 5, scale.costs, scale.points);
-        if (scale.dualListed) {
-            listSomeAtBoth(problem);
-        }
-        std::printf("cap %.17g\nkeep %d\n", problem.salaryCap, problem.keepCount);
-        for (size_t position = 0; position < problem.picks.size(); ++position) {
-            const std::vector<double>& costs = problem.costs[position];
-            std::printf("position %u %zu\n", problem.picks[position], costs.size());
-            for (size_t i = 0; i < costs.size(); ++i) {
-                const long long person = problem.people.empty()
-                                             ? -1
-                                             : static_cast<long long>(problem.people[position][i]);
-                std::printf("%.17g %.17g %lld\n", costs[i], problem.points[position][i], person);
-            }
-        }
-        return 0;
+    const ScaleCase* found = findScaleCase(name);
+    if (found == nullptr) {
+        return 1;
     }
-    std::printf("unknown scale case %s\n", name);
-    return 1;
+    const SearchProblem problem = scaleProblem(*found);
+    std::printf("cap %.17g\nkeep %d\n", problem.salaryCap, problem.keepCount);
+    for (size_t position = 0; position < problem.picks.size(); ++position) {
+        const std::vector<double>& costs = problem.costs[position];
+        std::printf("position %u %zu\n", problem.picks[position], costs.size());
+        for (size_t i = 0; i < costs.size(); ++i) {
+            const long long person =
+                problem.people.empty() ? -1 : static_cast<long long>(problem.people[position][i]);
+            std::printf("%.17g %.17g %lld\n", costs[i], problem.points[position][i], person);
+        }
+    }
+    return 0;
 }
 
 // Runs each scale case in a fresh copy of this program and passes its lines on.

@@ -45,18 +45,7 @@ const Shape kShapes[] = {
 };
 
 SearchProblem randomCosts(std::mt19937_64& rng, const Shape& shape) {
-    std::uniform_int_distribution<int> draw(shape.cheapest, shape.dearest);
-    SearchProblem problem;
-    problem.picks = shape.picks;
-    for (const unsigned candidates : shape.counts) {
-        std::vector<double> costs(candidates);
-        for (double& cost : costs) {
-            cost = draw(rng);
-        }
-        problem.costs.push_back(costs);
-        problem.points.emplace_back(candidates, 1.0);
-    }
-    return problem;
+    return randomWholeCosts(rng, shape.picks, shape.counts, shape.cheapest, shape.dearest);
 }
 
 // The cap as the fast engine applies it to whole costs.

@@ -211,4 +211,20 @@ SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsig
     return problem;
 }
 
+SearchProblem randomWholeCosts(std::mt19937_64& rng, const std::vector<unsigned>& picks,
+                               const std::vector<unsigned>& counts, int cheapest, int dearest) {
+    std::uniform_int_distribution<int> draw(cheapest, dearest);
+    SearchProblem problem;
+    problem.picks = picks;
+    for (const unsigned candidates : counts) {
+        std::vector<double> costs(candidates);
+        for (double& cost : costs) {
+            cost = draw(rng);
+        }
+        problem.costs.push_back(costs);
+        problem.points.emplace_back(candidates, 1.0);
+    }
+    return problem;
+}
+
 }  // namespace rostrix

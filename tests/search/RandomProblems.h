@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "search/engine/SearchProblem.h"
 
@@ -16,6 +17,11 @@ SearchProblem randomProblem(std::mt19937_64& rng, std::uint64_t maxTeams);
 // fractional points; its cap is the cost of a random team.
 SearchProblem randomProblemOfShape(std::mt19937_64& rng, const std::vector<unsigned>& picks,
                                    const std::vector<unsigned>& counts, bool tenths);
+
+// Costs drawn uniformly from the whole numbers cheapest..dearest, every point 1, no cap set: for
+// the counting methods, which the points do not concern.
+SearchProblem randomWholeCosts(std::mt19937_64& rng, const std::vector<unsigned>& picks,
+                               const std::vector<unsigned>& counts, int cheapest, int dearest);
 
 // Makes some candidates the same person as a candidate at another position (at two or three
 // positions), with the same cost and points as a person has wherever he is listed, or now and

@@ -121,18 +121,7 @@ TEST(TransformCountTest, FastEngineMatchesThePlainOneWithPeopleInWholeDollars) {
 // `cheapest` to `dearest`.
 SearchProblem randomCostsOfShape(std::mt19937_64& rng, const std::vector<unsigned>& counts,
                                  int cheapest, int dearest) {
-    std::uniform_int_distribution<int> draw(cheapest, dearest);
-    SearchProblem problem;
-    problem.picks = {2, 4, 3, 1};
-    for (const unsigned candidates : counts) {
-        std::vector<double> costs(candidates);
-        for (double& cost : costs) {
-            cost = draw(rng);
-        }
-        problem.costs.push_back(costs);
-        problem.points.emplace_back(candidates, 1.0);
-    }
-    return problem;
+    return randomWholeCosts(rng, {2, 4, 3, 1}, counts, cheapest, dearest);
 }
 
 // 5.7 x 10^9 teams of whole-dollar salaries, at caps letting a few teams, about half of them
