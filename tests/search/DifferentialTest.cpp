@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <random>
 
@@ -135,6 +137,50 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineWhenPointsFollowCost) {
             for (std::size_t c = 0; c < problem.points[p].size(); ++c) {
                 problem.points[p][c] = problem.costs[p][c] * kind.perCost + noise(rng);
             }
+        }
+        const EngineRun plain =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runPlainSearch(numbers, out);
+            });
+        const EngineRun fast =
+            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+                return runFastSearch(numbers, out, {});
+            });
+        SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
+        expectSameRun(plain, fast);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
+// Costs of at least zero, as a pool's are, with the best teams' totals apart by much, by a
+// rounding or not at all: the fast engine settles the first from the best teams alone and must
+// still replay the list's order for the others.
+TEST(DifferentialTest, FastEngineMatchesPlainEngineWhetherTheBestLeadClearlyOrNot) {
+    enum class Totals { Apart, WithinRounding, Tied, FewValid };
+    const Totals kinds[] = {Totals::Apart, Totals::WithinRounding, Totals::Tied, Totals::FewValid};
+    std::mt19937_64 rng(1789);
+    constexpr int problems = 800;
+    for (int i = 0; i < problems; ++i) {
+        SearchProblem problem = randomProblem(rng, 4000);
+        const Totals kind = kinds[i % std::size(kinds)];
+        std::uniform_int_distribution<int> few(0, 3);
+        for (std::size_t p = 0; p < problem.costs.size(); ++p) {
+            for (std::size_t c = 0; c < problem.costs[p].size(); ++c) {
+                double& cost = problem.costs[p][c];
+                double& points = problem.points[p][c];
+                cost = std::abs(cost);
+                if (kind == Totals::WithinRounding) {
+                    // 1/10 and 2/10 do not add up to 3/10: sums equal on paper differ by an ulp.
+                    points = 0.1 * few(rng);
+                } else if (kind == Totals::Tied) {
+                    points = few(rng);
+                }
+            }
+        }
+        if (kind == Totals::FewValid) {
+            problem.salaryCap = std::min(problem.salaryCap, 0.5);
         }
         const EngineRun plain =
             runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "search/engine/SharedPeople.h"
@@ -111,19 +112,133 @@ void KeptTeamFinder::buildBounds(std::size_t maxFrontierSize) {
 }
 
 std::vector<KeptTeam> KeptTeamFinder::run() {
-    if (!levels.empty()) {
+    if (levels.empty()) {
+        return bestTeams.release();
+    }
+    if (std::optional<std::vector<KeptTeam>> clear = clearlyBestTeams()) {
+        return std::move(*clear);
+    }
+    if (!stopped) {
         descend(0, levels[0].picks, 0, 0.0, 0.0);
     }
     return bestTeams.release();
 }
 
-void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, double cost,
-                             double points) {
+bool KeptTeamFinder::checkCancel() {
     if (cancelFlag != nullptr && --untilCancelCheck == 0) {
         untilCancelCheck = std::uint64_t{1} << 12;
         stopped = stopped || cancelFlag->isRequested();
     }
-    if (stopped) {
+    return stopped;
+}
+
+double KeptTeamFinder::childBound(const Level& level, unsigned remaining, unsigned a, double cost,
+                                  double points) const {
+    const bool lastPick = remaining == 1;
+    const double nextCost = cost + level.costs[a];
+    const ParetoFrontier& rest = lastPick ? *level.faster : level.rest[remaining - 1][a + 1];
+    const double room = (cap.boundCap - nextCost) + cap.margin;
+    double best = rest.bestWithin(room);
+    if (pricedTables) {
+        best += price.price() * room + price.margin();
+    }
+    if (price.active()) {
+        const double priced =
+            lastPick ? level.pricedFaster : level.pricedRest[remaining - 1][a + 1];
+        best = std::min(best, priced + price.price() * room + price.margin());
+    }
+    return points + level.points[a] + best;
+}
+
+// The list's rule keeps every team above its final threshold and, of the teams at it, the one
+// left after the last overflow; each overflow sorts the list, so with distinct totals it ends
+// best first. When the keepCount + 1 best totals are distinct and the last kept one is above
+// the next by more than the rounding of the bounds, those teams are the answer in that order.
+// Sub-trees are dropped when their bound is within the rounding of the floor: a team they
+// hide is at most two margins above the floor, so it cannot be one of the clearly best.
+std::optional<std::vector<KeptTeam>> KeptTeamFinder::clearlyBestTeams() {
+    const std::size_t keep = effectiveKeepCount(problem);
+    // A negative cost can take the running cost of a team within the cap above it, and the
+    // kept team then leaves a player's points out: the list no longer sorts by these sums.
+    const auto negative = [](const std::vector<double>& costs) {
+        return std::any_of(costs.begin(), costs.end(), [](double c) { return c < 0; });
+    };
+    if (shared || std::any_of(problem.costs.begin(), problem.costs.end(), negative)) {
+        return std::nullopt;
+    }
+    TopTeams top(keep + 1, elements.size());
+    childrenBySlot.resize(elements.size());
+    buildLastTuples();
+    descendBestFirst(0, levels[0].picks, 0, 0.0, 0.0, top);
+    if (stopped || !top.leadsClearly(keep, 2 * pointsMargin)) {
+        return std::nullopt;
+    }
+    std::vector<KeptTeam> teams;
+    for (std::size_t rank = 0; rank < keep; ++rank) {
+        KeptTeam team = buildKeptTeam(problem, layout.selection(top.elements(rank)));
+        // The list sorts by the totals a kept team carries; they must be the sums ranked here.
+        if (team.totalPoints != top.total(rank)) {
+            return std::nullopt;
+        }
+        teams.push_back(std::move(team));
+    }
+    return teams;
+}
+
+void KeptTeamFinder::descendBestFirst(std::size_t l, unsigned remaining, unsigned start,
+                                      double cost, double points, TopTeams& top) {
+    if (checkCancel()) {
+        return;
+    }
+    const Level& level = levels[l];
+    const std::size_t slot = layout.offset(level.position) + level.picks - remaining;
+    const bool lastPick = remaining == 1;
+    if (l + 1 == levels.size() && remaining == level.picks && !lastTuples.values.empty()) {
+        scanLastTuples(slot, cost, points, top);
+        return;
+    }
+    if (lastPick && l + 1 == levels.size()) {
+        const double costLimit = cap.boundCap + cap.margin;
+        for (unsigned a = start; a < level.candidates; ++a) {
+            if (cost + level.costs[a] > costLimit ||
+                !(points + level.points[a] + pointsMargin > top.floor())) {
+                continue;
+            }
+            elements[slot] = a;
+            if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
+                top.offer(layout.plainSum(problem.points, elements.data()), elements.data());
+            }
+        }
+        return;
+    }
+    std::vector<std::pair<double, unsigned>>& children = childrenBySlot[slot];
+    children.clear();
+    for (unsigned a = start; a + remaining <= level.candidates; ++a) {
+        const double bound = childBound(level, remaining, a, cost, points);
+        if (bound - pointsMargin > top.floor()) {
+            children.emplace_back(bound, a);
+        }
+    }
+    std::sort(children.begin(), children.end(),
+              [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (const auto& [bound, a] : children) {
+        if (!(bound - pointsMargin > top.floor())) {
+            break;
+        }
+        elements[slot] = a;
+        const double nextCost = cost + level.costs[a];
+        const double nextPoints = points + level.points[a];
+        if (lastPick) {
+            descendBestFirst(l + 1, levels[l + 1].picks, 0, nextCost, nextPoints, top);
+        } else {
+            descendBestFirst(l, remaining - 1, a + 1, nextCost, nextPoints, top);
+        }
+    }
+}
+
+void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, double cost,
+                             double points) {
+    if (checkCancel()) {
         return;
     }
     const Level& level = levels[l];
@@ -136,18 +251,8 @@ void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, 
     for (unsigned a = start; a + remaining <= level.candidates; ++a) {
         const double nextCost = cost + level.costs[a];
         const double nextPoints = points + level.points[a];
-        const ParetoFrontier& rest = lastPick ? *level.faster : level.rest[remaining - 1][a + 1];
-        const double room = (cap.boundCap - nextCost) + cap.margin;
-        double best = rest.bestWithin(room);
-        if (pricedTables) {
-            best += price.price() * room + price.margin();
-        }
-        if (price.active()) {
-            const double priced =
-                lastPick ? level.pricedFaster : level.pricedRest[remaining - 1][a + 1];
-            best = std::min(best, priced + price.price() * room + price.margin());
-        }
-        if (!(nextPoints + best + pointsMargin > bestTeams.threshold())) {
+        const double bound = childBound(level, remaining, a, cost, points);
+        if (!(bound + pointsMargin > bestTeams.threshold())) {
             continue;
         }
         if (shared && inTeam[level.people[a]] > 0) {
@@ -155,7 +260,7 @@ void KeptTeamFinder::descend(std::size_t l, unsigned remaining, unsigned start, 
         }
         elements[slot] = a;
         // Within the rounding of the threshold (ties): the search's own order decides.
-        if (pointsMargin > 0 && !(nextPoints + best - pointsMargin > bestTeams.threshold()) &&
+        if (pointsMargin > 0 && !(bound - pointsMargin > bestTeams.threshold()) &&
             !(plainOrderBound(level.position, slot, a + 1) > bestTeams.threshold())) {
             continue;
         }
@@ -221,6 +326,97 @@ void KeptTeamFinder::offerCurrentTeam() {
         return;
     }
     bestTeams.keep(buildKeptTeam(problem, layout.selection(elements.data())));
+}
+
+namespace {
+
+// Sets of the fastest level kept in a table: enough for a pair of a few hundred candidates.
+constexpr std::size_t kMaxLastTuples = std::size_t{1} << 18;
+
+}  // namespace
+
+void KeptTeamFinder::buildLastTuples() {
+    const Level& level = levels.back();
+    const unsigned n = level.candidates;
+    const unsigned k = level.picks;
+    // C(n, k) step by step, stopping as soon as it is too many.
+    double sets = 1;
+    for (unsigned i = 0; i < k; ++i) {
+        sets = sets * (n - i) / (i + 1);
+        if (sets > static_cast<double>(kMaxLastTuples)) {
+            return;
+        }
+    }
+    const auto value = [&](unsigned i) {
+        return price.active() ? price.priced(level.position, i) : level.points[i];
+    };
+    std::vector<unsigned> set(k);
+    std::vector<unsigned> order;
+    std::vector<double> values;
+    std::vector<double> costs;
+    std::vector<unsigned> indices;
+    // Odometer over ascending index sets.
+    for (unsigned i = 0; i < k; ++i) {
+        set[i] = i;
+    }
+    while (true) {
+        double v = 0;
+        double c = 0;
+        for (const unsigned i : set) {
+            v += value(i);
+            c += level.costs[i];
+        }
+        values.push_back(v);
+        costs.push_back(c);
+        indices.insert(indices.end(), set.begin(), set.end());
+        std::size_t d = k;
+        while (d > 0 && set[d - 1] == n - k + d - 1) {
+            --d;
+        }
+        if (d == 0) {
+            break;
+        }
+        ++set[d - 1];
+        for (std::size_t j = d; j < k; ++j) {
+            set[j] = set[j - 1] + 1;
+        }
+    }
+    order.resize(values.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](unsigned x, unsigned y) { return values[x] > values[y]; });
+    lastTuples.values.reserve(order.size());
+    lastTuples.costs.reserve(order.size());
+    lastTuples.indices.reserve(indices.size());
+    for (const unsigned t : order) {
+        lastTuples.values.push_back(values[t]);
+        lastTuples.costs.push_back(costs[t]);
+        lastTuples.indices.insert(lastTuples.indices.end(), indices.begin() + t * k,
+                                  indices.begin() + (t + 1) * k);
+    }
+}
+
+// A set's points are its priced points plus the price times its cost, at most the price
+// times the room: past the first set whose priced points leave the team below the floor, none
+// can enter.
+void KeptTeamFinder::scanLastTuples(std::size_t slot, double cost, double points, TopTeams& top) {
+    const Level& level = levels.back();
+    const unsigned k = level.picks;
+    const double costLimit = cap.boundCap + cap.margin;
+    const double room = costLimit - cost;
+    const double lift = price.active() ? price.price() * room + price.margin() : 0.0;
+    for (std::size_t t = 0; t < lastTuples.values.size(); ++t) {
+        if (!(points + lastTuples.values[t] + lift - pointsMargin > top.floor())) {
+            break;
+        }
+        if (cost + lastTuples.costs[t] > costLimit) {
+            continue;
+        }
+        std::copy_n(&lastTuples.indices[t * k], k, &elements[slot]);
+        if (layout.plainSum(problem.costs, elements.data()) <= cap.cap) {
+            top.offer(layout.plainSum(problem.points, elements.data()), elements.data());
+        }
+    }
 }
 
 }  // namespace rostrix

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "search/CancelFlag.h"
@@ -12,6 +14,7 @@
 #include "search/kept/KeptTeamList.h"
 #include "search/kept/ParetoFrontier.h"
 #include "search/kept/PriceBound.h"
+#include "search/kept/TopTeams.h"
 
 namespace rostrix {
 
@@ -22,6 +25,9 @@ namespace rostrix {
 // threshold stays, and skipping it changes nothing. Teams whose points may tie with the
 // threshold are settled, without visiting them, by a bound taken in the search's own order
 // of addition, which rounding cannot put below any of their sums.
+// When the best teams' totals are distinct and clearly above the next team's, the list ends
+// with exactly them, best first, whatever came before: a walk that takes the most promising
+// branches first and keeps only the best few finds them, and the walk in order is not needed.
 class KeptTeamFinder {
 public:
     KeptTeamFinder(const SearchProblem& problem, const CapTest& capTest,
@@ -54,7 +60,17 @@ private:
 
     void buildBounds(std::size_t maxFrontierSize);
     void buildPriceBounds();
+    // What the team so far with candidate a of the level taken next, and the best of the
+    // picks after it within the room its cost leaves, can reach (within pointsMargin).
+    double childBound(const Level& level, unsigned remaining, unsigned a, double cost,
+                      double points) const;
     void descend(std::size_t level, unsigned remaining, unsigned start, double cost, double points);
+    std::optional<std::vector<KeptTeam>> clearlyBestTeams();
+    void descendBestFirst(std::size_t level, unsigned remaining, unsigned start, double cost,
+                          double points, TopTeams& top);
+    void scanLastTuples(std::size_t slot, double cost, double points, TopTeams& top);
+    void buildLastTuples();
+    bool checkCancel();
     void scanLastIndex(const Level& level, std::size_t slot, unsigned start, double cost,
                        double points);
     void offerCurrentTeam();
@@ -72,6 +88,16 @@ private:
     ParetoFrontier emptyTeam;
     std::vector<ParetoFrontier> fasterTeams;  // one per level: all teams of the slower ones
     std::vector<unsigned> elements;
+    // The best-first walk's children of each depth (a slot of the team), with their bounds.
+    std::vector<std::vector<std::pair<double, unsigned>>> childrenBySlot;
+    // Every index set of the fastest level, by descending priced points (points when no price
+    // helps): the walk takes the sets that can still enter first and stops at the first that
+    // cannot. Empty when there would be too many of them.
+    struct Tuples {
+        std::vector<double> values;
+        std::vector<double> costs;
+        std::vector<unsigned> indices;  // picks per set
+    } lastTuples;
     // pointsFrom[p][i]: the most points of the candidates of position p from i on.
     std::vector<std::vector<double>> pointsFrom;
     // With people listed at several positions: how often each is in the team being built, so
