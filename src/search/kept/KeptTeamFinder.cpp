@@ -155,7 +155,8 @@ double KeptTeamFinder::childBound(const Level& level, unsigned remaining, unsign
 // best first. When the keepCount + 1 best totals are distinct and the last kept one is above
 // the next by more than the rounding of the bounds, those teams are the answer in that order.
 // Sub-trees are dropped when their bound is within the rounding of the floor: a team they
-// hide is at most two margins above the floor, so it cannot be one of the clearly best.
+// hide is at most four margins above the floor (two for the bound's own rounding, two for the
+// bound's order of addition), so it cannot be one of the clearly best.
 std::optional<std::vector<KeptTeam>> KeptTeamFinder::clearlyBestTeams() {
     const std::size_t keep = effectiveKeepCount(problem);
     // A negative cost can take the running cost of a team within the cap above it, and the
@@ -169,8 +170,9 @@ std::optional<std::vector<KeptTeam>> KeptTeamFinder::clearlyBestTeams() {
     TopTeams top(keep + 1, elements.size());
     childrenBySlot.resize(elements.size());
     buildLastTuples();
+    buildKeyOrders();
     descendBestFirst(0, levels[0].picks, 0, 0.0, 0.0, top);
-    if (stopped || !top.leadsClearly(keep, 2 * pointsMargin)) {
+    if (stopped || !top.leadsClearly(keep, 4 * pointsMargin)) {
         return std::nullopt;
     }
     std::vector<KeptTeam> teams;
@@ -213,7 +215,15 @@ void KeptTeamFinder::descendBestFirst(std::size_t l, unsigned remaining, unsigne
     }
     std::vector<std::pair<double, unsigned>>& children = childrenBySlot[slot];
     children.clear();
-    for (unsigned a = start; a + remaining <= level.candidates; ++a) {
+    const double room = (cap.boundCap - cost) + cap.margin;
+    const double lift = price.active() ? price.price() * room + price.margin() : 0.0;
+    for (const auto& [key, a] : level.byKey[remaining]) {
+        if (!(points + lift + key - 2 * pointsMargin > top.floor())) {
+            break;
+        }
+        if (a < start || a + remaining > level.candidates) {
+            continue;
+        }
         const double bound = childBound(level, remaining, a, cost, points);
         if (bound - pointsMargin > top.floor()) {
             children.emplace_back(bound, a);
@@ -393,6 +403,37 @@ void KeptTeamFinder::buildLastTuples() {
         lastTuples.costs.push_back(costs[t]);
         lastTuples.indices.insert(lastTuples.indices.end(), indices.begin() + t * k,
                                   indices.begin() + (t + 1) * k);
+    }
+}
+
+// With a price, the bound of taking candidate a with r picks left is the points so far, its
+// priced points and the best priced points after it, and the price times the room before it:
+// only the last depends on the team so far. Without one, its points and the most the picks
+// after it can add.
+void KeptTeamFinder::buildKeyOrders() {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    for (Level& level : levels) {
+        level.byKey.assign(level.picks + 1, {});
+        for (unsigned r = 1; r <= level.picks; ++r) {
+            const bool lastPick = r == 1;
+            std::vector<std::pair<double, unsigned>>& order = level.byKey[r];
+            for (unsigned a = 0; a + r <= level.candidates; ++a) {
+                double key = kNone;
+                if (price.active()) {
+                    key = price.priced(level.position, a) +
+                          (lastPick ? level.pricedFaster : level.pricedRest[r - 1][a + 1]);
+                } else {
+                    const ParetoFrontier& rest =
+                        lastPick ? *level.faster : level.rest[r - 1][a + 1];
+                    if (rest.size() > 0) {
+                        key = level.points[a] + rest.points.back();
+                    }
+                }
+                order.emplace_back(key, a);
+            }
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto& x, const auto& y) { return x.first > y.first; });
+        }
     }
 }
 

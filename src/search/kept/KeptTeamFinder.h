@@ -56,6 +56,9 @@ private:
         // index sets from candidate i on plus the faster positions' best; pricedFaster theirs.
         std::vector<std::vector<double>> pricedRest;
         double pricedFaster = 0;
+        // byKey[r]: the candidates by descending bound of taking them with r picks left,
+        // without the room's share: the best-first walk stops at the first that cannot enter.
+        std::vector<std::vector<std::pair<double, unsigned>>> byKey;
     };
 
     void buildBounds(std::size_t maxFrontierSize);
@@ -70,6 +73,7 @@ private:
                           double points, TopTeams& top);
     void scanLastTuples(std::size_t slot, double cost, double points, TopTeams& top);
     void buildLastTuples();
+    void buildKeyOrders();
     bool checkCancel();
     void scanLastIndex(const Level& level, std::size_t slot, unsigned start, double cost,
                        double points);
