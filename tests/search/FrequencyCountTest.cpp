@@ -18,6 +18,7 @@
 #include "search/counting/FrequencyCount.h"
 #include "search/counting/FrequencyLayout.h"
 #include "search/counting/FrequencyResidue.h"
+#include "search/counting/ModularArithmetic.h"
 #include "search/counting/ModularTransform.h"
 #include "search/counting/PeopleClassCount.h"
 #include "search/engine/SearchEngines.h"
@@ -112,24 +113,122 @@ TEST(FrequencyCountTest, EachPrimeAndBlockLayoutGivesTheCountModuloItsPrime) {
         problem.salaryCap = teamCostsOf(rng, problem).random;
         const ExactCount expected = plainValidCount(problem);
         const FrequencyProblem counted = frequencyProblemOf(problem, wholeCap(problem.salaryCap));
-        for (std::size_t prime = 0; prime < ModularTransform::kPrimeCount; ++prime) {
-            for (const unsigned logBlock : {3U, 6U, 16U}) {
-                const std::optional<FrequencyLayout> layout = chooseFrequencyLayout(
-                    prime, static_cast<std::uint64_t>(counted.largest), logBlock);
+        const auto largest = static_cast<std::uint64_t>(counted.largest);
+        for (const unsigned logBlock : {3U, 6U, 16U}) {
+            // The fixed primes and the primes chosen for these costs.
+            std::vector<FrequencyLayout> layouts = chooseFrequencyLayouts(largest, logBlock, 3);
+            ASSERT_EQ(layouts.size(), 3U);
+            for (std::size_t prime = 0; prime < ModularTransform::kPrimeCount; ++prime) {
+                const std::optional<FrequencyLayout> layout =
+                    chooseFrequencyLayout(prime, largest, logBlock);
                 ASSERT_TRUE(layout);
-                EXPECT_GT(layout->length, static_cast<std::uint64_t>(counted.largest));
-                EXPECT_EQ((layout->p - 1) % layout->length, 0U);
+                layouts.push_back(*layout);
+            }
+            for (const FrequencyLayout& layout : layouts) {
+                EXPECT_GT(layout.length, largest);
+                EXPECT_EQ((layout.p - 1) % layout.length, 0U);
                 for (const unsigned workers : {1U, 2U}) {
                     SCOPED_TRACE("round " + std::to_string(round) + ", prime " +
-                                 std::to_string(prime) + ", blocks of 2^" +
-                                 std::to_string(layout->logBlock) + ", " + std::to_string(workers) +
+                                 std::to_string(layout.p) + ", blocks of 2^" +
+                                 std::to_string(layout.logBlock) + ", " + std::to_string(workers) +
                                  " workers");
                     const std::optional<std::uint32_t> residue =
-                        frequencyResidue(counted, *layout, workers, nullptr, {});
+                        frequencyResidue(counted, layout, workers, nullptr, {});
                     ASSERT_TRUE(residue);
-                    EXPECT_EQ(*residue, static_cast<std::uint32_t>(expected % layout->p));
+                    EXPECT_EQ(*residue, static_cast<std::uint32_t>(expected % layout.p));
                 }
             }
+        }
+    }
+}
+
+std::vector<std::uint32_t> primeFactorsOf(std::uint64_t n) {
+    std::vector<std::uint32_t> factors;
+    for (std::uint32_t f = 2; static_cast<std::uint64_t>(f) * f <= n; ++f) {
+        if (n % f == 0) {
+            factors.push_back(f);
+            while (n % f == 0) {
+                n /= f;
+            }
+        }
+    }
+    if (n > 1) {
+        factors.push_back(static_cast<std::uint32_t>(n));
+    }
+    return factors;
+}
+
+bool primeByTrialDivision(std::uint32_t n) {
+    const std::vector<std::uint32_t> factors = primeFactorsOf(n);
+    return n >= 2 && factors.size() == 1 && factors[0] == n;
+}
+
+// Every small number, numbers near 2^31 and the pseudoprimes that fool one base of the test.
+TEST(FrequencyCountTest, PrimalityAgreesWithTrialDivision) {
+    std::vector<std::uint32_t> numbers(5000);
+    std::iota(numbers.begin(), numbers.end(), 0U);
+    std::mt19937_64 rng(5);
+    std::uniform_int_distribution<std::uint32_t> high(1U << 30, (1U << 31) - 1);
+    for (int i = 0; i < 3000; ++i) {
+        numbers.push_back(high(rng) | 1U);
+    }
+    for (const std::uint32_t tricky : {2047U, 3277U, 4033U, 4681U, 8321U, 561U, 25326001U,
+                                       3215031751U, 4294967291U, 4294967295U}) {
+        numbers.push_back(tricky);
+    }
+    for (const std::uint32_t n : numbers) {
+        EXPECT_EQ(isPrime(n), primeByTrialDivision(n)) << n;
+    }
+}
+
+// The primes chosen for a length: prime, distinct, with the length dividing p - 1 and a root
+// of exactly that order, and the length at most a twentieth above the costs' (the fixed
+// primes' lengths are up to a fifth above): the season pool in whole dollars, real cap hits.
+TEST(FrequencyCountTest, ChosenPrimesFitTheLengthClosely) {
+    for (const std::uint64_t largest : {0ULL, 7ULL, 1000ULL, 92200000ULL, 121000000ULL}) {
+        SCOPED_TRACE("costs up to " + std::to_string(largest));
+        const std::vector<FrequencyLayout> layouts = chooseFrequencyLayouts(largest, 9, 3);
+        ASSERT_EQ(layouts.size(), 3U);
+        std::vector<std::uint32_t> primes;
+        for (const FrequencyLayout& layout : layouts) {
+            EXPECT_TRUE(primeByTrialDivision(layout.p)) << layout.p;
+            EXPECT_GE(layout.p, 1800000000U);
+            EXPECT_EQ(std::count(primes.begin(), primes.end(), layout.p), 0);
+            primes.push_back(layout.p);
+            EXPECT_GT(layout.length, largest);
+            EXPECT_LE(layout.length, largest + largest / 20 + 2 * layout.blockLength);
+            EXPECT_EQ(layout.length, layout.blocks * layout.blockLength);
+            EXPECT_EQ((layout.p - 1) % layout.length, 0U);
+            EXPECT_EQ(power(layout.root, layout.length, layout.p), 1U);
+            for (const std::uint32_t f : primeFactorsOf(layout.length)) {
+                EXPECT_NE(power(layout.root, layout.length / f, layout.p), 1U) << f;
+            }
+        }
+    }
+}
+
+// A number below the product of three primes from its remainders, fixed primes or chosen ones.
+TEST(FrequencyCountTest, RemaindersCombineToTheNumber) {
+    const std::vector<std::vector<std::uint32_t>> moduliSets = {
+        {ModularTransform::kPrimes[0], ModularTransform::kPrimes[1], ModularTransform::kPrimes[2]},
+        {2147483629U, 2147483587U, 1800000011U},
+        {7U, 5U, 3U}};
+    std::mt19937_64 rng(8);
+    for (const std::vector<std::uint32_t>& moduli : moduliSets) {
+        unsigned __int128 product = 1;
+        for (const std::uint32_t m : moduli) {
+            ASSERT_TRUE(primeByTrialDivision(m)) << m;
+            product *= m;
+        }
+        for (int i = 0; i < 200; ++i) {
+            const unsigned __int128 value =
+                ((static_cast<unsigned __int128>(rng()) << 64) | rng()) % product;
+            std::uint32_t remainders[3];
+            for (std::size_t k = 0; k < 3; ++k) {
+                remainders[k] = static_cast<std::uint32_t>(value % moduli[k]);
+            }
+            EXPECT_TRUE(combineRemainders(remainders, moduli.data(), 3) == value)
+                << decimalText(value);
         }
     }
 }

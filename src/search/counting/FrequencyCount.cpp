@@ -27,12 +27,32 @@ constexpr double kInfinite = std::numeric_limits<double>::infinity();
 // unit the methods are compared in.
 constexpr double kBlockButterfliesPerStep = 0.2;
 
-ExactCount productOfPrimes(std::size_t primes) {
+ExactCount productOfPrimes(const std::vector<FrequencyLayout>& layouts, std::size_t primes) {
     ExactCount product = 1;
     for (std::size_t r = 0; r < primes; ++r) {
-        product *= ModularTransform::kPrimes[r];
+        product *= layouts[r].p;
     }
     return product;
+}
+
+// Three layouts, each modulo a prime of its own: primes that fit the costs' length closely,
+// or the fixed ones when there are not three such; empty when neither has them.
+std::vector<FrequencyLayout> layoutsFor(std::int64_t largestCost) {
+    const auto largest = static_cast<std::uint64_t>(largestCost);
+    std::vector<FrequencyLayout> layouts =
+        chooseFrequencyLayouts(largest, kLogBlock, ModularTransform::kPrimeCount);
+    if (layouts.size() == ModularTransform::kPrimeCount) {
+        return layouts;
+    }
+    layouts.clear();
+    for (std::size_t r = 0; r < ModularTransform::kPrimeCount; ++r) {
+        const std::optional<FrequencyLayout> layout = chooseFrequencyLayout(r, largest, kLogBlock);
+        if (!layout) {
+            return {};
+        }
+        layouts.push_back(*layout);
+    }
+    return layouts;
 }
 
 unsigned workersAvailable() {
@@ -40,9 +60,9 @@ unsigned workersAvailable() {
 }
 
 // The fewest primes whose product passes every possible count; 0 when three do not.
-std::size_t primesFor(ExactCount teams) {
-    for (std::size_t primes = 1; primes <= ModularTransform::kPrimeCount; ++primes) {
-        if (teams < productOfPrimes(primes)) {
+std::size_t primesFor(const std::vector<FrequencyLayout>& layouts, ExactCount teams) {
+    for (std::size_t primes = 1; primes <= layouts.size(); ++primes) {
+        if (teams < productOfPrimes(layouts, primes)) {
             return primes;
         }
     }
@@ -88,7 +108,12 @@ FrequencyCount::FrequencyCount(FrequencyProblem counted, std::int64_t coarse)
         work = kInfinite;
         return;
     }
-    std::size_t primes = primesFor(problem.teams);
+    const std::vector<FrequencyLayout> layouts = layoutsFor(problem.largest);
+    if (layouts.empty()) {
+        work = kInfinite;
+        return;
+    }
+    std::size_t primes = primesFor(layouts, problem.teams);
     if (primes == 0 || primes == 3) {
         // Two primes and a bracket from coarse counts.
         if (problem.largest > 2 * coarseLargest) {
@@ -104,13 +129,7 @@ FrequencyCount::FrequencyCount(FrequencyProblem counted, std::int64_t coarse)
         }
     }
     for (std::size_t r = 0; r < primes; ++r) {
-        const std::optional<FrequencyLayout> layout =
-            chooseFrequencyLayout(r, static_cast<std::uint64_t>(problem.largest), kLogBlock);
-        if (!layout) {
-            work = kInfinite;
-            return;
-        }
-        work += residueWork(problem, *layout);
+        work += residueWork(problem, layouts[r]);
     }
 }
 
@@ -125,7 +144,11 @@ std::optional<ExactCount> FrequencyCount::count(const CancelFlag* cancel,
     if (!(work < kInfinite)) {
         return std::nullopt;
     }
-    std::size_t primes = primesFor(problem.teams);
+    const std::vector<FrequencyLayout> layouts = layoutsFor(problem.largest);
+    if (layouts.empty()) {
+        return std::nullopt;
+    }
+    std::size_t primes = primesFor(layouts, problem.teams);
     ExactCount lower = 0;
     bool bracketed = false;
     if ((primes == 0 || primes == 3) && problem.largest > 2 * coarseLargest) {
@@ -139,7 +162,7 @@ std::optional<ExactCount> FrequencyCount::count(const CancelFlag* cancel,
         if (!least || !most || *most < *least) {
             return std::nullopt;
         }
-        if (*most - *least < productOfPrimes(2)) {
+        if (*most - *least < productOfPrimes(layouts, 2)) {
             primes = 2;
             lower = *least;
             bracketed = true;
@@ -149,12 +172,10 @@ std::optional<ExactCount> FrequencyCount::count(const CancelFlag* cancel,
         return std::nullopt;
     }
     std::uint32_t remainders[ModularTransform::kPrimeCount] = {};
+    std::uint32_t moduli[ModularTransform::kPrimeCount] = {};
     for (std::size_t r = 0; r < primes; ++r) {
-        const std::optional<FrequencyLayout> layout =
-            chooseFrequencyLayout(r, static_cast<std::uint64_t>(problem.largest), kLogBlock);
-        if (!layout) {
-            return std::nullopt;
-        }
+        const FrequencyLayout* layout = &layouts[r];
+        moduli[r] = layout->p;
         const auto report = [&](double share) {
             reachProgress(progress, (static_cast<double>(r) + share) / static_cast<double>(primes));
         };
@@ -165,11 +186,11 @@ std::optional<ExactCount> FrequencyCount::count(const CancelFlag* cancel,
         }
         remainders[r] = *remainder;
     }
-    const ExactCount residue = ModularTransform::combine(remainders, primes);
+    const ExactCount residue = combineRemainders(remainders, moduli, primes);
     if (!bracketed) {
         return residue;
     }
-    const ExactCount modulus = productOfPrimes(primes);
+    const ExactCount modulus = productOfPrimes(layouts, primes);
     return lower + (residue + modulus - lower % modulus) % modulus;
 }
 

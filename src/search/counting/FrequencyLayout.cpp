@@ -2,58 +2,78 @@
 
 #include <algorithm>
 #include <bit>
-#include <vector>
 
-#include "search/counting/ModularArithmetic.h"
 #include "search/counting/ModularTransform.h"
 
 namespace rostrix {
 
-std::uint32_t primitiveRoot(std::uint32_t p) {
-    std::vector<std::uint32_t> factors;
-    std::uint32_t rest = p - 1;
-    for (std::uint32_t f = 2; f * f <= rest; ++f) {
-        if (rest % f == 0) {
-            factors.push_back(f);
-            while (rest % f == 0) {
-                rest /= f;
-            }
-        }
-    }
-    if (rest > 1) {
-        factors.push_back(rest);
-    }
-    for (std::uint32_t g = 2;; ++g) {
-        if (std::all_of(factors.begin(), factors.end(),
-                        [&](std::uint32_t f) { return power(g, (p - 1) / f, p) != 1; })) {
-            return g;
-        }
-    }
+namespace {
+
+// The block length for costs 0 to largestCost: 2^mostLogBlock, or fewer for fewer costs.
+unsigned logBlockFor(std::uint64_t largestCost, unsigned mostLogBlock) {
+    const auto fitting = static_cast<unsigned>(std::bit_width(largestCost));
+    return std::clamp(fitting, 3U, std::max(3U, mostLogBlock));
 }
+
+FrequencyLayout layoutOf(std::uint32_t p, unsigned logBlock, std::uint64_t blocks) {
+    FrequencyLayout layout;
+    layout.p = p;
+    layout.logBlock = logBlock;
+    layout.blockLength = std::size_t{1} << logBlock;
+    layout.blocks = blocks;
+    layout.length = blocks * layout.blockLength;
+    layout.root = power(primitiveRoot(p), (p - 1) / layout.length, p);
+    return layout;
+}
+
+// Primes above this keep the product of two near that of the fixed primes, which brackets of
+// coarse counts must stay below.
+constexpr std::uint64_t kLeastPrime = 1800000000;
+constexpr std::uint64_t kMostPrime = (std::uint64_t{1} << 31) - 1;
+
+}  // namespace
 
 std::optional<FrequencyLayout> chooseFrequencyLayout(std::size_t prime, std::uint64_t largestCost,
                                                      unsigned mostLogBlock) {
-    FrequencyLayout layout;
-    layout.prime = prime;
-    layout.p = ModularTransform::kPrimes[prime];
-    const std::uint64_t needed = largestCost + 1;
-    const auto fitting = static_cast<unsigned>(std::bit_width(needed - 1));
-    layout.logBlock = std::clamp(fitting, 3U, std::max(3U, mostLogBlock));
-    layout.blockLength = std::size_t{1} << layout.logBlock;
-    const std::uint64_t room = (layout.p - 1) >> layout.logBlock;
-    if (((layout.p - 1) & (layout.blockLength - 1)) != 0) {
+    const std::uint32_t p = ModularTransform::kPrimes[prime];
+    const unsigned logBlock = logBlockFor(largestCost, mostLogBlock);
+    const std::uint64_t blockLength = std::uint64_t{1} << logBlock;
+    if (((p - 1) & (blockLength - 1)) != 0) {
         return std::nullopt;
     }
-    const std::uint64_t fewest = (needed + layout.blockLength - 1) / layout.blockLength;
+    const std::uint64_t room = (p - 1) >> logBlock;
+    const std::uint64_t fewest = (largestCost + blockLength) / blockLength;
     for (std::uint64_t blocks = std::max<std::uint64_t>(fewest, 1); blocks <= room; ++blocks) {
         if (room % blocks == 0) {
-            layout.blocks = blocks;
-            layout.length = blocks * layout.blockLength;
-            layout.root = power(primitiveRoot(layout.p), (layout.p - 1) / layout.length, layout.p);
-            return layout;
+            return layoutOf(p, logBlock, blocks);
         }
     }
     return std::nullopt;
+}
+
+std::vector<FrequencyLayout> chooseFrequencyLayouts(std::uint64_t largestCost,
+                                                    unsigned mostLogBlock, std::size_t count) {
+    const unsigned logBlock = logBlockFor(largestCost, mostLogBlock);
+    const std::uint64_t blockLength = std::uint64_t{1} << logBlock;
+    std::vector<FrequencyLayout> layouts;
+    std::vector<std::uint32_t> taken;
+    const std::uint64_t fewest = (largestCost + blockLength) / blockLength;
+    // Up to a twentieth more blocks than needed; past that the fixed primes do as well.
+    const std::uint64_t most = fewest + fewest / 20 + 1;
+    for (std::uint64_t blocks = fewest;
+         layouts.size() < count && blocks <= most && blocks * blockLength < kMostPrime; ++blocks) {
+        const std::uint64_t length = blocks * blockLength;
+        // The largest primes first: p = length x j + 1.
+        for (std::uint64_t j = (kMostPrime - 1) / length;
+             j > 0 && length * j + 1 >= kLeastPrime && layouts.size() < count; --j) {
+            const auto p = static_cast<std::uint32_t>(length * j + 1);
+            if (isPrime(p) && std::find(taken.begin(), taken.end(), p) == taken.end()) {
+                taken.push_back(p);
+                layouts.push_back(layoutOf(p, logBlock, blocks));
+            }
+        }
+    }
+    return layouts;
 }
 
 }  // namespace rostrix

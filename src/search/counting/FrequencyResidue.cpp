@@ -348,7 +348,7 @@ std::optional<std::uint32_t> frequencyResidue(const FrequencyProblem& problem,
         most = std::max(most, plan.most);
     }
     for (unsigned a = 0; a <= halvings(std::bit_floor(most), layout.logBlock); ++a) {
-        shared.transforms.emplace_back(layout.logBlock - a, layout.prime);
+        shared.transforms.push_back(ModularTransform::forPrime(layout.logBlock - a, layout.p));
     }
     shared.inverses.assign(most + 1, 0);
     for (unsigned m = 1; m <= most; ++m) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace rostrix {
@@ -62,5 +63,16 @@ inline std::uint32_t power(std::uint32_t base, std::uint64_t exponent, std::uint
     }
     return static_cast<std::uint32_t>(result);
 }
+
+// Whether n is prime: Miller-Rabin with the bases 2, 7 and 61, which decide every n < 2^32.
+bool isPrime(std::uint32_t n);
+
+// A generator of the multiplicative group modulo the prime p.
+std::uint32_t primitiveRoot(std::uint32_t p);
+
+// The number below the product of the moduli (distinct primes, at most three) with the given
+// remainders modulo each.
+unsigned __int128 combineRemainders(const std::uint32_t* remainders, const std::uint32_t* moduli,
+                                    std::size_t count);
 
 }  // namespace rostrix

@@ -295,15 +295,25 @@ __attribute__((target("avx2"))) void timeFirstStagesAvx2(Modulus scalar, Word* v
 }  // namespace
 
 ModularTransform::ModularTransform(unsigned logSize, std::size_t prime, Stages stages)
-    : p(kPrimes[prime]),
+    : ModularTransform(logSize, kPrimes[prime], kGenerators[prime], stages) {
+    assert(logSize <= kLargestLogSize && prime < kPrimeCount);
+}
+
+ModularTransform ModularTransform::forPrime(unsigned logSize, std::uint32_t prime, Stages stages) {
+    return ModularTransform(logSize, prime, primitiveRoot(prime), stages);
+}
+
+ModularTransform::ModularTransform(unsigned logSize, std::uint32_t prime, std::uint32_t generator,
+                                   Stages stages)
+    : p(prime),
       negInverse(negatedInverse(p)),
       length(std::size_t{1} << logSize),
       vectorStages(stages == Stages::Fastest && hasAvx2()) {
-    assert(logSize >= 1 && logSize <= kLargestLogSize && prime < kPrimeCount);
+    assert(logSize >= 1 && (p - 1) % length == 0);
     const Modulus mod{p, negInverse};
     twiddles.assign(length, 0);
     for (std::size_t len = 1; len < length; len <<= 1) {
-        const Word root = mod.montgomeryForm(power(kGenerators[prime], (p - 1) / (2 * len), p));
+        const Word root = mod.montgomeryForm(power(generator, (p - 1) / (2 * len), p));
         Word current = mod.montgomeryForm(1);
         for (std::size_t j = 0; j < len; ++j) {
             twiddles[len + j] = current;
@@ -406,18 +416,7 @@ void ModularTransform::inverseOfProducts(std::uint32_t* sums) const {
 // Garner's mixed-radix reconstruction: x = r0 + p0 (c1 + p1 c2).
 unsigned __int128 ModularTransform::combine(const std::uint32_t* remainders, std::size_t primes) {
     assert(primes >= 1 && primes <= kPrimeCount);
-    using Wide = unsigned __int128;
-    Wide value = remainders[0];
-    Wide radix = kPrimes[0];
-    for (std::size_t k = 1; k < primes; ++k) {
-        const Double pk = kPrimes[k];
-        // (r_k - value) / radix modulo p_k.
-        const Double inverseRadix = power(static_cast<Word>(radix % pk), pk - 2, kPrimes[k]);
-        const Double difference = (remainders[k] + pk - static_cast<Double>(value % pk)) % pk;
-        value += radix * (difference * inverseRadix % pk);
-        radix *= pk;
-    }
-    return value;
+    return combineRemainders(remainders, kPrimes, primes);
 }
 
 }  // namespace rostrix

@@ -22,6 +22,9 @@ public:
 
     // A transform of 2^logSize values modulo kPrimes[prime], 1 <= logSize <= kLargestLogSize.
     ModularTransform(unsigned logSize, std::size_t prime, Stages stages = Stages::Fastest);
+    // The same modulo any prime p below 2^31 with 2^logSize dividing p - 1.
+    [[nodiscard]] static ModularTransform forPrime(unsigned logSize, std::uint32_t p,
+                                                   Stages stages = Stages::Fastest);
 
     [[nodiscard]] std::size_t size() const { return length; }
     [[nodiscard]] std::uint32_t modulus() const { return p; }
@@ -45,6 +48,8 @@ public:
                                                    std::size_t primes);
 
 private:
+    ModularTransform(unsigned logSize, std::uint32_t prime, std::uint32_t generator, Stages stages);
+
     std::uint32_t p;
     std::uint32_t negInverse;  // -1 / p modulo 2^32
     std::size_t length;
