@@ -119,6 +119,45 @@ void SortedSumCounter::chooseGroups(std::size_t maxGroupSize) {
         (bestMask & (1UL << i) ? sortedParts : walkedParts).push_back(parts[i]);
     }
     work = bestWork;
+    chooseTrailingParts(maxGroupSize, teams);
+}
+
+// The longest run of last walked parts whose sums fit beside the sorted group, if sweeping
+// the sorted group once per combination of the parts before them costs less than sorting
+// every walked sum in batches.
+void SortedSumCounter::chooseTrailingParts(std::size_t maxGroupSize, double teams) {
+    if (shared || walkedParts.size() < 2) {
+        return;
+    }
+    double sortedSize = 1;
+    for (const Part& part : sortedParts) {
+        sortedSize *= static_cast<double>(part.combinations);
+    }
+    double trailingSize = 1;
+    std::size_t first = walkedParts.size();
+    while (first > 0 && trailingSize * static_cast<double>(walkedParts[first - 1].combinations) <=
+                            static_cast<double>(maxGroupSize)) {
+        --first;
+        trailingSize *= static_cast<double>(walkedParts[first].combinations);
+    }
+    if (first == walkedParts.size() || first == 0) {
+        return;
+    }
+    const double walked = teams / sortedSize;
+    const double leading = walked / trailingSize;
+    const double sweepWork =
+        leading * (trailingSize + sortedSize) + trailingSize * (std::log2(trailingSize) + 1);
+    // The batches of walked sums are sorted (about log2 of the batch's size a sum) and swept.
+    const double batch = std::clamp(sortedSize, 4096.0, static_cast<double>(std::size_t{1} << 19));
+    const double sortedSums = sortedSize * (std::log2(sortedSize + 1) + 1);
+    const double batchWork = sortedSums + walked * (std::log2(batch) + 2);
+    if (!(sweepWork + sortedSums < batchWork)) {
+        return;
+    }
+    leadingParts.assign(walkedParts.begin(), walkedParts.begin() + static_cast<long>(first));
+    trailingParts.assign(walkedParts.begin() + static_cast<long>(first), walkedParts.end());
+    trailingCombinations = static_cast<std::uint64_t>(trailingSize);
+    work = std::min(work, sweepWork + sortedSums);
 }
 
 void SortedSumCounter::collectSortedGroup() {
@@ -143,6 +182,40 @@ void SortedSumCounter::collectSortedGroup() {
     sortedSums.swap(ordered);
 }
 
+// The trailing parts' sums, in the walk's order of addition from 0, sorted with their numbers.
+void SortedSumCounter::collectTrailingGroup() {
+    walk(trailingParts, 0, trailingParts[0].picks, 0, 0.0, Visit::CollectTrailing);
+    trailingIds.resize(trailingSums.size());
+    std::iota(trailingIds.begin(), trailingIds.end(), std::uint32_t{0});
+    std::sort(trailingIds.begin(), trailingIds.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return trailingSums[a] < trailingSums[b] || (trailingSums[a] == trailingSums[b] && a < b);
+    });
+    std::vector<double> ordered(trailingSums.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i] = trailingSums[trailingIds[i]];
+    }
+    trailingSums.swap(ordered);
+}
+
+// A combination of the leading parts with every trailing one: the partner sums ascend with
+// the trailing sums, as rounding keeps order, so the partners' bounds only move down.
+void SortedSumCounter::sweepTrailing(double leadingSum) {
+    if (settling) {
+        for (std::size_t j = 0; j < trailingSums.size() && !cancelled; ++j) {
+            decodeEntry(trailingParts, trailingIds[j]);
+            tally(leadingSum + trailingSums[j]);
+        }
+        return;
+    }
+    std::size_t within = sortedSums.size();
+    std::size_t unclear = sortedSums.size();
+    const std::uint64_t first = walkedRank * trailingCombinations;
+    for (std::size_t j = 0; j < trailingSums.size(); ++j) {
+        countPartners(leadingSum + trailingSums[j], first + trailingIds[j], within, unclear);
+    }
+    ++walkedRank;
+}
+
 // Visits every combination of the parts, each part's index sets in enumeration order, with
 // the running sum of their costs.
 void SortedSumCounter::walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining,
@@ -162,9 +235,16 @@ void SortedSumCounter::walk(const std::vector<Part>& parts, std::size_t part, un
         }
         if (visit == Visit::Collect) {
             sortedSums.push_back(sum);
+        } else if (visit == Visit::CollectTrailing) {
+            trailingSums.push_back(sum);
         } else {
-            tally(sum);
-            if (--untilCancelCheck == 0) {
+            if (visit == Visit::Sweep) {
+                sweepTrailing(sum);
+            } else {
+                tally(sum);
+            }
+            // A sweep is long enough to look at the flag after each.
+            if (--untilCancelCheck == 0 || visit == Visit::Sweep) {
                 untilCancelCheck = std::uint64_t{1} << 12;
                 cancelled = isRequested(cancelFlag);
                 if (!settling) {
@@ -231,37 +311,42 @@ void SortedSumCounter::countPendingPartners() {
     std::sort(pendingPartners.begin(), pendingPartners.end());
     std::size_t within = sortedSums.size();
     std::size_t unclear = sortedSums.size();
-    const double surelyWithin = cap.boundCap - cap.margin;
-    const double surelyAbove = cap.boundCap + cap.margin;
     for (const auto& [partnerSum, rank] : pendingPartners) {
-        if (cap.margin == 0) {
-            // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
-            const double room = cap.boundCap - partnerSum;
-            while (within > 0 && sortedSums[within - 1] > room) {
-                --within;
-            }
-            validCount += std::min(within, sortedClear);
-            continue;
-        }
-        while (within > 0 && !(sortedSums[within - 1] + partnerSum <= surelyWithin)) {
-            --within;
-        }
-        while (unclear > within && !(sortedSums[unclear - 1] + partnerSum <= surelyAbove)) {
-            --unclear;
-        }
-        const std::size_t clearWithin = std::min(within, sortedClear);
-        const std::size_t clearUnclear = std::min(unclear, sortedClear);
-        validCount += clearWithin;
-        if (clearUnclear > clearWithin) {
-            unclearCount += clearUnclear - clearWithin;
-            if (unsettled.size() < tuning.maxUnclearCosts) {
-                unsettled.push_back(rank);
-            } else {
-                unsettledComplete = false;
-            }
-        }
+        countPartners(partnerSum, rank, within, unclear);
     }
     pendingPartners.clear();
+}
+
+void SortedSumCounter::countPartners(double partnerSum, std::uint64_t rank, std::size_t& within,
+                                     std::size_t& unclear) {
+    if (cap.margin == 0) {
+        // Exact sums: the cap was rounded down to an integer, so the subtraction is exact.
+        const double room = cap.boundCap - partnerSum;
+        while (within > 0 && sortedSums[within - 1] > room) {
+            --within;
+        }
+        validCount += std::min(within, sortedClear);
+        return;
+    }
+    const double surelyWithin = cap.boundCap - cap.margin;
+    const double surelyAbove = cap.boundCap + cap.margin;
+    while (within > 0 && !(sortedSums[within - 1] + partnerSum <= surelyWithin)) {
+        --within;
+    }
+    while (unclear > within && !(sortedSums[unclear - 1] + partnerSum <= surelyAbove)) {
+        --unclear;
+    }
+    const std::size_t clearWithin = std::min(within, sortedClear);
+    const std::size_t clearUnclear = std::min(unclear, sortedClear);
+    validCount += clearWithin;
+    if (clearUnclear > clearWithin) {
+        unclearCount += clearUnclear - clearWithin;
+        if (unsettled.size() < tuning.maxUnclearCosts) {
+            unsettled.push_back(rank);
+        } else {
+            unsettledComplete = false;
+        }
+    }
 }
 
 // Writes the index sets of the group's combination number `id` into the team array.
@@ -283,12 +368,17 @@ ExactCount SortedSumCounter::count() {
     settling = false;
     untilCancelCheck = 1;
     collectSortedGroup();
+    if (!trailingParts.empty()) {
+        trailingSums.clear();
+        collectTrailingGroup();
+    }
     cancelled = isRequested(cancelFlag);
     walkedRank = 0;
     unsettled.clear();
     // Walked combinations are numbered in 64 bits; beyond that the second walk settles.
     unsettledComplete = walkedCombinations() <= ExactCount{UINT64_MAX};
-    walkedTotal = static_cast<double>(walkedCombinations());
+    walkedTotal =
+        static_cast<double>(walkedCombinations()) / static_cast<double>(trailingCombinations);
     partnerBatchSize = std::clamp<std::size_t>(sortedSums.size(), 4096, std::size_t{1} << 19);
     pendingPartners.reserve(partnerBatchSize);
     walkAll();
@@ -329,18 +419,32 @@ ExactCount SortedSumCounter::walkedCombinations() const {
 void SortedSumCounter::settleRecordedPartners() {
     for (const std::uint64_t rank : unsettled) {
         decodeEntry(walkedParts, rank);
-        double sum = 0;
-        for (const Part& part : walkedParts) {
-            const std::size_t first = layout.offset(part.position);
-            for (std::size_t e = first; e < first + part.picks; ++e) {
-                sum += problem.costs[part.position][elements[e]];
-            }
+        if (trailingParts.empty()) {
+            tally(walkedSumOf(walkedParts));
+        } else {
+            // As the sweep added them: the leading parts' sum, then the trailing parts'.
+            tally(walkedSumOf(leadingParts) + walkedSumOf(trailingParts));
         }
-        tally(sum);
     }
 }
 
+// The sum from 0 of the parts' costs in the team array, in the walk's order.
+double SortedSumCounter::walkedSumOf(const std::vector<Part>& parts) const {
+    double sum = 0;
+    for (const Part& part : parts) {
+        const std::size_t first = layout.offset(part.position);
+        for (std::size_t e = first; e < first + part.picks; ++e) {
+            sum += problem.costs[part.position][elements[e]];
+        }
+    }
+    return sum;
+}
+
 void SortedSumCounter::walkAll() {
+    if (!trailingParts.empty()) {
+        walk(leadingParts, 0, leadingParts[0].picks, 0, 0.0, Visit::Sweep);
+        return;
+    }
     walk(walkedParts, 0, walkedParts.empty() ? 0 : walkedParts[0].picks, 0, 0.0, Visit::Tally);
 }
 

@@ -21,6 +21,9 @@ namespace rostrix {
 // binary search. Sums so near the cap that the order of addition could decide are settled
 // team by team in the search's own order, or, when there are many, by following that order
 // for all teams at once.
+// When the other group is large, its last positions' sums are sorted too: each combination of
+// its first positions then meets them in ascending order, and one sweep down the sorted group
+// counts the partners of all of them, with no sort or search per combination.
 class SortedSumCounter {
 public:
     SortedSumCounter(const SearchProblem& problem, const CapTest& capTest,
@@ -40,10 +43,18 @@ private:
         ExactCount combinations = 0;
         std::size_t group = 0;  // of positions sharing people: never split
     };
-    enum class Visit { Collect, Tally };
+    enum class Visit { Collect, CollectTrailing, Tally, Sweep };
 
     void chooseGroups(std::size_t maxGroupSize);
+    void chooseTrailingParts(std::size_t maxGroupSize, double teams);
     void collectSortedGroup();
+    void collectTrailingGroup();
+    void sweepTrailing(double leadingSum);
+    // Adds the clear partners of one walked sum to the count, and notes its unclear ones; the
+    // bounds of the partners move down from where the previous, smaller sum left them.
+    void countPartners(double partnerSum, std::uint64_t rank, std::size_t& within,
+                       std::size_t& unclear);
+    [[nodiscard]] double walkedSumOf(const std::vector<Part>& parts) const;
     void walk(const std::vector<Part>& parts, std::size_t part, unsigned remaining, unsigned start,
               double sum, Visit visit);
     void walkAll();
@@ -60,6 +71,13 @@ private:
     std::vector<unsigned> elements;
     std::vector<Part> sortedParts;  // the group whose sums are sorted
     std::vector<Part> walkedParts;  // the group walked combination by combination
+    // The walked group's last parts when their sums are sorted too (sweep), else empty; the
+    // walk then goes over the leading parts only.
+    std::vector<Part> leadingParts;
+    std::vector<Part> trailingParts;
+    std::uint64_t trailingCombinations = 1;
+    std::vector<double> trailingSums;        // ascending
+    std::vector<std::uint32_t> trailingIds;  // their combinations' numbers
     std::vector<double> sortedSums;
     std::vector<std::uint32_t> sortedIds;  // enumeration index of each sorted sum
     const CancelFlag* cancelFlag;
