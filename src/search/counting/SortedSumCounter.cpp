@@ -149,15 +149,15 @@ void SortedSumCounter::chooseTrailingParts(std::size_t maxGroupSize, double team
         leading * (trailingSize + sortedSize) + trailingSize * (std::log2(trailingSize) + 1);
     // The batches of walked sums are sorted (about log2 of the batch's size a sum) and swept.
     const double batch = std::clamp(sortedSize, 4096.0, static_cast<double>(std::size_t{1} << 19));
-    const double sortedSums = sortedSize * (std::log2(sortedSize + 1) + 1);
-    const double batchWork = sortedSums + walked * (std::log2(batch) + 2);
-    if (!(sweepWork + sortedSums < batchWork)) {
+    const double sortingWork = sortedSize * (std::log2(sortedSize + 1) + 1);
+    const double batchWork = sortingWork + walked * (std::log2(batch) + 2);
+    if (!(sweepWork + sortingWork < batchWork)) {
         return;
     }
     leadingParts.assign(walkedParts.begin(), walkedParts.begin() + static_cast<long>(first));
     trailingParts.assign(walkedParts.begin() + static_cast<long>(first), walkedParts.end());
     trailingCombinations = static_cast<std::uint64_t>(trailingSize);
-    work = std::min(work, sweepWork + sortedSums);
+    work = std::min(work, sweepWork + sortingWork);
 }
 
 void SortedSumCounter::collectSortedGroup() {
