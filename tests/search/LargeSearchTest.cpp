@@ -235,15 +235,15 @@ TEST(LargeSearchTest, RequestFromAnotherThreadStopsARunningSearch) {
         CancelFlag cancel;
         SearchOutcome outcome;
         std::ostringstream out;
-        // Costs in whole dollars spread over two million keep the fast engine busy for
+        // Costs in whole dollars spread over fifty million keep the fast engine busy for
         // seconds.
         SearchProblem busy = problem;
         for (std::size_t p = 0; p < busy.costs.size(); ++p) {
             for (std::size_t i = 0; i < busy.costs[p].size(); ++i) {
-                busy.costs[p][i] += static_cast<double>((i * 7919 + p * 104729) % 2000000);
+                busy.costs[p][i] += static_cast<double>((i * 142857 + p * 104729) % 50000000);
             }
         }
-        busy.salaryCap = 15000000;
+        busy.salaryCap = 250000000;
         std::thread search([&] {
             outcome =
                 plain ? runPlainSearch(busy, out, &cancel) : runFastSearch(busy, out, {}, &cancel);

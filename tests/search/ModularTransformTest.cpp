@@ -73,7 +73,7 @@ TEST(ModularTransformTest, SumsOfProductsGiveTheSumOfCyclicConvolutions) {
 }
 
 // Eight interleaved arrays at once give each array's own forward transform, in the same order,
-// with either kind of stage code: the frequencies' blocks are transformed this way and read
+// with each kind of stage code: the frequencies' blocks are transformed this way and read
 // against single transforms.
 TEST(ModularTransformTest, EightfoldForwardTransformsEachArrayAsForwardDoes) {
     std::mt19937_64 rng(88);
@@ -81,7 +81,8 @@ TEST(ModularTransformTest, EightfoldForwardTransformsEachArrayAsForwardDoes) {
         const std::uint32_t p = ModularTransform::kPrimes[prime];
         for (unsigned logSize = 1; logSize <= 10; ++logSize) {
             for (const auto stages :
-                 {ModularTransform::Stages::Fastest, ModularTransform::Stages::Portable}) {
+                 {ModularTransform::Stages::Fastest, ModularTransform::Stages::Avx2,
+                  ModularTransform::Stages::Portable}) {
                 const ModularTransform transform(logSize, prime, stages);
                 const std::size_t n = transform.size();
                 Values interleaved = randomValues(rng, 8 * n, p);

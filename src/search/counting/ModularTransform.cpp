@@ -211,11 +211,101 @@ __attribute__((target("avx2"))) inline void rowPairOfStages(VectorModulus mod, W
     _mm256_storeu_si256(r3, c3);
 }
 
-// Every stage of decimation in frequency on rows of eight interleaved arrays, two at a time.
-__attribute__((target("avx2"))) void frequencyRowStagesAvx2(Modulus scalar, Word* values,
-                                                            std::size_t n, const Word* twiddles) {
-    const VectorModulus mod = vectorModulusOf(scalar);
+// GCC 12 takes the unset lanes its AVX-512 intrinsics pass for masked-off results as values
+// read before they are set; every lane here is set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// Montgomery arithmetic on sixteen values with AVX-512: two rows of eight at once. Measured on
+// the season pool in whole dollars: the count by frequencies a fifth faster than with AVX2.
+struct WideModulus {
+    __m512i p;
+    __m512i negInverse;
+};
+
+__attribute__((target("avx512f"))) inline __m512i wideMultiply(WideModulus mod, __m512i a,
+                                                               __m512i b) {
+    const __m512i evenProducts = _mm512_mul_epu32(a, b);
+    const __m512i oddProducts =
+        _mm512_mul_epu32(_mm512_srli_epi64(a, 32), _mm512_srli_epi64(b, 32));
+    const __m512i evenSums = _mm512_add_epi64(
+        evenProducts, _mm512_mul_epu32(_mm512_mul_epu32(evenProducts, mod.negInverse), mod.p));
+    const __m512i oddSums = _mm512_add_epi64(
+        oddProducts, _mm512_mul_epu32(_mm512_mul_epu32(oddProducts, mod.negInverse), mod.p));
+    const __m512i u = _mm512_mask_blend_epi32(0xAAAA, _mm512_srli_epi64(evenSums, 32), oddSums);
+    return _mm512_min_epu32(u, _mm512_sub_epi32(u, mod.p));
+}
+
+__attribute__((target("avx512f"))) inline __m512i wideAdd(WideModulus mod, __m512i a, __m512i b) {
+    const __m512i s = _mm512_add_epi32(a, b);
+    return _mm512_min_epu32(s, _mm512_sub_epi32(s, mod.p));
+}
+
+__attribute__((target("avx512f"))) inline __m512i wideSubtract(WideModulus mod, __m512i a,
+                                                               __m512i b) {
+    const __m512i d = _mm512_sub_epi32(a, b);
+    return _mm512_min_epu32(d, _mm512_add_epi32(d, mod.p));
+}
+
+// The roots of rows j and j + 1, each across its row's eight lanes.
+__attribute__((target("avx512f"))) inline __m512i rootsOfTwoRows(const Word* w) {
+    return _mm512_mask_blend_epi32(0xFF00, _mm512_set1_epi32(static_cast<int>(w[0])),
+                                   _mm512_set1_epi32(static_cast<int>(w[1])));
+}
+
+// rowPairOfStages on rows j and j + 1 at once.
+__attribute__((target("avx512f"))) inline void twoRowPairsOfStages(WideModulus mod, Word* first,
+                                                                   std::size_t half,
+                                                                   __m512i outerLow,
+                                                                   __m512i outerHigh,
+                                                                   __m512i inner) {
+    Word* r0 = first;
+    Word* r1 = first + 8 * half;
+    Word* r2 = first + 16 * half;
+    Word* r3 = first + 24 * half;
+    const __m512i a0 = _mm512_loadu_si512(r0);
+    const __m512i a1 = _mm512_loadu_si512(r1);
+    const __m512i a2 = _mm512_loadu_si512(r2);
+    const __m512i a3 = _mm512_loadu_si512(r3);
+    const __m512i b0 = wideAdd(mod, a0, a2);
+    const __m512i b1 = wideAdd(mod, a1, a3);
+    const __m512i b2 = wideMultiply(mod, wideSubtract(mod, a0, a2), outerLow);
+    const __m512i b3 = wideMultiply(mod, wideSubtract(mod, a1, a3), outerHigh);
+    _mm512_storeu_si512(r0, wideAdd(mod, b0, b1));
+    _mm512_storeu_si512(r1, wideMultiply(mod, wideSubtract(mod, b0, b1), inner));
+    _mm512_storeu_si512(r2, wideAdd(mod, b2, b3));
+    _mm512_storeu_si512(r3, wideMultiply(mod, wideSubtract(mod, b2, b3), inner));
+}
+
+// The pairs of stages whose inner loops hold two rows or more, two rows a register; returns
+// the length of the first stage left.
+__attribute__((target("avx512f"))) std::size_t wideRowStages(Modulus scalar, Word* values,
+                                                             std::size_t n, const Word* twiddles) {
+    const WideModulus wide{_mm512_set1_epi32(static_cast<int>(scalar.p)),
+                           _mm512_set1_epi32(static_cast<int>(scalar.negInverse))};
     std::size_t len = n / 2;
+    for (; len >= 4; len >>= 2) {
+        const std::size_t half = len / 2;
+        for (std::size_t i = 0; i < n; i += 2 * len) {
+            for (std::size_t j = 0; j < half; j += 2) {
+                twoRowPairsOfStages(
+                    wide, values + 8 * (i + j), half, rootsOfTwoRows(twiddles + len + j),
+                    rootsOfTwoRows(twiddles + len + half + j), rootsOfTwoRows(twiddles + half + j));
+            }
+        }
+    }
+    return len;
+}
+
+#pragma GCC diagnostic pop
+
+// Every stage of decimation in frequency on rows of eight interleaved arrays, two at a time;
+// with `wide`, those of two rows or more by AVX-512 first.
+__attribute__((target("avx2"))) void frequencyRowStagesAvx2(Modulus scalar, Word* values,
+                                                            std::size_t n, const Word* twiddles,
+                                                            bool wide) {
+    const VectorModulus mod = vectorModulusOf(scalar);
+    std::size_t len = wide ? wideRowStages(scalar, values, n, twiddles) : n / 2;
     for (; len >= 2; len >>= 2) {
         const std::size_t half = len / 2;
         for (std::size_t i = 0; i < n; i += 2 * len) {
@@ -308,7 +398,8 @@ ModularTransform::ModularTransform(unsigned logSize, std::uint32_t prime, std::u
     : p(prime),
       negInverse(negatedInverse(p)),
       length(std::size_t{1} << logSize),
-      vectorStages(stages == Stages::Fastest && hasAvx2()) {
+      vectorStages(stages != Stages::Portable && hasAvx2()),
+      wideStages(stages == Stages::Fastest && hasAvx512()) {
     assert(logSize >= 1 && (p - 1) % length == 0);
     const Modulus mod{p, negInverse};
     twiddles.assign(length, 0);
@@ -357,7 +448,7 @@ void ModularTransform::forwardEightfold(std::uint32_t* values) const {
     const Modulus mod{p, negInverse};
 #if defined(__x86_64__)
     if (vectorStages) {
-        frequencyRowStagesAvx2(mod, values, length, twiddles.data());
+        frequencyRowStagesAvx2(mod, values, length, twiddles.data(), wideStages);
         return;
     }
 #endif

@@ -16,9 +16,10 @@ public:
     static constexpr std::uint32_t kPrimes[kPrimeCount] = {2013265921U, 1811939329U, 469762049U};
     static constexpr unsigned kLargestLogSize = 26;  // every prime has roots of unity this far
 
-    // Which code runs the stages: the fastest the processor has, or plain C++ only (what
-    // processors without AVX2 run; tests compare the two).
-    enum class Stages { Fastest, Portable };
+    // Which code runs the stages: the fastest the processor has, AVX2 at most (what processors
+    // without AVX-512 run), or plain C++ only (what processors without AVX2 run); tests compare
+    // them.
+    enum class Stages { Fastest, Avx2, Portable };
 
     // A transform of 2^logSize values modulo kPrimes[prime], 1 <= logSize <= kLargestLogSize.
     ModularTransform(unsigned logSize, std::size_t prime, Stages stages = Stages::Fastest);
@@ -58,6 +59,7 @@ private:
     std::vector<std::uint32_t> twiddles;
     std::uint32_t finalFactor;  // undoes the transform's length and the products' scaling
     bool vectorStages;          // the AVX2 code for the stages of length 4, 2 and 1
+    bool wideStages;            // and AVX-512 for the eightfold stages that allow it
 };
 
 }  // namespace rostrix

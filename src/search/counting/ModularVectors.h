@@ -20,6 +20,16 @@ inline bool hasAvx2() {
 #endif
 }
 
+// Whether the processor runs AVX-512 (foundation) code.
+inline bool hasAvx512() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx512f");
+    return has;
+#else
+    return false;
+#endif
+}
+
 #if defined(__x86_64__)
 // Montgomery arithmetic on eight values at once with AVX2: the compiler's own vectorisation of
 // the 64-bit products takes twice the instructions, most of them shuffles.
