@@ -1,6 +1,6 @@
 // The pointwise operations of the count by frequencies against plain modular arithmetic, on
-// arrays whose length is not a multiple of eight so that both the eight-at-a-time code and the
-// plain loops for the rest are checked, for every prime.
+// arrays whose length is not a multiple of eight so that the sixteen- and eight-at-a-time code
+// and the plain loops for the rest are all checked, for every prime.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace {
 
 using Values = std::vector<std::uint32_t>;
 
-constexpr std::size_t kLength = 8 * 6 + 5;
+constexpr std::size_t kLength = 8 * 7 + 5;
 
 // Montgomery's product a b / 2^32 modulo p, the long way.
 struct Reference {

@@ -211,41 +211,9 @@ __attribute__((target("avx2"))) inline void rowPairOfStages(VectorModulus mod, W
     _mm256_storeu_si256(r3, c3);
 }
 
-// GCC 12 takes the unset lanes its AVX-512 intrinsics pass for masked-off results as values
-// read before they are set; every lane here is set.
+// GCC 12 warns of the unset lanes of its AVX-512 intrinsics (see ModularVectors.h).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-// Montgomery arithmetic on sixteen values with AVX-512: two rows of eight at once. Measured on
-// the season pool in whole dollars: the count by frequencies a fifth faster than with AVX2.
-struct WideModulus {
-    __m512i p;
-    __m512i negInverse;
-};
-
-__attribute__((target("avx512f"))) inline __m512i wideMultiply(WideModulus mod, __m512i a,
-                                                               __m512i b) {
-    const __m512i evenProducts = _mm512_mul_epu32(a, b);
-    const __m512i oddProducts =
-        _mm512_mul_epu32(_mm512_srli_epi64(a, 32), _mm512_srli_epi64(b, 32));
-    const __m512i evenSums = _mm512_add_epi64(
-        evenProducts, _mm512_mul_epu32(_mm512_mul_epu32(evenProducts, mod.negInverse), mod.p));
-    const __m512i oddSums = _mm512_add_epi64(
-        oddProducts, _mm512_mul_epu32(_mm512_mul_epu32(oddProducts, mod.negInverse), mod.p));
-    const __m512i u = _mm512_mask_blend_epi32(0xAAAA, _mm512_srli_epi64(evenSums, 32), oddSums);
-    return _mm512_min_epu32(u, _mm512_sub_epi32(u, mod.p));
-}
-
-__attribute__((target("avx512f"))) inline __m512i wideAdd(WideModulus mod, __m512i a, __m512i b) {
-    const __m512i s = _mm512_add_epi32(a, b);
-    return _mm512_min_epu32(s, _mm512_sub_epi32(s, mod.p));
-}
-
-__attribute__((target("avx512f"))) inline __m512i wideSubtract(WideModulus mod, __m512i a,
-                                                               __m512i b) {
-    const __m512i d = _mm512_sub_epi32(a, b);
-    return _mm512_min_epu32(d, _mm512_add_epi32(d, mod.p));
-}
 
 // The roots of rows j and j + 1, each across its row's eight lanes.
 __attribute__((target("avx512f"))) inline __m512i rootsOfTwoRows(const Word* w) {
@@ -281,8 +249,7 @@ __attribute__((target("avx512f"))) inline void twoRowPairsOfStages(WideModulus m
 // the length of the first stage left.
 __attribute__((target("avx512f"))) std::size_t wideRowStages(Modulus scalar, Word* values,
                                                              std::size_t n, const Word* twiddles) {
-    const WideModulus wide{_mm512_set1_epi32(static_cast<int>(scalar.p)),
-                           _mm512_set1_epi32(static_cast<int>(scalar.negInverse))};
+    const WideModulus wide = wideModulusOf(scalar);
     std::size_t len = n / 2;
     for (; len >= 4; len >>= 2) {
         const std::size_t half = len / 2;

@@ -176,9 +176,9 @@ __attribute__((target("avx2"))) std::size_t newtonStepAvx2(Modulus scalar, std::
 __attribute__((target("avx2"))) std::size_t scaledElementaryAvx2(Modulus scalar, std::uint32_t* out,
                                                                  const std::uint32_t* const* sums,
                                                                  const unsigned* shifts, unsigned k,
-                                                                 std::size_t n) {
+                                                                 std::size_t start, std::size_t n) {
     const VectorModulus mod = vectorModulusOf(scalar);
-    std::size_t i = 0;
+    std::size_t i = start;
     for (; i + 8 <= n; i += 8) {
         const __m256i p1 = load(sums[0] + rowOf(i, shifts[0]));
         const __m256i p2 = load(sums[1] + rowOf(i, shifts[1]));
@@ -242,9 +242,9 @@ __attribute__((target("avx2"))) std::size_t sumOfProductsAvx2(Modulus scalar, st
 
 __attribute__((target("avx2"))) std::size_t multiplyAddProductAvx2(
     Modulus scalar, std::uint32_t* out, const std::uint32_t* const* factors, std::size_t count,
-    std::size_t n) {
+    std::size_t start, std::size_t n) {
     const VectorModulus mod = vectorModulusOf(scalar);
-    std::size_t i = 0;
+    std::size_t i = start;
     for (; i + 8 <= n; i += 8) {
         __m256i product = load(factors[0] + i);
         for (std::size_t f = 1; f < count; ++f) {
@@ -254,6 +254,79 @@ __attribute__((target("avx2"))) std::size_t multiplyAddProductAvx2(
     }
     return i;
 }
+
+// The heaviest of the operations sixteen values (two rows) a step with AVX-512, up to the last
+// multiple of 16; the AVX2 code takes the rest.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"  // see ModularVectors.h
+
+__attribute__((target("avx512f"))) inline __m512i wideLoad(const std::uint32_t* a) {
+    return _mm512_loadu_si512(a);
+}
+
+// Rows r and r + 1 (r even) of an array holding every 2^shift-th row: both at row r >> shift
+// when shift > 0.
+__attribute__((target("avx512f"))) inline __m512i wideLoadRows(const std::uint32_t* a,
+                                                               std::size_t i, unsigned shift) {
+    if (shift == 0) {
+        return wideLoad(a + i);
+    }
+    return _mm512_broadcast_i64x4(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + rowOf(i, shift))));
+}
+
+__attribute__((target("avx512f"))) std::size_t scaledElementaryAvx512(
+    Modulus scalar, std::uint32_t* out, const std::uint32_t* const* sums, const unsigned* shifts,
+    unsigned k, std::size_t n) {
+    const WideModulus mod = wideModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m512i p1 = wideLoadRows(sums[0], i, shifts[0]);
+        const __m512i p2 = wideLoadRows(sums[1], i, shifts[1]);
+        const __m512i square = wideMultiply(mod, p1, p1);
+        __m512i result;
+        if (k == 2) {
+            result = wideSubtract(mod, square, p2);
+        } else {
+            const __m512i threeP2 = wideAdd(mod, wideAdd(mod, p2, p2), p2);
+            const __m512i p3 = wideLoadRows(sums[2], i, shifts[2]);
+            if (k == 3) {
+                result = wideAdd(mod, wideMultiply(mod, p1, wideSubtract(mod, square, threeP2)),
+                                 wideAdd(mod, p3, p3));
+            } else {
+                const __m512i p4 = wideLoadRows(sums[3], i, shifts[3]);
+                result = wideMultiply(mod, square,
+                                      wideSubtract(mod, square, wideAdd(mod, threeP2, threeP2)));
+                const __m512i d =
+                    wideSubtract(mod, wideMultiply(mod, p2, p2), wideAdd(mod, p4, p4));
+                result = wideAdd(mod, result, wideAdd(mod, wideAdd(mod, d, d), d));
+                __m512i e = wideMultiply(mod, p1, p3);
+                e = wideAdd(mod, e, e);
+                e = wideAdd(mod, e, e);
+                result = wideAdd(mod, result, wideAdd(mod, e, e));
+            }
+        }
+        _mm512_storeu_si512(out + i, result);
+    }
+    return i;
+}
+
+__attribute__((target("avx512f"))) std::size_t multiplyAddProductAvx512(
+    Modulus scalar, std::uint32_t* out, const std::uint32_t* const* factors, std::size_t count,
+    std::size_t n) {
+    const WideModulus mod = wideModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m512i product = wideLoad(factors[0] + i);
+        for (std::size_t f = 1; f < count; ++f) {
+            product = wideMultiply(mod, product, wideLoad(factors[f] + i));
+        }
+        _mm512_storeu_si512(out + i, wideAdd(mod, wideLoad(out + i), product));
+    }
+    return i;
+}
+
+#pragma GCC diagnostic pop
 #endif
 
 }  // namespace
@@ -454,7 +527,10 @@ void scaledElementary(Modulus mod, std::uint32_t* out, const std::uint32_t* cons
     std::size_t i = 0;
 #if defined(__x86_64__)
     if (hasAvx2()) {
-        i = scaledElementaryAvx2(mod, out, sums, shifts, k, n);
+        if (hasAvx512()) {
+            i = scaledElementaryAvx512(mod, out, sums, shifts, k, n);
+        }
+        i = scaledElementaryAvx2(mod, out, sums, shifts, k, i, n);
     }
 #endif
     const auto at = [&](unsigned t, std::size_t index) {
@@ -515,7 +591,10 @@ void multiplyAddProduct(Modulus mod, std::uint32_t* out, const std::uint32_t* co
     std::size_t i = 0;
 #if defined(__x86_64__)
     if (hasAvx2()) {
-        i = multiplyAddProductAvx2(mod, out, factors, count, n);
+        if (hasAvx512()) {
+            i = multiplyAddProductAvx512(mod, out, factors, count, n);
+        }
+        i = multiplyAddProductAvx2(mod, out, factors, count, i, n);
     }
 #endif
     for (; i < n; ++i) {
