@@ -154,10 +154,11 @@ __attribute__((target("avx2"))) std::size_t newtonStepAvx2(Modulus scalar, std::
                                                            const std::uint32_t* const* lower,
                                                            const std::uint32_t* const* sums,
                                                            const unsigned* shifts, unsigned m,
-                                                           std::uint32_t inverse, std::size_t n) {
+                                                           std::uint32_t inverse, std::size_t start,
+                                                           std::size_t n) {
     const VectorModulus mod = vectorModulusOf(scalar);
     const __m256i by = _mm256_set1_epi32(static_cast<int>(inverse));
-    std::size_t i = 0;
+    std::size_t i = start;
     for (; i + 8 <= n; i += 8) {
         __m256i total = load(sums[m - 1] + rowOf(i, shifts[m - 1]));
         if (m % 2 == 0) {
@@ -219,9 +220,9 @@ __attribute__((target("avx2"))) std::size_t sumOfProductsAvx2(Modulus scalar, st
                                                               const std::size_t* firstFactors,
                                                               const std::uint32_t* ways,
                                                               std::size_t terms, std::uint32_t one,
-                                                              std::size_t n) {
+                                                              std::size_t start, std::size_t n) {
     const VectorModulus mod = vectorModulusOf(scalar);
-    std::size_t i = 0;
+    std::size_t i = start;
     for (; i + 8 <= n; i += 8) {
         __m256i total = _mm256_setzero_si256();
         for (std::size_t t = 0; t < terms; ++t) {
@@ -255,8 +256,8 @@ __attribute__((target("avx2"))) std::size_t multiplyAddProductAvx2(
     return i;
 }
 
-// The heaviest of the operations sixteen values (two rows) a step with AVX-512, up to the last
-// multiple of 16; the AVX2 code takes the rest.
+// The operations between the transforms sixteen values (two rows) a step with AVX-512, up to
+// the last multiple of 16; the AVX2 code takes the rest.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"  // see ModularVectors.h
 
@@ -307,6 +308,53 @@ __attribute__((target("avx512f"))) std::size_t scaledElementaryAvx512(
             }
         }
         _mm512_storeu_si512(out + i, result);
+    }
+    return i;
+}
+
+__attribute__((target("avx512f"))) std::size_t newtonStepAvx512(Modulus scalar, std::uint32_t* out,
+                                                                const std::uint32_t* const* lower,
+                                                                const std::uint32_t* const* sums,
+                                                                const unsigned* shifts, unsigned m,
+                                                                std::uint32_t inverse,
+                                                                std::size_t n) {
+    const WideModulus mod = wideModulusOf(scalar);
+    const __m512i by = _mm512_set1_epi32(static_cast<int>(inverse));
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m512i total = wideLoadRows(sums[m - 1], i, shifts[m - 1]);
+        if (m % 2 == 0) {
+            total = wideSubtract(mod, _mm512_setzero_si512(), total);
+        }
+        for (unsigned t = 1; t < m; ++t) {
+            const __m512i term = wideMultiply(mod, wideLoad(lower[m - t - 1] + i),
+                                              wideLoadRows(sums[t - 1], i, shifts[t - 1]));
+            total = t % 2 == 1 ? wideAdd(mod, total, term) : wideSubtract(mod, total, term);
+        }
+        _mm512_storeu_si512(out + i, wideMultiply(mod, total, by));
+    }
+    return i;
+}
+
+__attribute__((target("avx512f"))) std::size_t sumOfProductsAvx512(
+    Modulus scalar, std::uint32_t* out, const std::uint32_t* const* factors,
+    const std::size_t* firstFactors, const std::uint32_t* ways, std::size_t terms,
+    std::uint32_t one, std::size_t n) {
+    const WideModulus mod = wideModulusOf(scalar);
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m512i total = _mm512_setzero_si512();
+        for (std::size_t t = 0; t < terms; ++t) {
+            __m512i product = wideLoad(factors[firstFactors[t]] + i);
+            for (std::size_t f = firstFactors[t] + 1; f < firstFactors[t + 1]; ++f) {
+                product = wideMultiply(mod, product, wideLoad(factors[f] + i));
+            }
+            if (ways[t] != one) {
+                product = wideMultiply(mod, product, _mm512_set1_epi32(static_cast<int>(ways[t])));
+            }
+            total = wideAdd(mod, total, product);
+        }
+        _mm512_storeu_si512(out + i, total);
     }
     return i;
 }
@@ -507,7 +555,10 @@ void newtonStep(Modulus mod, std::uint32_t* out, const std::uint32_t* const* low
     std::size_t i = 0;
 #if defined(__x86_64__)
     if (hasAvx2()) {
-        i = newtonStepAvx2(mod, out, lower, sums, shifts, m, inverse, n);
+        if (hasAvx512()) {
+            i = newtonStepAvx512(mod, out, lower, sums, shifts, m, inverse, n);
+        }
+        i = newtonStepAvx2(mod, out, lower, sums, shifts, m, inverse, i, n);
     }
 #endif
     for (; i < n; ++i) {
@@ -567,7 +618,10 @@ void sumOfProducts(Modulus mod, std::uint32_t* out, const std::uint32_t* const* 
     std::size_t i = 0;
 #if defined(__x86_64__)
     if (hasAvx2()) {
-        i = sumOfProductsAvx2(mod, out, factors, firstFactors, ways, terms, one, n);
+        if (hasAvx512()) {
+            i = sumOfProductsAvx512(mod, out, factors, firstFactors, ways, terms, one, n);
+        }
+        i = sumOfProductsAvx2(mod, out, factors, firstFactors, ways, terms, one, i, n);
     }
 #endif
     for (; i < n; ++i) {
