@@ -207,6 +207,18 @@ TEST(FrequencyCountTest, ChosenPrimesFitTheLengthClosely) {
     }
 }
 
+// Costs so dear that the lengths near 2^31 leave about one candidate each, or none (the
+// fixed primes then count): whatever comes back is right.
+TEST(FrequencyCountTest, ChosenPrimesForLengthsNear2To31AreRightOrAbsent) {
+    for (const std::uint64_t largest : {1500000000ULL, 1900000000ULL, 2100000000ULL}) {
+        for (const FrequencyLayout& layout : chooseFrequencyLayouts(largest, 9, 3)) {
+            EXPECT_TRUE(primeByTrialDivision(layout.p)) << largest;
+            EXPECT_GT(layout.length, largest);
+            EXPECT_EQ((layout.p - 1) % layout.length, 0U);
+        }
+    }
+}
+
 // A number below the product of three primes from its remainders, fixed primes or chosen ones.
 TEST(FrequencyCountTest, RemaindersCombineToTheNumber) {
     const std::vector<std::vector<std::uint32_t>> moduliSets = {

@@ -58,14 +58,17 @@ std::vector<FrequencyLayout> chooseFrequencyLayouts(std::uint64_t largestCost,
     std::vector<FrequencyLayout> layouts;
     std::vector<std::uint32_t> taken;
     const std::uint64_t fewest = (largestCost + blockLength) / blockLength;
-    // Up to a twentieth more blocks than needed; past that the fixed primes do as well.
+    // Up to a twentieth more blocks than needed; past that the fixed primes do as well. Lengths
+    // near 2^31 leave one candidate a length, mostly not prime: the tests are limited too.
     const std::uint64_t most = fewest + fewest / 20 + 1;
+    int tests = 4096;
     for (std::uint64_t blocks = fewest;
-         layouts.size() < count && blocks <= most && blocks * blockLength < kMostPrime; ++blocks) {
+         layouts.size() < count && blocks <= most && blocks * blockLength < kMostPrime && tests > 0;
+         ++blocks) {
         const std::uint64_t length = blocks * blockLength;
         // The largest primes first: p = length x j + 1.
         for (std::uint64_t j = (kMostPrime - 1) / length;
-             j > 0 && length * j + 1 >= kLeastPrime && layouts.size() < count; --j) {
+             j > 0 && length * j + 1 >= kLeastPrime && layouts.size() < count && tests-- > 0; --j) {
             const auto p = static_cast<std::uint32_t>(length * j + 1);
             if (isPrime(p) && std::find(taken.begin(), taken.end(), p) == taken.end()) {
                 taken.push_back(p);

@@ -33,7 +33,7 @@ struct FrequencyLayout {
 // shortest that pass largestCost: each prime is sought among blockLength x blocks x j + 1,
 // so that the roots of unity barely outnumber the costs (the three fixed primes waste up to
 // a fifth of the roots). Fewer when there are not enough such primes with at most a
-// twentieth more blocks than needed.
+// twentieth more blocks than needed among the first few thousand candidates.
 [[nodiscard]] std::vector<FrequencyLayout> chooseFrequencyLayouts(std::uint64_t largestCost,
                                                                   unsigned mostLogBlock,
                                                                   std::size_t count);
