@@ -375,7 +375,7 @@ double contrast(const wxColour& a, const wxColour& b) {
 
 // The name cell of the list's first row as it is on the screen: the strongest contrast between
 // its background (its commonest colour) and any of its pixels.
-double selectedCellContrast(TableView* list) {
+double cellContrastOnScreen(TableView* list) {
     const wxRect cell = list->GetItemRect(list->RowToItem(0), list->GetColumn(0));
     const wxPoint corner = list->ClientToScreen(cell.GetPosition());
     wxBitmap bitmap(cell.width, cell.height);
@@ -403,6 +403,21 @@ double selectedCellContrast(TableView* list) {
             const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
             strongest = std::max(strongest, contrast(background, pixel));
         }
+    }
+    return strongest;
+}
+
+// The same once the row is painted: the toolkit paints on its own frame clock, so a cell of
+// one colour (1) may only mean that its text is not drawn yet. Up to two seconds.
+double selectedCellContrast(TableView* list) {
+    double strongest = 1;
+    for (int attempt = 0; attempt < 40 && strongest <= 1; ++attempt) {
+        if (attempt > 0) {
+            wxMilliSleep(50);
+        }
+        list->Update();
+        flushEvents();
+        strongest = cellContrastOnScreen(list);
     }
     return strongest;
 }
