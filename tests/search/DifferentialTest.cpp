@@ -35,6 +35,19 @@ std::string describe(const SearchProblem& problem) {
     return text.str();
 }
 
+// Runs both engines on the problem, the fast one with the given tuning, and expects the same
+// outcome and lines; the plain engine's run, for what a test counts of it.
+EngineRun expectEnginesAgree(const SearchProblem& problem, const FastSearchOptions& tuning) {
+    const EngineRun plain = runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
+        return runPlainSearch(numbers, out);
+    });
+    const EngineRun fast = runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
+        return runFastSearch(numbers, out, tuning);
+    });
+    expectSameRun(plain, fast);
+    return plain;
+}
+
 // The fast engine against the plain one on many random problems: some with its default
 // tuning (whole costs counted by cost), the others with tunings that force its coarse bounds,
 // its walked counting, its two ways of settling costs at the cap, and counting by cost with
@@ -69,16 +82,8 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineOnRandomProblems) {
     for (int i = 0; i < problems; ++i) {
         const SearchProblem problem = randomProblem(rng, 4000);
         const FastSearchOptions& tuning = tunings[i % std::size(tunings)];
-        const EngineRun plain =
-            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-                return runPlainSearch(numbers, out);
-            });
-        const EngineRun fast =
-            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
-                return runFastSearch(numbers, out, tuning);
-            });
         SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
-        expectSameRun(plain, fast);
+        expectEnginesAgree(problem, tuning);
         if (::testing::Test::HasFailure()) {
             return;
         }
@@ -103,16 +108,8 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineWithHeavyTies) {
                     values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(rng)];
             }
         }
-        const EngineRun plain =
-            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-                return runPlainSearch(numbers, out);
-            });
-        const EngineRun fast =
-            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
-                return runFastSearch(numbers, out, tunings[i % std::size(tunings)]);
-            });
         SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
-        expectSameRun(plain, fast);
+        expectEnginesAgree(problem, tunings[i % std::size(tunings)]);
         if (::testing::Test::HasFailure()) {
             return;
         }
@@ -138,16 +135,8 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineWhenPointsFollowCost) {
                 problem.points[p][c] = problem.costs[p][c] * kind.perCost + noise(rng);
             }
         }
-        const EngineRun plain =
-            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-                return runPlainSearch(numbers, out);
-            });
-        const EngineRun fast =
-            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-                return runFastSearch(numbers, out, {});
-            });
         SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
-        expectSameRun(plain, fast);
+        expectEnginesAgree(problem, {});
         if (::testing::Test::HasFailure()) {
             return;
         }
@@ -182,16 +171,8 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineWhetherTheBestLeadClearlyOrNo
         if (kind == Totals::FewValid) {
             problem.salaryCap = std::min(problem.salaryCap, 0.5);
         }
-        const EngineRun plain =
-            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-                return runPlainSearch(numbers, out);
-            });
-        const EngineRun fast =
-            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-                return runFastSearch(numbers, out, {});
-            });
         SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
-        expectSameRun(plain, fast);
+        expectEnginesAgree(problem, {});
         if (::testing::Test::HasFailure()) {
             return;
         }
@@ -295,16 +276,8 @@ TEST(DifferentialTest, FastEngineMatchesPlainEngineWithSharedPeople) {
         SearchProblem problem = randomProblem(rng, 4000);
         shareRandomPeople(rng, problem);
         const FastSearchOptions& tuning = tunings[i % std::size(tunings)];
-        const EngineRun plain =
-            runEngine(problem, [](const SearchProblem& numbers, std::ostream& out) {
-                return runPlainSearch(numbers, out);
-            });
-        const EngineRun fast =
-            runEngine(problem, [&](const SearchProblem& numbers, std::ostream& out) {
-                return runFastSearch(numbers, out, tuning);
-            });
         SCOPED_TRACE("problem " + std::to_string(i) + "\n" + describe(problem));
-        expectSameRun(plain, fast);
+        const EngineRun plain = expectEnginesAgree(problem, tuning);
         sharedProblems += sharesPeople(problem) && plain.outcome.valid > 0 ? 1 : 0;
         if (::testing::Test::HasFailure()) {
             return;

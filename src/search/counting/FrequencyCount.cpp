@@ -108,7 +108,7 @@ FrequencyCount::FrequencyCount(FrequencyProblem counted, std::int64_t coarse)
         work = kInfinite;
         return;
     }
-    const std::vector<FrequencyLayout> layouts = layoutsFor(problem.largest);
+    layouts = layoutsFor(problem.largest);
     if (layouts.empty()) {
         work = kInfinite;
         return;
@@ -142,10 +142,6 @@ std::optional<ExactCount> FrequencyCount::count(const CancelFlag* cancel,
         return problem.teams == kLargestCount ? std::nullopt : std::optional(problem.teams);
     }
     if (!(work < kInfinite)) {
-        return std::nullopt;
-    }
-    const std::vector<FrequencyLayout> layouts = layoutsFor(problem.largest);
-    if (layouts.empty()) {
         return std::nullopt;
     }
     std::size_t primes = primesFor(layouts, problem.teams);

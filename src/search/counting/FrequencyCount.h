@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "search/CancelFlag.h"
 #include "search/ExactCount.h"
+#include "search/counting/FrequencyLayout.h"
 #include "search/counting/FrequencyProblem.h"
 #include "search/engine/CapTest.h"
 #include "search/engine/SearchProblem.h"
@@ -39,6 +41,8 @@ private:
     FrequencyProblem problem;
     std::int64_t coarseLargest;
     double work;
+    // One per prime, chosen once for both the estimate and the count; empty when not needed.
+    std::vector<FrequencyLayout> layouts;
 };
 
 // A problem of positions that share no one, one group and class each; for whole costs with

@@ -34,6 +34,21 @@ void unrankCombination(unsigned candidates, unsigned picks, std::uint64_t rank, 
     }
 }
 
+// Sorts the sums ascending and sets `numbers` to each one's place in the walk, ties by that
+// place. Sorting the numbers by their sums keeps the memory at 20 bytes per sum at most.
+void sortWithNumbers(std::vector<double>& sums, std::vector<std::uint32_t>& numbers) {
+    numbers.resize(sums.size());
+    std::iota(numbers.begin(), numbers.end(), std::uint32_t{0});
+    std::sort(numbers.begin(), numbers.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return sums[a] < sums[b] || (sums[a] == sums[b] && a < b);
+    });
+    std::vector<double> ordered(sums.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i] = sums[numbers[i]];
+    }
+    sums.swap(ordered);
+}
+
 }  // namespace
 
 SortedSumCounter::SortedSumCounter(const SearchProblem& searchProblem, const CapTest& capTest,
@@ -169,32 +184,13 @@ void SortedSumCounter::collectSortedGroup() {
         std::sort(sortedSums.begin(), sortedSums.end());
         return;
     }
-    // Sorting the numbers by their sums keeps the memory at 20 bytes per sum at most.
-    sortedIds.resize(sortedSums.size());
-    std::iota(sortedIds.begin(), sortedIds.end(), std::uint32_t{0});
-    std::sort(sortedIds.begin(), sortedIds.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return sortedSums[a] < sortedSums[b] || (sortedSums[a] == sortedSums[b] && a < b);
-    });
-    std::vector<double> ordered(sortedSums.size());
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        ordered[i] = sortedSums[sortedIds[i]];
-    }
-    sortedSums.swap(ordered);
+    sortWithNumbers(sortedSums, sortedIds);
 }
 
 // The trailing parts' sums, in the walk's order of addition from 0, sorted with their numbers.
 void SortedSumCounter::collectTrailingGroup() {
     walk(trailingParts, 0, trailingParts[0].picks, 0, 0.0, Visit::CollectTrailing);
-    trailingIds.resize(trailingSums.size());
-    std::iota(trailingIds.begin(), trailingIds.end(), std::uint32_t{0});
-    std::sort(trailingIds.begin(), trailingIds.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return trailingSums[a] < trailingSums[b] || (trailingSums[a] == trailingSums[b] && a < b);
-    });
-    std::vector<double> ordered(trailingSums.size());
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        ordered[i] = trailingSums[trailingIds[i]];
-    }
-    trailingSums.swap(ordered);
+    sortWithNumbers(trailingSums, trailingIds);
 }
 
 // A combination of the leading parts with every trailing one: the partner sums ascend with
